@@ -1,0 +1,5 @@
+// 2013-06 build: serial link only.
+#pragma once
+
+#define PROCCTL_HAS_TCP 0
+#define PROCCTL_BUILD_NAME "procctl-early"

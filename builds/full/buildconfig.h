@@ -1,0 +1,5 @@
+// Full build: serial and TCP/IP links.
+#pragma once
+
+#define PROCCTL_HAS_TCP 1
+#define PROCCTL_BUILD_NAME "procctl"

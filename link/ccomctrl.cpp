@@ -1,0 +1,204 @@
+#include "ccomctrl.h"
+
+#include "cportbase.h"
+#include "hextext.h"
+#include "linkmode.h"
+#include "protocol.h"
+#include "serialsettings.h"
+
+using namespace proto;
+
+CComCtrl::CComCtrl()
+    : comname(QStringLiteral("COM1"))
+{
+}
+
+CComCtrl::~CComCtrl() = default;
+
+CComCtrl &comctrl()
+{
+    static CComCtrl instance;
+    return instance;
+}
+
+void CComCtrl::setport(CPortBase *port)
+{
+    if (receivepath)
+        disconnect(receivepath);
+    serialport = port;
+}
+
+QString CComCtrl::makesum(const QString &text)
+{
+    const QByteArray b = hexstrtobytes(text);
+    unsigned char sum = 0;
+    for (char c : b)
+        sum = static_cast<unsigned char>(sum + static_cast<unsigned char>(c));
+    return hex2(sum & kChecksumMask);
+}
+
+QString CComCtrl::buildframe(byte model, byte id, byte command, const QString &payload)
+{
+    framestr.clear();
+    sumbody.clear();
+    sumstr.clear();
+    framestr = QLatin1String(kReqHeadText) + hex2(model);
+    sumbody = hex2(id) + hex2(command) + payload;
+    framestr += sumbody;
+    sumstr = makesum(sumbody);
+    framestr += sumstr + QLatin1String(kReqTailText);
+    return framestr;
+}
+
+void CComCtrl::sendcmd(byte model, byte id, byte command, const QString &payload)
+{
+    writecmd(buildframe(model, id, command, payload));
+}
+
+void CComCtrl::sendframe(byte model, byte id, byte command, const QString &payload)
+{
+    writeframe(buildframe(model, id, command, payload));
+}
+
+// Requests are dropped silently when nothing can carry them; the caller
+// notices the missing reply.
+bool CComCtrl::canhandover() const
+{
+    if (!serialport)
+        return false;
+    if (linkmode() == kLinkSerial && !serialport->isopen())
+        return false;
+    return serialport->haswriter();
+}
+
+void CComCtrl::writecmd(const QString &frametext)
+{
+    const QByteArray bytes = hexstrtobytes(frametext);
+    if (canhandover())
+        serialport->queuebytes(bytes);
+}
+
+void CComCtrl::writeframe(const QString &frametext)
+{
+    const QByteArray bytes = hexstrtobytes(frametext);
+    if (canhandover())
+        serialport->setframe(bytes);
+}
+
+void CComCtrl::dataReceived(QByteArray chunk)
+{
+    ready.append(assembler.feed(chunk));
+    // A receiver may wait and process events, which brings the next chunk in
+    // here again; taking from one shared queue keeps the replies in order.
+    while (!ready.isEmpty())
+        parseframe(bytestohexstr(ready.takeFirst()));
+}
+
+void CComCtrl::parseframe(const QString &text)
+{
+    if (!text.startsWith(QLatin1String(kRepHeadText)) || !text.endsWith(QLatin1String(kRepTailText)))
+        return;
+    const QString code = text.mid(10, 2);
+    auto field = [&text](int from, int count) { return text.mid(from, count); };
+
+    if (code == QLatin1String("01")) {
+        findanswered = 1;
+        const QByteArray b = hexstrtobytes(text.mid(6, 4));
+        emit findok(hexbyte(b, 0), hexbyte(b, 1));
+    } else if (code == QLatin1String("02")) {
+        emit connectok(field(6, 22));
+    } else if (code == QLatin1String("03")) {
+        emit connectok(field(6, 8));
+    } else if (code == QLatin1String("56")) {
+        emit readlight(field(14, 24));
+    } else if (code == QLatin1String("57")) {
+        emit muterevok(field(14, 24));
+    } else if (code == QLatin1String("64")) {
+        emit readprogramname(field(14, 44));
+        emit loadname();
+    } else if (code == QLatin1String("61")) {
+        const QString d = field(14, 132);
+        if (d.mid(2, 2) == QLatin1String("00"))
+            emit loadcurprogramisready();
+        emit loadcurprogramdata(d);
+        emit loadcurprogram1to25isokflag();
+    } else if (code == QLatin1String("60")) {
+        emit writeok(field(14, 4));
+        emit loadwritecurprogram1to25isokflag();
+    } else if (code == QLatin1String("62") || code == QLatin1String("65") || code == QLatin1String("66")) {
+        emit loadcurprogramisready();
+    } else if (code == QLatin1String("63") || code == QLatin1String("55") || code == QLatin1String("54")) {
+        emit loadcopy();
+    } else if (code == QLatin1String("10")) {
+        emit loadcurprogramisready();
+        emit lockreturn(field(14, 2) == QLatin1String("01"));
+    } else if (code == QLatin1String("13")) {
+        emit logreturn();
+    }
+    // Acknowledgements of parameter commands (50, 51, 52, 53, 20, 21, 22,
+    // 23, 30) and unknown codes cause nothing.
+}
+
+bool CComCtrl::opencom()
+{
+    const QString name = getcomportname();
+    if (!serialport || !serialport->opencom(name))
+        return false;
+    serialport->applysettings(combaudrate, comdatabits, comparity, comstopbits, comflow, comtimeout);
+    startthreads();
+    comname = name;
+    return true;
+}
+
+void CComCtrl::startthreads()
+{
+    if (!serialport)
+        return;
+    serialport->createreceivethread();
+    serialport->createsendthread();
+    serialport->startreceivethread();
+    if (!receivepath)
+        receivepath = connect(serialport, &CPortBase::mycom_dataReceived, this, &CComCtrl::dataReceived);
+    comopened = 1;
+}
+
+void CComCtrl::stopthreads()
+{
+    if (serialport)
+        serialport->deletethreads();
+    comopened = 0;
+}
+
+// A probe opens the port only to see that it opens, and closes it again.
+bool CComCtrl::probe(int index)
+{
+    const QString name = getcomportlist().value(index);
+    if (!serialport || !serialport->opencom(name))
+        return false;
+    setcomportname(name);
+    comindex = index;
+    serialport->closecom();
+    emit refreshcomdlg();
+    return true;
+}
+
+QString CComCtrl::findfirstcom()
+{
+    const QStringList ports = getcomportlist();
+    for (int i = 0; i < ports.size(); ++i)
+        if (probe(i))
+            return ports.at(i);
+    return QStringLiteral("nocom");
+}
+
+// A port that does not open (busy or gone) is skipped, so a processor on a
+// later port is still found.
+QString CComCtrl::findnextcom()
+{
+    const QStringList ports = getcomportlist();
+    for (int i = comindex + 1; i < ports.size(); ++i)
+        if (probe(i))
+            return ports.at(i);
+    comindex = int(ports.size());
+    return QStringLiteral("endcom");
+}

@@ -1,0 +1,80 @@
+// The frame layer: frames requests (header, model, id, command, payload,
+// checksum, trailer) and hands them to the port's writer; reassembles the
+// received chunks into replies and emits one signal per reply kind. Lives in
+// the GUI thread; one instance, reached through comctrl().
+#pragma once
+
+#include "cdevicedata.h"
+#include "replyassembler.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class CPortBase;
+
+class CComCtrl : public QObject
+{
+    Q_OBJECT
+public:
+    CComCtrl();
+    ~CComCtrl() override;
+
+    QString framestr;
+    QString sumbody;
+    QString sumstr;
+    QString comname;
+    CPortBase *serialport = nullptr;
+    byte comopened = 0;
+    byte findanswered = 0;
+    int comindex = 0;
+
+    void sendcmd(byte model, byte id, byte command, const QString &payload);
+    void sendframe(byte model, byte id, byte command, const QString &payload);
+    static QString makesum(const QString &text);
+    void writecmd(const QString &frametext);
+    void writeframe(const QString &frametext);
+    void parseframe(const QString &text);
+
+    bool opencom();
+    void startthreads();
+    void stopthreads();
+    QString findfirstcom();
+    QString findnextcom();
+    QString getcomname() const { return comname; }
+    bool frameopen() const { return assembler.frameopen(); }
+
+    // Puts a port object under the frame layer (the one it made, or a test's).
+    void setport(CPortBase *port);
+
+signals:
+    void refreshcomdlg();
+    void findok(byte guitype, byte guitypeid);
+    void connectok(QString strok);
+    void readprogramname(QString strall);
+    void loadcurprogramdata(QString strall);
+    void loadcurprogramisready();
+    void loadcopy();
+    void loadname();
+    void lockreturn(bool value);
+    void loadcurprogram1to25isokflag();
+    void loadwritecurprogram1to25isokflag();
+    void writeok(QString str);
+    void muterevok(QString str);
+    void logreturn();
+    void readlight(QString strlight);
+
+public slots:
+    void dataReceived(QByteArray chunk);
+
+private:
+    QString buildframe(byte model, byte id, byte command, const QString &payload);
+    bool canhandover() const;
+    bool probe(int index);
+
+    ReplyAssembler assembler;
+    QList<QByteArray> ready;   // complete replies not yet dispatched
+    QMetaObject::Connection receivepath;
+};
+
+CComCtrl &comctrl();

@@ -1,0 +1,181 @@
+// Program image: block assembly, slot copies, decoding and the built-in
+// default program.
+#include "cdevicedata.h"
+#include "hextext.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace proto;
+
+namespace {
+
+void putword(programimage &img, int at, int value)
+{
+    img[at] = byte(value & 0xFF);
+    img[at + 1] = byte((value >> 8) & 0xFF);
+}
+
+// Words are 15 bits: the top bit of the high byte carries a flag.
+int word15(const programimage &img, int at)
+{
+    return (img[at + 1] & 0x7F) * 256 + img[at];
+}
+
+int clampcode(int v, int lo, int hi)
+{
+    return std::clamp(v, lo, hi);
+}
+
+constexpr int kDefaultPeqInputs[kPeqBands] = {59, 95, 130, 166, 202, 238, 274, 310, 346};
+constexpr int kDefaultPeqOddOutputs[kPeqBands] = {91, 110, 128, 147, 166, 185, 204, 223, 242};
+constexpr int kDefaultPeqEvenOutputs[kPeqBands] = {276, 289, 302, 311, 328, 341, 354, 367, 380};
+
+programimage makedefault()
+{
+    programimage img{};
+    img[kImgHeader] = 1;
+    const char name[] = "MEMORY";
+    std::memset(&img[kImgName], ' ', kNameLen);
+    std::memcpy(&img[kImgName], name, sizeof name - 1);
+    for (int ch = 0; ch < kChannels; ++ch) {
+        img[gainoffset(ch)] = 1;
+        putword(img, gainoffset(ch) + 1, 400);
+        const int *freqs = ch < kInputs ? kDefaultPeqInputs
+                         : ((ch - kInputs) % 2 == 0 ? kDefaultPeqOddOutputs : kDefaultPeqEvenOutputs);
+        for (int b = 0; b < kPeqBands; ++b) {
+            const int k = peqoffset(ch, b);
+            img[k] = 0;
+            putword(img, k + 1, freqs[b]);
+            putword(img, k + 3, 300);
+            img[k + 5] = 40 - 14;
+        }
+        for (int b = 0; b < kGeqBands; ++b)
+            putword(img, geqoffset(ch, b), 300);
+        const byte limits[kLimitRec] = {0, 80, 2, 10, 1};
+        std::memcpy(&img[limitoffset(ch)], limits, kLimitRec);
+        img[kImgLinks + ch] = byte(ch < kInputs ? 1u << ch : 1u << (ch - kInputs));
+    }
+    for (int o = 0; o < kOutputs; ++o) {
+        const int k = xoveroffset(o);
+        const bool odd = o % 2 == 0; // outputs 1, 3, 5, 7
+        img[k] = 6;
+        putword(img, k + 1, odd ? 72 : 263);
+        img[k + 3] = 6;
+        putword(img, k + 4, odd ? 263 : 398);
+    }
+    return img;
+}
+
+// Highest delay code the delay page produces (2000 ms in 0.021 ms steps).
+constexpr int kMaxDelayCode = 95239;
+
+} // namespace
+
+const programimage &defaultimage()
+{
+    static const programimage img = makedefault();
+    return img;
+}
+
+void CDeviceData::parseprogramblock(const QString &text)
+{
+    const QByteArray b = hexstrtobytes(text);
+    const int block = hexbyte(b, 1);
+    if (block >= kBlocks)
+        return;
+    for (int i = 0; i < kBlockSize; ++i)
+        images[0][block * kBlockSize + i] = hexbyte(b, 2 + i);
+    blockreceived[block] = 1;
+}
+
+void CDeviceData::setblockwritten(const QString &text)
+{
+    const QByteArray b = hexstrtobytes(text);
+    const int block = hexbyte(b, 1);
+    if (block < kBlocks)
+        blockwritten[block] = 1;
+}
+
+void CDeviceData::storeworking() { images[1] = images[0]; }
+void CDeviceData::storeprogram(int n) { images[n + 1] = images[0]; }
+void CDeviceData::copyworkingtoupload() { uploadbuffer = images[1]; }
+void CDeviceData::copytoupload(int n) { uploadbuffer = images[n + 1]; }
+
+void CDeviceData::decodeprogram()
+{
+    decodefrom(images[1]);
+    imageheader = images[1][kImgHeader];
+    std::memcpy(imagename, &images[1][kImgName], kNameLen);
+}
+
+void CDeviceData::loaddefaults()
+{
+    decodefrom(defaultimage());
+    imageheader = 1;
+    setname(QStringLiteral("MEMORY"));
+    std::fill(std::begin(phase), std::end(phase), byte(0));
+    std::fill(std::begin(routing), std::end(routing), byte(0));
+    expandbits();
+}
+
+// Every code is clamped to the range its tables and controls cover, so a
+// damaged image or file can never make a page read outside a table.
+void CDeviceData::decodefrom(const programimage &img)
+{
+    for (int ch = 0; ch < kChannels; ++ch) {
+        gains[ch].mute = img[gainoffset(ch)];
+        gains[ch].gain = clampcode(word15(img, gainoffset(ch) + 1), 0, 520);
+
+        for (int j = 0; j < kPeqBands; ++j) {
+            const int k = peqoffset(ch, j);
+            byte type = img[k];
+            if ((type & 0x0F) > kPeqTypePhase)
+                type = byte((type & 0xF0) | kPeqTypePhase);
+            peqband &band = peq[ch][j];
+            band.type = type;
+            band.freq = clampcode(word15(img, k + 1), 0, 398);
+            const int g = word15(img, k + 3);
+            if ((type & 0x0F) == kPeqTypePhase) {
+                peqphase[ch][j] = clampcode(g, 0, 178);
+                band.gain = 300;
+            } else {
+                band.gain = clampcode(g, 0, 450);
+            }
+            band.q = clampcode(40 - img[k + 5], 0, 40);
+        }
+
+        // The band bypass travels in bit 15 of the word; keep it so that
+        // bypasses read from the device show on the page.
+        for (int b = 0; b < kGeqBands; ++b) {
+            const int at = geqoffset(ch, b);
+            const bool bypass = img[at + 1] & 0x80;
+            setgeqvalue(ch, b, clampcode(word15(img, at), 0, 450), bypass);
+        }
+
+        const int d = delayoffset(ch);
+        int code = word15(img, d + 1) * 256 + img[d];
+        code = std::min(code, kMaxDelayCode);
+        delays[ch].low = byte(code & 0xFF);
+        delays[ch].high = code >> 8;
+        delays[ch].on = img[d + 2] & kDelayOn;
+
+        static const int kLimitMin[kLimitRec] = {0, 0, 0, 1, 1};
+        static const int kLimitMax[kLimitRec] = {6, 80, 9, 100, 20};
+        for (int i = 0; i < kLimitRec; ++i)
+            limits[ch].bytes[i] = byte(clampcode(img[limitoffset(ch) + i], kLimitMin[i], kLimitMax[i]));
+
+        flags[ch] = img[kImgFlags + ch];
+        links[ch] = img[kImgLinks + ch];
+    }
+    for (int o = 0; o < kOutputs; ++o) {
+        const int k = xoveroffset(o);
+        hpf[o].slope = byte(clampcode(img[k], 0, 12));
+        hpf[o].freq = clampcode(word15(img, k + 1), 0, 398);
+        lpf[o].slope = byte(clampcode(img[k + 3], 0, 12));
+        lpf[o].freq = clampcode(word15(img, k + 4), 0, 398);
+        phase[o] = img[kImgPhase + o];
+        routing[o] = img[kImgRouting + o];
+    }
+    expandbits();
+}

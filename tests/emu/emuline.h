@@ -1,0 +1,106 @@
+// The line that several emulated processors share, as the PC sees it: it
+// parses the request byte stream, hands each good frame to the addressed
+// processor and writes the replies back through `send`, shaped by fault
+// knobs (drops, delays, split and merged writes, truncation).
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+
+class EmuProcessor;
+
+class EmuLine : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit EmuLine(QObject *parent = nullptr);
+
+    // Processors are not owned; they must outlive the line.
+    void addProcessor(EmuProcessor *processor);
+
+    // Frame builders for tests. Request checksum: (id + cmd + length +
+    // payload) & 0x7F, model not summed; a reply gets the same byte only
+    // when asked.
+    static QByteArray request(uint8_t model, uint8_t id, uint8_t cmd, const QByteArray &payload);
+    static QByteArray reply(uint8_t model, uint8_t id, uint8_t cmd, const QByteArray &data,
+                            bool checksum = false);
+    static uint8_t checksum(uint8_t id, uint8_t cmd, const QByteArray &data);
+
+    // Fault knobs; each holds until changed or resetFaults().
+    // Drop the n-th reply produced from now on (1-based); 0 switches it off.
+    void dropNth(int n);
+    // Drop every (count < 0) or the next `count` replies with this command.
+    void dropKind(uint8_t cmd, int count = -1);
+    // Drop the 0x61 reply for this block the next `times` times.
+    void dropBlock(int block, int times = 1);
+    // Hold every reply this long before its first byte goes out.
+    void setDelay(int ms);
+    // Write each reply in pieces of these sizes; the last piece takes the
+    // rest. Empty: one write per reply.
+    void setSplit(const QList<int> &sizes);
+    // Write two consecutive replies as one (the first waits for the second).
+    // Switching it off releases a reply still waiting for its partner.
+    void setMerge(bool on);
+    // Cut this many bytes off the end of each reply.
+    void setTruncate(int bytes);
+    // Before a block read is answered, write 11 22 33 into the processor's
+    // own image at bytes 10..12 of that block, so the reply carries the reply
+    // trailer inside its data and the image stays the one the PC reads.
+    void setInjectTrailerInBlocks(bool on);
+    void resetFaults();
+
+    // Writes queued or held back, not yet emitted (0 when the line is quiet).
+    int pending() const { return int(queue.size()) + (heldreplies > 0 ? 1 : 0); }
+
+    int badFrames = 0;            // request frames dropped by the parser
+    int repliesSent = 0;          // replies fully written
+    QList<QByteArray> written;    // every chunk emitted, in order
+
+public slots:
+    // Bytes from the PC, in any chunking.
+    void receive(const QByteArray &bytes);
+
+signals:
+    // One write of the line back to the PC.
+    void send(QByteArray chunk);
+
+private:
+    struct Write
+    {
+        QByteArray chunk;
+        qint64 due;     // on `clock`
+        int replies;    // replies completed by this chunk
+    };
+
+    void dispatch(const QByteArray &frame);
+    void produce(QByteArray reply);
+    void enqueue(const QByteArray &bytes, int replies);
+    void schedule();
+    void pump();
+
+    QList<EmuProcessor *> processors;
+    QByteArray inbuf;
+
+    QList<Write> queue;
+    QTimer timer;
+    QElapsedTimer clock;
+    QByteArray held;
+    int heldreplies = 0;
+
+    int dropnth = 0;
+    int produced = 0;
+    QHash<uint8_t, int> dropkinds;
+    QHash<int, int> dropblocks;
+    int delayms = 0;
+    QList<int> split;
+    bool merge = false;
+    int truncate = 0;
+    bool inject = false;
+};

@@ -1,0 +1,348 @@
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include "emuline.h"
+#include "emuprocessor.h"
+#include "protocol.h"
+
+using namespace proto;
+
+namespace {
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+// Run the event loop until every queued write has gone out.
+bool drain(EmuLine &line)
+{
+    QElapsedTimer t;
+    t.start();
+    while (line.pending() > 0 && t.elapsed() < 2000)
+        QTest::qWait(1);
+    return line.pending() == 0;
+}
+
+uint8_t replycmd(const QByteArray &r) { return uint8_t(r[kPosCmd]); }
+QByteArray replydata(const QByteArray &r) { return r.mid(kPosData, uint8_t(r[kPosLen])); }
+
+} // namespace
+
+class TstEmu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultimage_data();
+    void defaultimage();
+    void parser_data();
+    void parser();
+    void addressing_data();
+    void addressing();
+    void parameters_data();
+    void parameters();
+    void replies_data();
+    void replies();
+    void copychannel();
+    void upload();
+    void knobs_data();
+    void knobs();
+};
+
+void TstEmu::defaultimage_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("header and name") << 0 << QByteArray("\x01MEMORY              ");
+    QTest::newRow("IN-A muted at 0 dB") << gainoffset(0) << hex("019001");
+    QTest::newRow("OUT2 band 1") << peqoffset(5, 0) << hex("0014012c011a");
+    QTest::newRow("IN-D band 9") << peqoffset(3, 8) << hex("005a012c011a");
+    QTest::newRow("OUT8 graphic band 31") << geqoffset(11, 30) << hex("2c01");
+    QTest::newRow("OUT1 crossover") << xoveroffset(0) << hex("064800060701");
+    QTest::newRow("OUT2 crossover") << xoveroffset(1) << hex("060701068e01");
+    QTest::newRow("limiter OUT8") << limitoffset(11) << hex("0050020a01");
+    QTest::newRow("link masks") << kImgLinks << hex("010204080102040810204080");
+    QTest::newRow("spare") << kImgSpare << QByteArray(31, '\0');
+}
+
+void TstEmu::defaultimage()
+{
+    QFETCH(int, offset);
+    QFETCH(QByteArray, bytes);
+    const QByteArray img = EmuProcessor::defaultImage();
+    QCOMPARE(img.size(), kImageSize);
+    QCOMPARE(img.mid(offset, bytes.size()).toHex(), bytes.toHex());
+}
+
+void TstEmu::parser_data()
+{
+    const QByteArray find = EmuLine::request(kModel48, 1, kCmdFind, {});
+    QByteArray badsum = find;
+    badsum[7] = char(badsum[7] ^ 0x01);
+    // Announces 5 payload bytes, so it swallows the head of the good frame.
+    const QByteArray shortframe = hex("112233480101") + QByteArray(1, 5);
+
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<bool>("bytewise");
+    QTest::addColumn<int>("replies");
+    QTest::addColumn<int>("bad");
+    QTest::newRow("two frames, bytewise") << find + find << true << 2 << 0;
+    QTest::newRow("noise and a split head") << hex("00ff1122") + find << true << 1 << 0;
+    QTest::newRow("bad checksum") << badsum + find << false << 1 << 1;
+    QTest::newRow("bad checksum, bytewise") << badsum + find << true << 1 << 1;
+    QTest::newRow("head inside a bad frame") << shortframe + find << true << 1 << 1;
+}
+
+void TstEmu::parser()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(bool, bytewise);
+    QFETCH(int, replies);
+    QFETCH(int, bad);
+
+    EmuProcessor p(kModel48, 1);
+    EmuLine line;
+    line.addProcessor(&p);
+    if (bytewise) {
+        for (char c : stream)
+            line.receive(QByteArray(1, c));
+    } else {
+        line.receive(stream);
+    }
+    QVERIFY(drain(line));
+    QCOMPARE(line.badFrames, bad);
+    QCOMPARE(line.repliesSent, replies);
+    QCOMPARE(p.requests.size(), replies);
+}
+
+void TstEmu::addressing_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("answerer");
+    QTest::newRow("first") << int(kModel48) << 1 << 0;
+    QTest::newRow("second") << int(kModel48) << 2 << 1;
+    QTest::newRow("same id, other model") << int(kModel26) << 1 << 2;
+    QTest::newRow("nobody") << int(kModel24) << 1 << -1;
+}
+
+void TstEmu::addressing()
+{
+    QFETCH(int, model);
+    QFETCH(int, id);
+    QFETCH(int, answerer);
+
+    EmuProcessor a(kModel48, 1), b(kModel48, 2), c(kModel26, 1);
+    EmuProcessor *all[] = {&a, &b, &c};
+    EmuLine line;
+    for (EmuProcessor *p : all)
+        line.addProcessor(p);
+    line.receive(EmuLine::request(uint8_t(model), uint8_t(id), kCmdConnect, {}));
+    QVERIFY(drain(line));
+
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(all[i]->requests.size(), i == answerer ? 1 : 0);
+    if (answerer < 0) {
+        QVERIFY(line.written.isEmpty());
+    } else {
+        QCOMPARE(line.written.size(), 1);
+        QCOMPARE(line.written[0].left(6).toHex(),
+                 (QByteArray(reinterpret_cast<const char *>(kRepHead), 3) + char(model) + char(id)
+                  + char(kCmdConnect)).toHex());
+    }
+}
+
+void TstEmu::parameters_data()
+{
+    QTest::addColumn<int>("cmd");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("gain OUT1") << int(kCmdGain) << hex("10009001") << gainoffset(4) << hex("009001");
+    QTest::newRow("delay IN-A on") << int(kCmdDelay) << hex("00077481") << delayoffset(0) << hex("077481");
+    QTest::newRow("limiter OUT8") << int(kCmdLimit) << hex("170102030405") << limitoffset(11) << hex("0102030405");
+    QTest::newRow("peq OUT8 band 4") << int(kCmdPeqBand) << hex("170385ee0082001a") << peqoffset(11, 3)
+                                     << hex("85ee0082001a");
+    QTest::newRow("geq IN-C band 31") << int(kCmdGeqBand) << hex("021e2c81") << geqoffset(2, 30) << hex("2c81");
+    QTest::newRow("eq bypass OUT2") << int(kCmdEqBypass) << hex("1111") << kImgFlags + 5 << hex("11");
+    QTest::newRow("high-pass OUT1") << int(kCmdCrossover) << hex("1000074800") << xoveroffset(0) << hex("074800");
+    QTest::newRow("low-pass OUT8") << int(kCmdCrossover) << hex("1701058e01") << xoveroffset(7) + 3
+                                   << hex("058e01");
+    QTest::newRow("phase OUT3") << int(kCmdPhase) << hex("1201") << kImgPhase + 2 << hex("01");
+    QTest::newRow("routing OUT1") << int(kCmdRouting) << hex("100a") << kImgRouting << hex("0a");
+    QTest::newRow("links") << int(kCmdLink) << hex("030304080707070810204080") << kImgLinks
+                           << hex("030304080707070810204080");
+    QTest::newRow("input code to crossover") << int(kCmdCrossover) << hex("0000074800") << 0 << QByteArray();
+}
+
+void TstEmu::parameters()
+{
+    QFETCH(int, cmd);
+    QFETCH(QByteArray, payload);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, bytes);
+
+    EmuProcessor p(kModel48, 1);
+    const QList<QByteArray> out = p.handle(EmuLine::request(kModel48, 1, uint8_t(cmd), payload));
+    QByteArray want = EmuProcessor::defaultImage();
+    want.replace(offset, bytes.size(), bytes);
+    QCOMPARE(p.current.toHex(), want.toHex());   // exactly these bytes changed
+    if (bytes.isEmpty()) {
+        QVERIFY(out.isEmpty());
+        return;
+    }
+    QVERIFY(!out.isEmpty());
+    QCOMPARE(int(replycmd(out[0])), cmd);
+    // Only the gain row unmutes a channel, and only it is read back.
+    QCOMPARE(out.size(), cmd == kCmdGain ? 2 : 1);
+    if (cmd == kCmdGain) {
+        QCOMPARE(int(replycmd(out[1])), int(kCmdMuteBack));
+        QCOMPARE(replydata(out[1]).toHex(), hex("010101010001010101010101").toHex());
+    }
+}
+
+void TstEmu::replies_data()
+{
+    QTest::addColumn<int>("cmd");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<int>("replycmd");      // -1: no reply
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("lockafter");
+
+    // Every row starts locked at level 2 with password "secret", running preset 35.
+    QTest::newRow("find") << int(kCmdFind) << QByteArray() << int(kCmdFind) << QByteArray() << 2;
+    QTest::newRow("connect") << int(kCmdConnect) << QByteArray() << int(kCmdConnect) << hex("00020000002300") << 2;
+    QTest::newRow("name of preset 35") << int(kCmdProgramName) << hex("23") << int(kCmdProgramName)
+                                       << hex("2301") + QByteArray("PRESET 35           ") << 2;
+    QTest::newRow("name of program 45") << int(kCmdProgramName) << hex("2d") << int(kCmdProgramName)
+                                        << hex("2d00") + QByteArray(20, ' ') << 2;
+    QTest::newRow("block 25") << int(kCmdReadBlock) << hex("0019") << int(kCmdReadBlock)
+                              << hex("0019") + EmuProcessor::defaultImage().mid(1600) << 2;
+    QTest::newRow("block 26") << int(kCmdReadBlock) << hex("001a") << -1 << QByteArray() << 2;
+    QTest::newRow("short block read") << int(kCmdReadBlock) << hex("00") << -1 << QByteArray() << 2;
+    QTest::newRow("unlock, wrong password") << int(kCmdLock) << hex("00") + QByteArray("wrong   ") << int(kCmdLock)
+                                            << hex("00") << 2;
+    QTest::newRow("unlock") << int(kCmdLock) << hex("00") + QByteArray("secret  ") << int(kCmdLock) << hex("01") << 0;
+    QTest::newRow("relock, wrong password") << int(kCmdLock) << hex("84") + QByteArray("other   ") << int(kCmdLock)
+                                            << hex("00") << 2;
+    QTest::newRow("logo row 10") << int(kCmdLogo) << hex("0a") + QByteArray(48, '\xff') << int(kCmdLogo) << hex("0a")
+                                 << 2;
+}
+
+void TstEmu::replies()
+{
+    QFETCH(int, cmd);
+    QFETCH(QByteArray, payload);
+    QFETCH(int, replycmd);
+    QFETCH(QByteArray, data);
+    QFETCH(int, lockafter);
+
+    EmuProcessor p(kModel48, 1);
+    p.lockstate = 2;
+    p.password = "secret  ";
+    p.curprogram = 35;
+    const QList<QByteArray> out = p.handle(EmuLine::request(kModel48, 1, uint8_t(cmd), payload));
+    QCOMPARE(int(p.lockstate), lockafter);
+    if (replycmd < 0) {
+        QVERIFY(out.isEmpty());
+        return;
+    }
+    QCOMPARE(out.size(), 1);
+    QCOMPARE(out[0], EmuLine::reply(kModel48, 1, uint8_t(replycmd), data));
+}
+
+void TstEmu::copychannel()
+{
+    EmuProcessor p(kModel48, 1);
+    p.handle(EmuLine::request(kModel48, 1, kCmdCopyChannel, hex("1011")));
+    const QByteArray img = p.current;
+    QCOMPARE(img.mid(xoveroffset(1), kXoverRec), img.mid(xoveroffset(0), kXoverRec));
+    QCOMPARE(img.mid(peqoffset(5, 0), kPeqChannelRec), img.mid(peqoffset(4, 0), kPeqChannelRec));
+    QCOMPARE(img.mid(kImgLinks, kChannels), EmuProcessor::defaultImage().mid(kImgLinks, kChannels));
+    QVERIFY(p.handle(EmuLine::request(kModel48, 1, kCmdCopyChannel, hex("0010"))).isEmpty());
+}
+
+void TstEmu::upload()
+{
+    EmuProcessor p(kModel48, 1);
+    QByteArray img = EmuProcessor::defaultImage();
+    img.replace(kImgName, kNameLen, "UPLOADED            ");
+    for (int b = kBlocks - 1; b >= 0; --b) {
+        QVERIFY(!p.exists[7]);
+        const QByteArray payload = QByteArray(1, 7) + char(b) + img.mid(kBlockSize * b, kBlockSize);
+        const QList<QByteArray> out = p.handle(EmuLine::request(kModel48, 1, kCmdWriteBlock, payload));
+        QCOMPARE(out, QList<QByteArray>{EmuLine::reply(kModel48, 1, kCmdWriteBlock, payload.left(2))});
+    }
+    QVERIFY(p.exists[7]);
+    QCOMPARE(p.programs[7], img);
+    QCOMPARE(p.names[7], QByteArray("UPLOADED            "));
+    QCOMPARE(p.current, EmuProcessor::defaultImage());
+}
+
+void TstEmu::knobs_data()
+{
+    QTest::addColumn<QString>("knob");
+    QTest::addColumn<QList<int>>("chunks");
+    // Three block reads (blocks 7, 7, 8); each reply is 76 bytes.
+    QTest::newRow("none") << "none" << QList<int>{76, 76, 76};
+    QTest::newRow("split 1, 3") << "split" << QList<int>{1, 3, 72, 1, 3, 72, 1, 3, 72};
+    QTest::newRow("merge") << "merge" << QList<int>{152, 76};
+    QTest::newRow("drop 2nd") << "dropnth" << QList<int>{76, 76};
+    QTest::newRow("drop blocks once") << "dropkind" << QList<int>{76, 76};
+    QTest::newRow("drop block 7 once") << "dropblock" << QList<int>{76, 76};
+    QTest::newRow("truncate 3") << "truncate" << QList<int>{73, 73, 73};
+    QTest::newRow("delay 40") << "delay" << QList<int>{76, 76, 76};
+    QTest::newRow("trailer in blocks") << "inject" << QList<int>{76, 76, 76};
+}
+
+void TstEmu::knobs()
+{
+    QFETCH(QString, knob);
+    QFETCH(QList<int>, chunks);
+
+    EmuProcessor p(kModel48, 1);
+    EmuLine line;
+    line.addProcessor(&p);
+    if (knob == "split")
+        line.setSplit({1, 3});
+    else if (knob == "merge")
+        line.setMerge(true);
+    else if (knob == "dropnth")
+        line.dropNth(2);
+    else if (knob == "dropkind")
+        line.dropKind(kCmdReadBlock, 1);
+    else if (knob == "dropblock")
+        line.dropBlock(7);
+    else if (knob == "truncate")
+        line.setTruncate(3);
+    else if (knob == "delay")
+        line.setDelay(40);
+    else if (knob == "inject")
+        line.setInjectTrailerInBlocks(true);
+
+    QElapsedTimer t;
+    t.start();
+    for (int block : {7, 7, 8})
+        line.receive(EmuLine::request(kModel48, 1, kCmdReadBlock, QByteArray(1, 0) + char(block)));
+    QVERIFY(line.written.isEmpty());   // never written from inside receive()
+    line.resetFaults();                // shaping is fixed once a reply is produced; releases a held one
+    QVERIFY(drain(line));
+
+    QList<int> sizes;
+    for (const QByteArray &c : std::as_const(line.written))
+        sizes.append(int(c.size()));
+    QCOMPARE(sizes, chunks);
+    if (knob == "delay")
+        QVERIFY(t.elapsed() >= 40);
+    if (knob == "inject") {
+        const QByteArray trailer(reinterpret_cast<const char *>(kRepTail), 3);
+        QCOMPARE(line.written[0].mid(kPosData + 2 + 10, 3), trailer);
+        QCOMPARE(p.current.mid(kBlockSize * 8 + 10, 3), trailer);
+    }
+    if (knob == "dropnth" || knob == "dropblock" || knob == "dropkind")
+        QCOMPARE(uint8_t(line.written[1][kPosData + 1]), uint8_t(8));
+}
+
+QTEST_GUILESS_MAIN(TstEmu)
+#include "tst_emu.moc"

@@ -1,0 +1,42 @@
+#include "memoryport.h"
+
+#include "emu/emuline.h"
+
+MemoryPort::MemoryPort(EmuLine *l)
+    : line(l)
+{
+    if (line)
+        connect(line, &EmuLine::send, this, &MemoryPort::inject);
+}
+
+bool MemoryPort::opencom(const QString &name)
+{
+    open = openable.isEmpty() || openable.contains(name);
+    if (open)
+        opened.append(name);
+    return open;
+}
+
+void MemoryPort::closecom()
+{
+    deletethreads();
+    open = false;
+}
+
+void MemoryPort::queuebytes(const QByteArray &bytes)
+{
+    requests.append({bytes, false});
+    for (char c : bytes) {
+        ++writecalls;
+        if (line)
+            line->receive(QByteArray(1, c));
+    }
+}
+
+void MemoryPort::setframe(const QByteArray &bytes)
+{
+    requests.append({bytes, true});
+    ++writecalls;
+    if (line)
+        line->receive(bytes);
+}
