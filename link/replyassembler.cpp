@@ -9,7 +9,12 @@ static const QByteArray kTail(reinterpret_cast<const char *>(kRepTail), 3);
 
 static bool tailat(const QByteArray &b, int at)
 {
-    return at >= 0 && at + 3 <= b.size() && b.mid(at, 3) == kTail;
+    return at + 3 <= b.size() && b.mid(at, 3) == kTail;
+}
+
+static bool headat(const QByteArray &b, int at)
+{
+    return at + 3 <= b.size() && b.mid(at, 3) == kHead;
 }
 
 QList<QByteArray> ReplyAssembler::feed(const QByteArray &chunk)
@@ -52,23 +57,36 @@ ReplyAssembler::Step ReplyAssembler::next(QByteArray &frame)
         pending.remove(0, end);
         return Step::Frame;
     };
+    auto dropto = [&](int at) {
+        pending.remove(0, at);
+        return Step::Dropped;
+    };
+    // The trailer stands right after the data, or after one checksum byte.
+    // A header there instead means this reply was cut short.
     if (tailat(pending, plain))
         return take(plain + 3);
     if (pending.size() < plain + 3)
         return Step::Wait;
+    if (headat(pending, plain))
+        return dropto(plain);
     if (tailat(pending, plain + 1))
         return take(plain + 4);
     if (pending.size() < plain + 4)
         return Step::Wait;
+    if (headat(pending, plain + 1))
+        return dropto(plain + 1);
 
-    // The length does not match: end at the first trailer after the data begins.
+    // The length does not match: end at the first trailer after the data
+    // begins, unless the next reply's header comes first.
     const int tail = pending.indexOf(kTail, kPosData);
+    const int nexthead = pending.indexOf(kHead, kPosData);
+    if (nexthead >= 0 && (tail < 0 || nexthead < tail))
+        return dropto(nexthead);
     if (tail >= 0)
         return take(tail + 3);
     if (pending.size() > kMaxReplySize) {
         // No reply is this long: drop its header and hunt again behind it.
-        pending.remove(0, int(sizeof kRepHead));
-        return Step::Dropped;
+        return dropto(int(sizeof kRepHead));
     }
     return Step::Wait;
 }

@@ -1,0 +1,278 @@
+// Reply reassembly and dispatch: every reply of a stream is dispatched once,
+// with its fields, however the stream is cut into chunks.
+#include "emu/emuline.h"
+#include "hextext.h"
+#include "linkfixture.h"
+#include "replyrecorder.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+class TestReplies : public QObject
+{
+    Q_OBJECT
+private slots:
+    void dispatch_data();
+    void dispatch();
+    void chunkings_data();
+    void chunkings();
+    void everysplitpoint();
+    void garbageanddamage_data();
+    void garbageanddamage();
+    void reentrantchunk();
+    void hextext_data();
+    void hextext();
+    void checksum_data();
+    void checksum();
+};
+
+static QByteArray rep(uint8_t cmd, const QByteArray &data, bool sum = false)
+{
+    return EmuLine::reply(0x48, 1, cmd, data, sum);
+}
+
+static QByteArray blockdata(int block, bool trailerinside)
+{
+    QByteArray d;
+    d.append(char(0));
+    d.append(char(block));
+    for (int i = 0; i < 64; ++i)
+        d.append(char(block * 3 + i));
+    if (trailerinside)
+        d.replace(2 + 10, 3, QByteArray::fromHex("112233"));
+    return d;
+}
+
+void TestReplies::dispatch_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QStringList>("emitted");
+
+    const QByteArray levels = QByteArray::fromHex("000102030405060708090a0b");
+    QTest::newRow("discovery") << rep(0x01, {}) << QStringList{"findok(48,01)"};
+    QTest::newRow("connect, seven data bytes")
+        << rep(0x02, QByteArray::fromHex("01020304050607"))
+        << QStringList{"connectok(4801020701020304050607)"};
+    QTest::newRow("disconnect") << rep(0x03, {}) << QStringList{"connectok(48010300)"};
+    QTest::newRow("meters") << rep(0x56, levels) << QStringList{"readlight(000102030405060708090a0b)"};
+    QTest::newRow("mute read-back") << rep(0x57, levels) << QStringList{"muterevok(000102030405060708090a0b)"};
+    QByteArray entry = QByteArray::fromHex("0301") + QByteArray("NAME                ");
+    QTest::newRow("program name")
+        << rep(0x64, entry)
+        << QStringList{"readprogramname(" + bytestohexstr(entry) + ")", "loadname"};
+    QTest::newRow("block 0 says ready first")
+        << rep(0x61, blockdata(0, false))
+        << QStringList{"loadcurprogramisready", "loadcurprogramdata(" + bytestohexstr(blockdata(0, false)) + ")",
+                       "loadcurprogram1to25isokflag"};
+    QTest::newRow("block 7")
+        << rep(0x61, blockdata(7, false))
+        << QStringList{"loadcurprogramdata(" + bytestohexstr(blockdata(7, false)) + ")", "loadcurprogram1to25isokflag"};
+    QTest::newRow("block written")
+        << rep(0x60, QByteArray::fromHex("0005"))
+        << QStringList{"writeok(0005)", "loadwritecurprogram1to25isokflag"};
+    QTest::newRow("recall") << rep(0x62, QByteArray::fromHex("03")) << QStringList{"loadcurprogramisready"};
+    QTest::newRow("reset") << rep(0x65, {}) << QStringList{"loadcurprogramisready"};
+    QTest::newRow("delete") << rep(0x66, QByteArray::fromHex("03")) << QStringList{"loadcurprogramisready"};
+    QTest::newRow("save") << rep(0x63, {}) << QStringList{"loadcopy"};
+    QTest::newRow("copy") << rep(0x55, {}) << QStringList{"loadcopy"};
+    QTest::newRow("link") << rep(0x54, {}) << QStringList{"loadcopy"};
+    QTest::newRow("lock accepted")
+        << rep(0x10, QByteArray::fromHex("01")) << QStringList{"loadcurprogramisready", "lockreturn(true)"};
+    QTest::newRow("lock refused")
+        << rep(0x10, QByteArray::fromHex("00")) << QStringList{"loadcurprogramisready", "lockreturn(false)"};
+    QTest::newRow("lock odd value")
+        << rep(0x10, QByteArray::fromHex("02")) << QStringList{"loadcurprogramisready", "lockreturn(false)"};
+    QTest::newRow("logo row") << rep(0x13, QByteArray::fromHex("0a")) << QStringList{"logreturn"};
+    for (uint8_t ack : {0x50, 0x51, 0x30, 0x20, 0x21, 0x22, 0x23, 0x52, 0x53, 0x7f})
+        QTest::newRow(qPrintable(QStringLiteral("no signal for %1").arg(ack, 2, 16)))
+            << rep(ack, QByteArray::fromHex("10")) << QStringList{};
+    QTest::newRow("short meters reply gives what is there")
+        << rep(0x56, QByteArray::fromHex("0102")) << QStringList{"readlight(0102112233)"};
+    QTest::newRow("reply with a checksum byte")
+        << rep(0x56, levels, true) << QStringList{"readlight(000102030405060708090a0b)"};
+}
+
+void TestReplies::dispatch()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QStringList, emitted);
+    LinkFixture f;
+    ReplyRecorder r(comctrl());
+    f.port.inject(reply);
+    QCOMPARE(r.log, emitted);
+    QVERIFY(!comctrl().frameopen());
+}
+
+// A stream of mixed replies, including a block whose data holds the trailer
+// bytes and replies that carry a checksum byte.
+static QList<QByteArray> mixedstream()
+{
+    return {
+        rep(0x01, {}),
+        rep(0x61, blockdata(0, true)),
+        rep(0x56, QByteArray::fromHex("000102030405060708090a0b"), true),
+        rep(0x61, blockdata(25, true)),
+        rep(0x60, QByteArray::fromHex("0019")),
+        rep(0x02, QByteArray::fromHex("00000100000000")),
+        rep(0x10, QByteArray::fromHex("01"), true),
+        rep(0x57, QByteArray(12, '\1')),
+    };
+}
+
+static QStringList expectedlog(const QList<QByteArray> &replies)
+{
+    LinkFixture f;
+    ReplyRecorder r(comctrl());
+    for (const QByteArray &reply : replies)
+        f.port.inject(reply);
+    return r.log;
+}
+
+static QStringList feedchunks(const QByteArray &stream, const QList<int> &cuts)
+{
+    LinkFixture f;
+    ReplyRecorder r(comctrl());
+    int at = 0;
+    for (int cut : cuts) {
+        f.port.inject(stream.mid(at, cut - at));
+        at = cut;
+    }
+    f.port.inject(stream.mid(at));
+    return r.log;
+}
+
+void TestReplies::chunkings_data()
+{
+    QTest::addColumn<int>("chunk");
+    QTest::newRow("one byte at a time") << 1;
+    QTest::newRow("two bytes") << 2;
+    QTest::newRow("three bytes: headers and trailers cut") << 3;
+    QTest::newRow("40 bytes, as a 10 ms poll at 38400 baud") << 40;
+    QTest::newRow("random sizes") << 0;
+    QTest::newRow("whole stream in one chunk") << 100000;
+}
+
+void TestReplies::chunkings()
+{
+    QFETCH(int, chunk);
+    const QList<QByteArray> replies = mixedstream();
+    const QByteArray stream = replies.join();
+    const QStringList expected = expectedlog(replies);
+    QCOMPARE(expected.size(), 13);
+
+    QList<int> cuts;
+    QRandomGenerator rng(7);
+    for (int at = 0; at < stream.size();) {
+        at += chunk ? chunk : 1 + int(rng.bounded(60));
+        if (at < stream.size())
+            cuts.append(at);
+    }
+    QCOMPARE(feedchunks(stream, cuts), expected);
+}
+
+// Two replies cut at every point between their first and last byte.
+void TestReplies::everysplitpoint()
+{
+    const QList<QByteArray> replies = {rep(0x61, blockdata(3, true)), rep(0x13, QByteArray::fromHex("02"))};
+    const QByteArray stream = replies.join();
+    const QStringList expected = expectedlog(replies);
+    for (int cut = 1; cut < stream.size(); ++cut)
+        QVERIFY2(feedchunks(stream, {cut}) == expected, qPrintable(QString::number(cut)));
+}
+
+void TestReplies::garbageanddamage_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<QStringList>("emitted");
+
+    const QByteArray logo = rep(0x13, QByteArray::fromHex("01"));
+    QTest::newRow("garbage before a header is dropped")
+        << QByteArray::fromHex("00ff4455") + logo << QStringList{"logreturn"};
+    QTest::newRow("open frame that never ends is dropped at its bound")
+        << QByteArray::fromHex("445566480161ff") + QByteArray(300, '\x5a') + logo << QStringList{"logreturn"};
+    const QByteArray meters = rep(0x56, QByteArray(12, '\2'));
+    const QString metertext = QStringLiteral("readlight(020202020202020202020202)");
+    QTest::newRow("length too long: ends at its own trailer")
+        << QByteArray::fromHex("4455664801560c0102112233") + meters
+        << QStringList{"readlight(0102112233)", metertext};
+    QTest::newRow("length too short: ends at the first trailer")
+        << QByteArray::fromHex("445566480113000a0b112233") + logo << QStringList{"logreturn", "logreturn"};
+    QTest::newRow("reply cut before its trailer is dropped")
+        << meters.left(meters.size() - 3) + logo << QStringList{"logreturn"};
+    QTest::newRow("reply cut inside its data is dropped")
+        << meters.left(12) + meters << QStringList{metertext};
+    QTest::newRow("reply cut after a checksum byte is dropped")
+        << rep(0x56, QByteArray(12, '\2'), true).left(20) + logo << QStringList{"logreturn"};
+}
+
+void TestReplies::garbageanddamage()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(QStringList, emitted);
+    QCOMPARE(feedchunks(stream, {}), emitted);
+    QList<int> cuts;
+    for (int i = 1; i < stream.size(); ++i)
+        cuts.append(i);
+    QCOMPARE(feedchunks(stream, cuts), emitted);
+}
+
+// A receiver that waits (and so takes the next chunk) while a reply is being
+// dispatched: replies stay whole and in order.
+void TestReplies::reentrantchunk()
+{
+    LinkFixture f;
+    ReplyRecorder r(comctrl());
+    const QByteArray second = rep(0x13, QByteArray::fromHex("01"));
+    bool once = false;
+    auto c = QObject::connect(&comctrl(), &CComCtrl::findok, [&]() {
+        if (once)
+            return;
+        once = true;
+        f.port.inject(second);
+    });
+    f.port.inject(rep(0x01, {}) + rep(0x62, {}));
+    QObject::disconnect(c);
+    QCOMPARE(r.log, (QStringList{"findok(48,01)", "loadcurprogramisready", "logreturn"}));
+}
+
+void TestReplies::hextext_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("plain") << "0410" << QByteArray::fromHex("0410");
+    QTest::newRow("blanks before pairs") << "  04  10" << QByteArray::fromHex("0410");
+    QTest::newRow("upper case") << "ABcd" << QByteArray::fromHex("abcd");
+    QTest::newRow("odd digit ignored") << "123" << QByteArray::fromHex("12");
+    QTest::newRow("stops at a non-digit pair") << "01zz02" << QByteArray::fromHex("01");
+    QTest::newRow("first pair bad") << "g1" << QByteArray();
+    QTest::newRow("empty") << "" << QByteArray();
+}
+
+void TestReplies::hextext()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(hexstrtobytes(text), bytes);
+    QCOMPARE(hexstrtobytes(bytestohexstr(bytes)), bytes);
+    QCOMPARE(bytestohexstr(QByteArray::fromHex("00ff0a")), QStringLiteral("00ff0a"));
+}
+
+void TestReplies::checksum_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("sum");
+    QTest::newRow("connect") << "010200" << "03";
+    QTest::newRow("gain") << "01500410009001" << "76";
+    QTest::newRow("blanks do not count") << "0150  04  10009001" << "76";
+    QTest::newRow("wraps at 256") << "ffff02" << "00";
+}
+
+void TestReplies::checksum()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, sum);
+    QCOMPARE(CComCtrl::makesum(body), sum);
+}
+
+QTEST_GUILESS_MAIN(TestReplies)
+#include "tst_replies.moc"
