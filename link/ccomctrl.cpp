@@ -3,6 +3,7 @@
 #include "cportbase.h"
 #include "hextext.h"
 #include "linkmode.h"
+#include "myserialport.h"
 #include "protocol.h"
 #include "serialsettings.h"
 
@@ -11,6 +12,7 @@ using namespace proto;
 CComCtrl::CComCtrl()
     : comname(QStringLiteral("COM1"))
 {
+    serialport = new MySerialPort(this);
 }
 
 CComCtrl::~CComCtrl() = default;

@@ -42,7 +42,7 @@ public:
     void dropBlock(int block, int times = 1);
     // Hold every reply this long before its first byte goes out.
     void setDelay(int ms);
-    // Write each reply in pieces of these sizes; the last piece takes the
+    // Write each reply in parts of these sizes; the last part takes the
     // rest. Empty: one write per reply.
     void setSplit(const QList<int> &sizes);
     // Write two consecutive replies as one (the first waits for the second).

@@ -34,6 +34,7 @@ class TstEmu : public QObject
     Q_OBJECT
 
 private slots:
+    void framebuilders();
     void defaultimage_data();
     void defaultimage();
     void parser_data();
@@ -49,6 +50,15 @@ private slots:
     void knobs_data();
     void knobs();
 };
+
+void TstEmu::framebuilders()
+{
+    QCOMPARE(EmuLine::request(kModel48, 1, kCmdConnect, {}).toHex(), QByteArray("1122334801020003445566"));
+    QCOMPARE(EmuLine::request(kModel48, 1, kCmdLink, hex("030304080707070810204080")).toHex(),
+             QByteArray("1122334801540c03030408070707081020408000445566"));
+    QCOMPARE(EmuLine::reply(kModel48, 1, kCmdReadLight, hex("000102030405060708090a0b")).toHex(),
+             QByteArray("4455664801560c000102030405060708090a0b112233"));
+}
 
 void TstEmu::defaultimage_data()
 {
@@ -87,6 +97,8 @@ void TstEmu::parser_data()
     QTest::addColumn<bool>("bytewise");
     QTest::addColumn<int>("replies");
     QTest::addColumn<int>("bad");
+    QTest::newRow("link frame off the wire") << hex("1122334801540c03030408070707081020408000445566") << true
+                                             << 1 << 0;
     QTest::newRow("two frames, bytewise") << find + find << true << 2 << 0;
     QTest::newRow("noise and a split head") << hex("00ff1122") + find << true << 1 << 0;
     QTest::newRow("bad checksum") << badsum + find << false << 1 << 1;

@@ -1,0 +1,141 @@
+#include "formtoolbutton.h"
+
+#include "appglobals.h"
+#include "cglobaldata.h"
+#include "dialogcom.h"
+#include "dialogcopy.h"
+#include "dialogdevicelock.h"
+#include "dialoglink.h"
+#include "pagewindows.h"
+#include "ui_formtoolbutton.h"
+
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPointer>
+
+FormToolButton::FormToolButton(QWidget *parent)
+    : QWidget(parent), ui(new Ui_FormToolButton)
+{
+    ui->setupUi(this);
+
+    // The style sheet draws the buttons; the form's captions are only for the designer.
+    for (QPushButton *b : {ui->btnHelp, ui->btnOpen, ui->btnSet, ui->btnSave, ui->btnLock,
+                           ui->btnDownload, ui->btnExcel})
+        b->setText(QString());
+
+    ui->btnExcel->setToolTip(QStringLiteral("联机"));
+    ui->btnOpen->setToolTip(QStringLiteral("主窗口"));
+    ui->btnSet->setToolTip(QStringLiteral("设置窗口"));
+    ui->btnDownload->setToolTip(QStringLiteral("链接"));
+    ui->btnSave->setToolTip(QStringLiteral("拷贝"));
+    ui->btnLock->setToolTip(QStringLiteral("加锁"));
+    ui->btnHelp->setToolTip(QStringLiteral("联机方式"));
+}
+
+FormToolButton::~FormToolButton()
+{
+    delete ui;
+}
+
+bool FormToolButton::online()
+{
+    return gdata->curdevice && gdata->curdevice->online;
+}
+
+bool FormToolButton::onlineunlocked()
+{
+    return online() && gdata->curdevice->lockstate == 0;
+}
+
+void FormToolButton::updateconnectbtn()
+{
+    // The button's own sheet beats the application sheet's hover and pressed images.
+    if (online()) {
+        ui->btnExcel->setStyleSheet(QStringLiteral("background-image:url(:/buttons/skin/excel2.png);"));
+        ui->btnExcel->setToolTip(QStringLiteral("Disonnect Device"));
+    } else {
+        ui->btnExcel->setStyleSheet(QStringLiteral("background-image:url(:/buttons/skin/excel1.png);"));
+        ui->btnExcel->setToolTip(QStringLiteral("Connect  Device"));
+    }
+    update();
+}
+
+void FormToolButton::on_btnExcel_clicked()
+{
+    emit connectcom();
+}
+
+void FormToolButton::on_btnOpen_clicked()
+{
+    emit sChangeButtonview(0);
+    gdata->gainpageshown = 0;   // stops the gain page's meter polling
+    if (QMdiSubWindow *w = gdata->winmain) {
+        if (gdata->maximized)
+            w->setWindowState(Qt::WindowMaximized);
+        w->setFocus();
+    }
+}
+
+void FormToolButton::on_btnSet_clicked()
+{
+    emit sChangeButtonview(6);
+    if (online())
+        emit refprogram();
+    else
+        QMessageBox::critical(this, QStringLiteral("更新程式失败"),
+                              QStringLiteral("不能更新程式列表\n请先联机"), QMessageBox::Ok);
+    showsetpage();
+}
+
+// The dialogs are made for one use; a QPointer guards against the toolbar
+// going away while their event loop runs.
+void FormToolButton::on_btnDownload_clicked()
+{
+    if (!onlineunlocked())
+        return;
+    QPointer<DialogLink> dlg = new DialogLink(this);
+    connect(dlg, &DialogLink::updataallviews, this, &FormToolButton::updataallviews);
+    dlg->refreshlink(gdata->curdevice->model);
+    dlg->exec();
+    if (dlg) {
+        dlg->close();
+        delete dlg;
+    }
+}
+
+void FormToolButton::on_btnSave_clicked()
+{
+    if (!onlineunlocked())
+        return;
+    QPointer<DialogCopy> dlg = new DialogCopy(this);
+    connect(dlg, &DialogCopy::updataallviews, this, &FormToolButton::updataallviews);
+    dlg->refreshcopy(gdata->curdevice->model);
+    dlg->exec();
+    if (dlg) {
+        dlg->close();
+        delete dlg;
+    }
+}
+
+// Unlocking must stay possible under every lock state, so only the link is tested.
+void FormToolButton::on_btnLock_clicked()
+{
+    if (!online())
+        return;
+    QPointer<DialogDeviceLock> dlg = new DialogDeviceLock(this);
+    dlg->refreshlock();
+    dlg->exec();
+    if (dlg) {
+        dlg->close();
+        delete dlg;
+    }
+}
+
+void FormToolButton::on_btnHelp_clicked()
+{
+    if (!comdlg)
+        return;
+    comdlg->setWindowTitle(QStringLiteral("串口信息"));
+    comdlg->refreshcomdlg();
+    comdlg->exec();
+}

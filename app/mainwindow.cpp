@@ -1,0 +1,880 @@
+#include "mainwindow.h"
+
+#include "appglobals.h"
+#include "ccomctrl.h"
+#include "cglobaldata.h"
+#include "commands.h"
+#include "cportbase.h"
+#include "dialogabout.h"
+#include "dialogcom.h"
+#include "formdelay.h"
+#include "formeq.h"
+#include "formgain.h"
+#include "formgeq.h"
+#include "formlimit.h"
+#include "formmainview.h"
+#include "formsetview.h"
+#include "linkmode.h"
+#include "linksettings.h"
+#include "pagewindows.h"
+#include "protocol.h"
+
+#if PROCCTL_HAS_TCP
+#include "forsettcpip.h"
+#include "net_if.h"
+#endif
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QUrl>
+
+using namespace proto;
+
+namespace {
+
+struct ModelInfo {
+    byte model;
+    int guitype;
+    const char *label;
+};
+constexpr ModelInfo kModels[] = {
+    {kModel48, 0, "4IN8OUT:"},
+    {kModel26, 1, "2IN6OUT:"},
+    {kModel24, 2, "2IN4OUT:"},
+};
+constexpr int kSlots = 13;
+constexpr int kRedrawOnly = 34;
+
+const ModelInfo *modelinfo(byte model)
+{
+    for (const ModelInfo &m : kModels)
+        if (m.model == model)
+            return &m;
+    return nullptr;
+}
+
+} // namespace
+
+QString devicelabel(byte model, byte address)
+{
+    const ModelInfo *m = modelinfo(model);
+    const QString id = QStringLiteral("%1").arg(address, 2, 16, QLatin1Char('0'));
+    return m ? QLatin1String(m->label) + id : id;
+}
+
+int guitypeof(byte model)
+{
+    const ModelInfo *m = modelinfo(model);
+    return m ? m->guitype : -1;
+}
+
+bool MainWindow::parselabel(const QString &label, byte &model, byte &address)
+{
+    for (const ModelInfo &m : kModels) {
+        if (label.left(8) == QLatin1String(m.label)) {
+            bool ok = false;
+            const int id = label.right(2).toInt(&ok, 16);
+            if (!ok)
+                return false;
+            model = m.model;
+            address = byte(id);
+            return true;
+        }
+    }
+    return false;
+}
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setupUi(this);
+    nextaddress48 = nextaddress26 = nextaddress24 = 1;
+    handadded = 0;
+
+    CComCtrl *com = &comctrl();
+    connect(com, &CComCtrl::findok, this, &MainWindow::findcomok);
+    connect(com, &CComCtrl::connectok, this, &MainWindow::connectok);
+    connect(com, &CComCtrl::readprogramname, this, &MainWindow::readprogramname);
+    connect(com, &CComCtrl::loadcurprogramdata, this, &MainWindow::loadcurprogramdata);
+    connect(com, &CComCtrl::loadcurprogramisready, this, &MainWindow::loadcurprogramisready);
+    connect(com, &CComCtrl::loadcopy, this, &MainWindow::loadcopy);
+    connect(com, &CComCtrl::writeok, this, &MainWindow::writeok);
+    connect(com, &CComCtrl::loadname, this, &MainWindow::loadname);
+    connect(com, &CComCtrl::muterevok, this, &MainWindow::muterevok);
+    connect(com, &CComCtrl::loadcurprogram1to25isokflag, this, &MainWindow::loadcurprogram1to25isokflag);
+    connect(com, &CComCtrl::loadwritecurprogram1to25isokflag, this, &MainWindow::loadwritecurprogram1to25isokflag);
+    connect(com, &CComCtrl::lockreturn, this, &MainWindow::lockreturn);
+    connect(com, &CComCtrl::logreturn, this, &MainWindow::logreturn);
+    connect(actionNo_Cone, &QAction::triggered, this, &MainWindow::cutconnect);
+    connect(actionRS232, &QAction::triggered, this, &MainWindow::set232);
+    connect(actionTCPIP, &QAction::triggered, this, &MainWindow::settcpip);
+    connect(actionAbout, &QAction::triggered, this, &MainWindow::setabout);
+    connect(actionHelp, &QAction::triggered, this, &MainWindow::sethelp);
+    connect(actionMQ85XT, &QAction::triggered, this, &MainWindow::addnewbtns);
+    connect(actionMQ26XT, &QAction::triggered, this, &MainWindow::addnewbtns26X);
+    connect(actionMQ24XT, &QAction::triggered, this, &MainWindow::addnewbtns24X);
+    connect(actionClear_ALL, &QAction::triggered, this, &MainWindow::ClearAllDevice);
+    connect(actionDelete, &QAction::triggered, this, &MainWindow::DeleteSelect);
+    connect(actionFind_Online, &QAction::triggered, this, &MainWindow::finddevice);
+    connect(this, &MainWindow::updateguibtns, formchtool, &FormChTool::refreshguibtns);
+    connect(formchtool, &FormChTool::startgui, this, &MainWindow::startgui);
+    connect(this, &MainWindow::updatebuttonEn, formchtool, &FormChTool::setbuttonEn);
+    starttimer.setParent(this);
+    connect(&starttimer, &QTimer::timeout, this, &MainWindow::Time_set);
+    starttimer.start(2500);
+    connect(this, &MainWindow::readconnectsetting, this, &MainWindow::readTCPsetting);
+
+    auto addpage = [this](QWidget *page, const char *title) {
+        page->setWindowTitle(QString::fromUtf8(title));
+        return mdiArea->addSubWindow(page);
+    };
+    mainview = new FormMainView(mdiArea);
+    gdata->winmain = addpage(mainview, "主控制 窗口");
+    gainview = new FormGain(mdiArea);
+    gdata->wingain = addpage(gainview, "增益 窗口");
+    delayview = new FormDelay(mdiArea);
+    gdata->windelay = addpage(delayview, "延时 窗口");
+    geqview = new FormGeq(mdiArea);
+    gdata->wingeq = addpage(geqview, "图示均衡 窗口");
+    eqview = new FormEq(mdiArea);
+    gdata->wineq = addpage(eqview, "参数均衡 窗口");
+    limitview = new FormLimit(mdiArea);
+    gdata->winlimit = addpage(limitview, "压限 窗口");
+    setview = new FormSetView(mdiArea);
+    gdata->winset = addpage(setview, "设置 窗口");
+
+    connect(formtoolbutton, &FormToolButton::connectcom, this, &MainWindow::connectdevice);
+    connect(formtoolbutton, &FormToolButton::updataallviews, this, &MainWindow::startgui);
+    connect(formtoolbutton, &FormToolButton::refprogram, setview, &FormSetView::on_btn_ref1_clicked);
+    connect(mainview, &FormMainView::updategaindlg, gainview, &FormGain::updategain);
+    connect(gainview, &FormGain::upmetubtns, mainview, &FormMainView::updatemetubtn);
+    connect(gainview, &FormGain::updategainvalues, mainview, &FormMainView::updategainvalues);
+    connect(com, &CComCtrl::readlight, gainview, &FormGain::readlight);
+    connect(mainview, &FormMainView::updatedelaydlg, delayview, &FormDelay::updatedelay);
+    connect(delayview, &FormDelay::updatedelayvalues, mainview, &FormMainView::updatedelayvalues);
+    connect(mainview, &FormMainView::updategeqdlg, geqview, &FormGeq::updategeq);
+    connect(geqview, &FormGeq::geqbypassalltomain, mainview, &FormMainView::updategeqbypass);
+    connect(mainview, &FormMainView::updatelimitdlg, limitview, &FormLimit::updatelimit);
+    connect(limitview, &FormLimit::updatelimitvalues, mainview, &FormMainView::updatelimitvalues);
+    connect(mainview, &FormMainView::updateeqdlg, eqview, &FormEq::updateeq);
+    connect(eqview, &FormEq::peqbypassalltomain, mainview, &FormMainView::updatepeqbypass);
+    connect(setview, &FormSetView::updataallviews, this, &MainWindow::startgui);
+
+    initsubwindows();
+    offlinedevice = gdata->curdevice;
+
+    connect(mainview, &FormMainView::sChangeButtonview, this, &MainWindow::setButtonView);
+    connect(formtoolbutton, &FormToolButton::sChangeButtonview, this, &MainWindow::setButtonView);
+    connect(this, &MainWindow::updatemainview, mainview, &FormMainView::updatemainview);
+    connect(this, &MainWindow::updatemainlock, mainview, &FormMainView::updatemainlock);
+    connect(this, &MainWindow::updatedelaylock, delayview, &FormDelay::updatedelaylock);
+    connect(this, &MainWindow::updategeqlock, geqview, &FormGeq::updategeqlock);
+    connect(this, &MainWindow::updatelimitlock, limitview, &FormLimit::updatelimitlock);
+    connect(this, &MainWindow::updatepeqlock, eqview, &FormEq::updatepeqlock);
+    connect(this, &MainWindow::updategainlock, gainview, &FormGain::updategainlock);
+    connect(this, &MainWindow::updategainview, gainview, &FormGain::updategainview);
+    connect(this, &MainWindow::updatedelayview, delayview, &FormDelay::updatedelayview);
+    connect(this, &MainWindow::updategeqview, geqview, &FormGeq::updategeqview);
+    connect(this, &MainWindow::updatepeqview, eqview, &FormEq::updatepeqview);
+    connect(this, &MainWindow::updatelimitview, limitview, &FormLimit::updatelimitview);
+    connect(this, &MainWindow::updatesetview, setview, &FormSetView::refreshdata);
+    connect(this, &MainWindow::refprogram, setview, &FormSetView::on_btn_ref1_clicked);
+    connect(eqview, &FormEq::sendtogainview, gainview, &FormGain::messgeformpeq);
+    connect(eqview, &FormEq::sendtodelayview, delayview, &FormDelay::messgeformpeq);
+
+    mdiArea->hide();
+    setpagebuttonsenabled(false);
+}
+
+// The workers stop before anything they read goes away; the pages go before
+// the context record they read.
+MainWindow::~MainWindow()
+{
+    senddisconnectall();
+    if (CPortBase *port = comctrl().serialport)
+        port->closecom();
+    comctrl().comopened = 0;
+    delete aboutdlg;
+    aboutdlg = nullptr;
+    delete geqview;
+    delete gainview;
+    delete delayview;
+    delete eqview;
+    delete limitview;
+    delete mainview;
+    geqview = nullptr;
+    gainview = nullptr;
+    delayview = nullptr;
+    eqview = nullptr;
+    limitview = nullptr;
+    mainview = nullptr;
+    // The program page reads the context record too: it goes first here.
+    delete setview;
+    setview = nullptr;
+    delete offlinedevice;
+    delete gdata;
+    gdata = nullptr;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // A wait in progress sees this and ends early; the window closes after it.
+    closing = true;
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::setpagebuttonsenabled(bool on)
+{
+    for (QPushButton *b : {pushButton, pushButton_2, pushButton_3, pushButton_4, pushButton_5, pushButton_6, pushButton_7})
+        b->setEnabled(on);
+}
+
+// While a discovery, a connection or a read-out waits, nothing may start a
+// second one or select another device: replies would land in the wrong record.
+void MainWindow::setbusy(bool on)
+{
+    busydepth += on ? 1 : -1;
+    const bool idle = busydepth == 0;
+    for (QAction *a : {actionFind_Online, actionMQ85XT, actionMQ26XT, actionMQ24XT, actionDelete, actionClear_ALL,
+                       actionRS232, actionTCPIP, actionNo_Cone})
+        a->setEnabled(idle);
+    formtoolbutton->setEnabled(idle);
+    emit updatebuttonEn(idle ? 1 : 0);
+}
+
+void MainWindow::setlinkmode(int mode)
+{
+    gdata->connectmode = byte(mode);
+    ::setlinkmode(mode);
+}
+
+void MainWindow::closeport()
+{
+    if (CPortBase *port = comctrl().serialport)
+        port->closecom();
+    comctrl().comopened = 0;
+    comctrl().comname.clear();
+}
+
+#if PROCCTL_HAS_TCP
+bool MainWindow::tcpsocketconnected() const
+{
+    return tcpdlg && tcpdlg->tcplink->state() == QAbstractSocket::ConnectedState;
+}
+#endif
+
+void MainWindow::showoverview()
+{
+    if (gdata->maximized)
+        gdata->winmain->setWindowState(Qt::WindowMaximized);
+    gdata->winmain->setFocus();
+}
+
+void MainWindow::emitlocks()
+{
+    emit updatemainlock();
+    emit updategainlock();
+    emit updatedelaylock();
+    emit updategeqlock();
+    emit updatepeqlock();
+    emit updatelimitlock();
+}
+
+// ---- page switching ----
+
+void MainWindow::setButtonView(int i)
+{
+    QPushButton *const buttons[] = {pushButton, pushButton_2, pushButton_3, pushButton_4, pushButton_5, pushButton_6, pushButton_7};
+    if (i < 0 || i > 6)
+        return;
+    for (int k = 0; k < 7; ++k) {
+        // The buttons are auto-exclusive: lift that while unchecking the rest.
+        buttons[k]->setAutoExclusive(false);
+        buttons[k]->setChecked(k == i);
+        buttons[k]->setAutoExclusive(true);
+    }
+}
+
+void MainWindow::on_pushButton_clicked()
+{
+    mainview->updatemetubtn();
+    emit updatemainlock();
+    gdata->gainpageshown = 0;
+    showoverview();
+}
+
+void MainWindow::on_pushButton_2_clicked()
+{
+    gainview->updatemutebtns();
+    emit updategainlock();
+    showgainpage();
+}
+
+void MainWindow::on_pushButton_3_clicked()
+{
+    emit updatedelaylock();
+    showdelaypage();
+}
+
+void MainWindow::on_pushButton_4_clicked()
+{
+    emit updategeqlock();
+    showgeqpage();
+}
+
+void MainWindow::on_pushButton_5_clicked()
+{
+    emit updatelimitlock();
+    showlimitpage();
+}
+
+void MainWindow::on_pushButton_6_clicked()
+{
+    eqview->updategainmute();
+    gdata->nosenddelay = 1;
+    eqview->sldrdelaymi->setValue(gdata->curdevice->delaycode(eqview->curchannel));
+    gdata->nosenddelay = 0;
+    emit updatepeqlock();
+    showeqpage();
+}
+
+void MainWindow::on_pushButton_7_clicked()
+{
+    if (gdata->curdevice->online)
+        emit refprogram();
+    else
+        QMessageBox::critical(this, QString::fromUtf8("更新程式失败"), QString::fromUtf8("不能更新程式列表\n请先联机"));
+    showsetpage();
+}
+
+// ---- link modes ----
+
+void MainWindow::Time_set()
+{
+    emit readconnectsetting();
+    starttimer.stop();
+}
+
+void MainWindow::readTCPsetting()
+{
+    auto settings = linksettings::openkey(linksettings::kTcpKey);
+    const QVariant flag = settings->value(QLatin1String(linksettings::kTcpFlag));
+    if (!flag.isValid()) {
+        settings->setValue(QLatin1String(linksettings::kTcpFlag), QStringLiteral("COM"));
+        qDebug() << "no regedit";
+        return;
+    }
+    const QString mode = flag.toString();
+#if PROCCTL_HAS_TCP
+    if (mode == QLatin1String("TCP")) {
+        actionTCPIP->setChecked(true);
+        if (!tcpokconnection)
+            tcpokconnection = connect(this, &MainWindow::pushButton_ok, tcpdlg, &forsettcpip::on_pushButton_ok_clicked);
+        emit pushButton_ok();
+        if (tcpdlg->tcpconnected) {
+            comshow->setText(QString::fromUtf8("网络正常"));
+            setlinkmode(kLinkTcp);
+            actionNo_Cone->setChecked(false);
+            actionTCPIP->setChecked(true);
+        } else {
+            comshow->setText(QString::fromUtf8("脱机中"));
+            setlinkmode(kLinkNone);
+            tcpdlg->tcpconnected = false;
+            actionNo_Cone->setChecked(true);
+            actionTCPIP->setChecked(false);
+        }
+        return;
+    }
+#endif
+    if (mode == QLatin1String("COM")) {
+        actionRS232->trigger();
+        return;
+    }
+    qDebug() << "no connect";
+}
+
+void MainWindow::writeRegd(QString regvalue)
+{
+    linksettings::openkey(linksettings::kTcpKey)->setValue(QLatin1String(linksettings::kTcpFlag), regvalue);
+}
+
+void MainWindow::set232()
+{
+#if PROCCTL_HAS_TCP
+    actionTCPIP->setChecked(false);
+    if (gdata->connectmode == kLinkTcp) {
+        if (tcpsocketconnected()) {
+            tcpdlg->tcplink->disconnecttcp();
+            tcpdlg->tcpconnected = false;
+        }
+        if (comctrl().comopened)
+            closeport();
+        comctrl().stopthreads();
+    }
+#endif
+    if (actionRS232->isChecked()) {
+        if (comctrl().comopened) {
+            if (comctrl().findanswered)
+                return;
+            closeport();
+            actionNo_Cone->setChecked(true);
+            comshow->setText(QString::fromUtf8("脱机"));
+            return;
+        }
+        if (!comdlgconnection)
+            comdlgconnection = connect(&comctrl(), &CComCtrl::refreshcomdlg, comdlg, &DialogCom::refreshcomdlg);
+        if (comctrl().findfirstcom() != QLatin1String("nocom") && comctrl().opencom()) {
+            comshow->setText(comctrl().getcomname() + QStringLiteral(":OK"));
+            actionNo_Cone->setChecked(false);
+            writeRegd(QStringLiteral("COM"));
+            setlinkmode(kLinkSerial);
+        } else {
+            comshow->setText(QString::fromUtf8("打开失败"));
+        }
+        return;
+    }
+    if (comctrl().comopened)
+        closeport();
+    actionNo_Cone->setChecked(true);
+    comshow->setText(QString::fromUtf8("脱机"));
+}
+
+void MainWindow::settcpip()
+{
+#if PROCCTL_HAS_TCP
+    auto startdatapath = [this]() {
+        comctrl().startthreads();
+        actionNo_Cone->setChecked(false);
+    };
+    if (actionTCPIP->isChecked()) {
+        actionNo_Cone->setChecked(false);
+        actionRS232->setChecked(false);
+        writeRegd(QStringLiteral("TCP"));
+        if (tcpsocketconnected()) {
+            setlinkmode(kLinkTcp);
+            startdatapath();
+            return;
+        }
+        tcpdlg->showtcpipdialog();
+        setlinkmode(kLinkTcp);
+        if (tcpdlg->tcpconnected) {
+            comshow->setText(QString::fromUtf8("网络正常"));
+            actionNo_Cone->setChecked(false);
+            actionTCPIP->setChecked(true);
+            startdatapath();
+        } else {
+            comshow->setText(QString::fromUtf8("脱机中"));
+            tcpdlg->tcpconnected = false;
+            actionNo_Cone->setChecked(true);
+            actionTCPIP->setChecked(false);
+        }
+        return;
+    }
+    if (tcpsocketconnected())
+        tcpdlg->tcplink->disconnecttcp();
+    actionTCPIP->setChecked(false);
+    setlinkmode(kLinkNone);
+    actionNo_Cone->setChecked(true);
+    tcpdlg->tcpconnected = false;
+    comshow->setText(QString::fromUtf8("脱机中"));
+    closeport();
+#endif
+}
+
+void MainWindow::cutconnect()
+{
+    actionNo_Cone->setChecked(true);
+    actionRS232->setChecked(false);
+    if (comctrl().comopened)
+        closeport();
+    comshow->setText(QString::fromUtf8("脱机"));
+    std::fill(std::begin(gdata->slotfound), std::end(gdata->slotfound), byte(0));
+    emit updateguibtns(kRedrawOnly);
+}
+
+// ---- devices ----
+
+void MainWindow::startgui()
+{
+    mdiArea->show();
+    setpagebuttonsenabled(true);
+    gdata->nosendgain = gdata->nosenddelay = gdata->nosendgeq = gdata->nosendpeq = gdata->nosendlimit = 1;
+    // A selection that names no listed device shows the offline record.
+    CDeviceData *d = finddevicedata(gdata->curmodel, gdata->curaddress);
+    gdata->curdevice = d ? d : offlinedevice;
+    showonlinestate();
+    emit updatesetview();
+    gdata->inputlinked = gdata->curdevice->inputslinked() ? 1 : 0;
+    gdata->outputlinked = gdata->curdevice->outputslinked() ? 1 : 0;
+    const int guitype = guitypeof(gdata->curdevice->model);
+    if (guitype >= 0) {
+        emit updatemainview(guitype);
+        emit updategainview(guitype);
+        emit updatedelayview(guitype);
+        emit updategeqview(guitype);
+        emit updatepeqview(guitype);
+        emit updatelimitview(guitype);
+    }
+    gdata->nosendgain = gdata->nosenddelay = gdata->nosendgeq = gdata->nosendpeq = gdata->nosendlimit = 0;
+}
+
+void MainWindow::finddevice()
+{
+    if (busy())
+        return;
+#if PROCCTL_HAS_TCP
+    if (gdata->connectmode == kLinkTcp) {
+        if (!tcpsocketconnected()) {
+            comshow->setText(QStringLiteral("Can't Find"));
+            actionRS232->setChecked(false);
+            actionNo_Cone->setChecked(true);
+            actionTCPIP->setChecked(false);
+            return;
+        }
+        setbusy(true);
+        comctrl().startthreads();
+        sendfinddevice();
+        delayms(200);
+        setbusy(false);
+        actionRS232->setChecked(false);
+        actionNo_Cone->setChecked(false);
+        actionTCPIP->setChecked(true);
+        emit updateguibtns(kRedrawOnly);
+        return;
+    }
+#endif
+    if (gdata->connectmode != kLinkSerial)
+        return;
+
+    setbusy(true);
+    comdlg->readcomlist();
+    if (comctrl().comopened)
+        closeport();
+    std::fill(std::begin(gdata->slotfound), std::end(gdata->slotfound), byte(0));
+    comctrl().findanswered = 0;
+    comctrl().comindex = 0;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    for (int r = 0; r <= 30 && !closing; ++r) {
+        if (r == 0) {
+            if (comctrl().findfirstcom() == QLatin1String("nocom"))
+                break;
+            if (comctrl().opencom())
+                sendfinddevice();
+            delayms(200);
+        } else if (r >= 2) {
+            if (comctrl().comopened) {
+                delayms(100);
+                closeport();
+            }
+            const QString next = comctrl().findnextcom();
+            if (next == QLatin1String("endcom"))
+                break;
+            if (next != QLatin1String("nocom") && comctrl().opencom())
+                sendfinddevice();
+            delayms(200);
+        }
+        if (comctrl().findanswered)
+            break;
+    }
+    QApplication::restoreOverrideCursor();
+    if (comctrl().findanswered) {
+        comshow->setText(comctrl().getcomname() + QStringLiteral(":OK"));
+        actionRS232->setChecked(true);
+        actionNo_Cone->setChecked(false);
+    } else {
+        comshow->setText(QString::fromUtf8("打开失败"));
+        actionRS232->setChecked(false);
+        actionNo_Cone->setChecked(true);
+    }
+    setbusy(false);
+    emit updateguibtns(kRedrawOnly);
+}
+
+void MainWindow::findcomok(byte guitype, byte guitypeid)
+{
+    // A model this program does not know gets no record.
+    if (!modelinfo(guitype))
+        return;
+    const QString label = devicelabel(guitype, guitypeid);
+    if (hasdevicedata(guitype, guitypeid)) {
+        for (int n = 0; n < kSlots; ++n) {
+            if (!gdata->slotused[n])
+                continue;
+            gdata->geqjump = gdata->eqjump = 1;
+            if (gdata->slotlabel(n) == label) {
+                gdata->slotfound[n] = 1;
+                emit updateguibtns(kRedrawOnly);
+                return;
+            }
+        }
+        return;
+    }
+    for (int n = 0; n < kSlots; ++n) {
+        if (gdata->slotused[n])
+            continue;
+        getdevicedata(guitype, guitypeid);
+        gdata->geqjump = gdata->eqjump = 1;
+        gdata->slotused[n] = 1;
+        gdata->setslotlabel(n, label);
+        gdata->slotfound[n] = 1;
+        emit updateguibtns(kRedrawOnly);
+        return;
+    }
+}
+
+void MainWindow::addautofind(byte guitype, byte guitypeid)
+{
+    findcomok(guitype, guitypeid);
+}
+
+void MainWindow::addbyhand(byte model, byte &nextaddress)
+{
+    int n = 0;
+    while (n < kSlots && gdata->slotused[n])
+        ++n;
+    if (n == kSlots)
+        return;
+    while (hasdevicedata(model, nextaddress))
+        ++nextaddress;
+    gdata->slotused[n] = 1;
+    getdevicedata(model, nextaddress);
+    gdata->geqjump = gdata->eqjump = 1;
+    gdata->setslotlabel(n, devicelabel(model, nextaddress));
+    ++handadded;
+    emit updateguibtns(handadded);
+}
+
+void MainWindow::addnewbtns() { addbyhand(kModel48, nextaddress48); }
+void MainWindow::addnewbtns26X() { addbyhand(kModel26, nextaddress26); }
+void MainWindow::addnewbtns24X() { addbyhand(kModel24, nextaddress24); }
+
+// Removes a record; the pages never keep pointing at a freed one.
+void MainWindow::forgetdevice(byte model, byte address)
+{
+    if (finddevicedata(model, address) == gdata->curdevice)
+        gdata->curdevice = offlinedevice;
+    removedevicedata(model, address);
+}
+
+void MainWindow::DeleteSelect()
+{
+    const int sel = gdata->curslot;
+    if (sel >= kSlots || gdata->slotfound[sel] || gdata->slotonline[sel])
+        return;
+    if (gdata->slotused[sel]) {
+        const QString label = gdata->slotlabel(sel);
+        qDebug() << "device :" << label;
+        byte model = 0;
+        byte address = 0;
+        if (parselabel(label, model, address))
+            forgetdevice(model, address);
+    }
+    gdata->slotused[sel] = 0;
+    for (int j = sel; j < kSlots - 1; ++j) {
+        if (!gdata->slotused[j + 1])
+            continue;
+        gdata->slotused[j] = 1;
+        gdata->setslotlabel(j, gdata->slotlabel(j + 1));
+        gdata->slotfound[j] = gdata->slotfound[j + 1];
+        gdata->slotonline[j] = gdata->slotonline[j + 1];
+        gdata->slotused[j + 1] = 0;
+        gdata->setslotlabel(j + 1, QString());
+        gdata->slotfound[j + 1] = 0;
+        gdata->slotonline[j + 1] = 0;
+    }
+    mdiArea->hide();
+    nextaddress48 = nextaddress26 = nextaddress24 = 1;
+    handadded = 0;
+    emit updateguibtns(kRedrawOnly);
+}
+
+void MainWindow::ClearAllDevice()
+{
+    for (int i = 0; i < kSlots; ++i) {
+        if (gdata->slotonline[i]) {
+            if (i != 0) {
+                gdata->setslotlabel(0, gdata->slotlabel(i));
+                gdata->slotused[0] = 1;
+                gdata->slotonline[0] = 1;
+                gdata->slotfound[0] = gdata->slotfound[i];
+                gdata->setslotlabel(i, QString());
+                gdata->slotused[i] = 0;
+                gdata->slotonline[i] = 0;
+                gdata->slotfound[i] = 0;
+            }
+        } else if (gdata->slotused[i]) {
+            const QString label = gdata->slotlabel(i);
+            qDebug() << "device :" << label;
+            gdata->slotfound[i] = 0;
+            gdata->slotused[i] = 0;
+            byte model = 0;
+            byte address = 0;
+            if (parselabel(label, model, address))
+                forgetdevice(model, address);
+        } else {
+            gdata->slotfound[i] = 0;
+        }
+    }
+    mdiArea->hide();
+    setpagebuttonsenabled(false);
+    nextaddress48 = nextaddress26 = nextaddress24 = 1;
+    handadded = 0;
+    emit updateguibtns(kRedrawOnly);
+}
+
+void MainWindow::connectdevice()
+{
+    if (busy())
+        return;
+    setbusy(true);
+    CDeviceData *d = gdata->curdevice;
+    const int sel = gdata->curslot;
+    if (d->online) {
+        d->namesloaded = 0;
+        senddisconnect();
+        gdata->slotonline[sel] = 0;
+    } else {
+        if (std::none_of(std::begin(gdata->slotused), std::end(gdata->slotused), [](byte u) { return u != 0; })) {
+            setbusy(false);
+            return;
+        }
+        sendconnect();
+        d->connectflag = 0;
+        for (int i = 0; i < 11 && !d->connectflag && !closing; ++i)
+            delayms(100);
+        if (d->connectflag && !closing) {
+            delayms(50);
+            gdata->gainpageshown = 0;
+            showoverview();
+            setButtonView(0);
+            loadonlinedata();
+            gdata->slotonline[sel] = 1;
+        } else {
+            senddisconnect();
+            gdata->slotonline[sel] = 0;
+        }
+    }
+    emit updateguibtns(kRedrawOnly);
+    setbusy(false);
+}
+
+bool MainWindow::loadonlinedata()
+{
+    CDeviceData *d = gdata->curdevice;
+    comshow->setText(QString::fromUtf8("加载数据..."));
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    std::fill(std::begin(d->blockreceived), std::end(d->blockreceived), byte(0));
+    // The lowest block still missing, kBlocks when none is.
+    auto missing = [d]() {
+        return int(std::find(std::begin(d->blockreceived), std::end(d->blockreceived), byte(0)) - std::begin(d->blockreceived));
+    };
+    for (int b = 0; b < kBlocks && !closing; ++b) {
+        sendreadcurblock(b);
+        delayms(200);
+    }
+    for (int i = 0; i < 11 && missing() < kBlocks && !closing; ++i) {
+        sendreadcurblock(missing());
+        delayms(120);
+    }
+    const bool complete = missing() == kBlocks;
+    // An incomplete image is not the device's data: keep what the record held.
+    if (complete) {
+        d->storeworking();
+        d->decodeprogram();
+    }
+    delayms(50);
+    startgui();
+    if (complete)
+        d->name = QStringLiteral("Online Data");
+    QApplication::restoreOverrideCursor();
+    if (!complete && !closing)
+        QMessageBox::warning(this, QString::fromUtf8("加载数据失败"), QString::fromUtf8("请再试一次"));
+    return complete;
+}
+
+void MainWindow::connectok(QString strdata)
+{
+    CDeviceData *d = gdata->curdevice;
+    const QByteArray b = QByteArray::fromHex(strdata.toLatin1());
+    auto databyte = [&b](int k) { return k + 4 < b.size() ? byte(b.at(k + 4)) : byte(0); };
+    const int sel = gdata->curslot;
+    if (strdata.mid(4, 2) == QLatin1String("03")) {
+        d->online = 0;
+        showonlinestate();
+        gdata->slotonline[sel] = 0;
+        emit updateguibtns(kRedrawOnly);
+        emit updatesetview();
+        emitlocks();
+        gdata->gainpageshown = 0;
+        showoverview();
+        return;
+    }
+    d->online = 1;
+    d->lockstate = databyte(1);
+    d->curprogram = databyte(5);
+    d->connectflag = 1;
+    showonlinestate();
+    findcomok(gdata->curmodel, gdata->curaddress);
+    emit updatesetview();
+    emitlocks();
+    gdata->slotonline[sel] = 1;
+    emit updateguibtns(kRedrawOnly);
+    if (d->lockstate == 2 || d->lockstate == 4) {
+        gdata->gainpageshown = 0;
+        showoverview();
+    }
+}
+
+void MainWindow::showonlinestate()
+{
+    formtoolbutton->updateconnectbtn();
+    if (gdata->curdevice->online) {
+        comshow->setText(QString::fromUtf8("在线..."));
+        btnonlinetype->setStyleSheet(QStringLiteral("background-image:url(:/buttons/skin/aonline.png);"));
+    } else {
+        comshow->setText(QString::fromUtf8("脱机"));
+        btnonlinetype->setStyleSheet(QStringLiteral("background-image:url(:/buttons/skin/aoutline.png);"));
+    }
+    update();
+}
+
+// ---- replies ----
+
+void MainWindow::readprogramname(QString strall) { gdata->curdevice->parseprogramname(strall); }
+void MainWindow::loadcurprogramdata(QString strall) { gdata->curdevice->parseprogramblock(strall); }
+void MainWindow::writeok(QString str) { gdata->curdevice->setblockwritten(str); }
+
+void MainWindow::muterevok(QString str)
+{
+    gdata->curdevice->parsemuterev(str);
+    mainview->updatemetubtn();
+    gainview->updatemutebtns();
+}
+
+void MainWindow::loadcurprogramisready() { gdata->curdevice->readyflag = 1; }
+void MainWindow::loadcopy() { gdata->curdevice->copyflag = 1; }
+void MainWindow::loadname() { gdata->curdevice->nameflag = 1; }
+void MainWindow::loadcurprogram1to25isokflag() { gdata->curdevice->blockflag = 1; }
+void MainWindow::loadwritecurprogram1to25isokflag() { gdata->curdevice->writeokflag = 1; }
+void MainWindow::lockreturn(bool value) { gdata->curdevice->lockreply = value ? 1 : 0; }
+void MainWindow::logreturn() { ++gdata->logreturncount; }
+
+// ---- help and about ----
+
+void MainWindow::sethelp()
+{
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/HELP.chm");
+    // No help file or no viewer: nothing happens.
+    if (QFileInfo::exists(path))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+void MainWindow::setabout()
+{
+    aboutdlg->exec();
+}

@@ -1,0 +1,122 @@
+// The main window: menus, toolbar, device list, status strip and the seven
+// pages as sub-windows. Owns page switching, the link-mode actions, the
+// start-up restore of the last link, and the device operations: discovery,
+// adding and deleting, connecting and reading the current settings, and the
+// slots that store the frame layer's replies in the current device record.
+#pragma once
+
+#include "buildconfig.h"
+#include "cdevicedata.h"
+#include "ui_mainwindow.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+class MainWindow : public QMainWindow, public Ui_MainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // True while a discovery sweep, a connection or a read-out is running.
+    bool busy() const { return busydepth > 0; }
+    // The record shown while no device is selected.
+    CDeviceData *defaultdevice() const { return offlinedevice; }
+
+signals:
+    void updatemainview(int guitype);
+    void updategainview(int guitype);
+    void updatedelayview(int guitype);
+    void updategeqview(int guitype);
+    void updatepeqview(int guitype);
+    void updatelimitview(int guitype);
+    void updateguibtns(int btnnum);
+    void updatesetview();
+    void updatebuttonEn(int en);
+    void refprogram();
+    void updatemainlock();
+    void updategainlock();
+    void updatedelaylock();
+    void updategeqlock();
+    void updatelimitlock();
+    void updatepeqlock();
+    void readconnectsetting();
+    void pushButton_ok();
+
+public slots:
+    void setButtonView(int i);
+    void ClearAllDevice();
+    void DeleteSelect();
+    void startgui();
+    void finddevice();
+    void findcomok(byte guitype, byte guitypeid);
+    void readprogramname(QString strall);
+    void loadcurprogramdata(QString strall);
+    void loadcurprogramisready();
+    void loadcopy();
+    void loadname();
+    void writeok(QString str);
+    void muterevok(QString str);
+    void connectdevice();
+    void connectok(QString strdata);
+    void cutconnect();
+    void loadcurprogram1to25isokflag();
+    void loadwritecurprogram1to25isokflag();
+    void lockreturn(bool value);
+    void logreturn();
+    void on_pushButton_clicked();
+    void on_pushButton_2_clicked();
+    void on_pushButton_3_clicked();
+    void on_pushButton_4_clicked();
+    void on_pushButton_5_clicked();
+    void on_pushButton_6_clicked();
+    void on_pushButton_7_clicked();
+    void set232();
+    void settcpip();
+    void addnewbtns();
+    void addnewbtns26X();
+    void addnewbtns24X();
+    void addautofind(byte guitype, byte guitypeid);
+    void setabout();
+    void sethelp();
+    void readTCPsetting();
+    void writeRegd(QString regvalue);
+    void Time_set();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void showonlinestate();
+    // Reads the current settings; false when blocks were still missing.
+    bool loadonlinedata();
+    void addbyhand(byte model, byte &nextaddress);
+    void closeport();
+    void setlinkmode(int mode);
+    void setpagebuttonsenabled(bool on);
+    void setbusy(bool on);
+    void showoverview();
+    void emitlocks();
+    // The record of a slot's label, or null; a label with no known prefix names none.
+    static bool parselabel(const QString &label, byte &model, byte &address);
+    void forgetdevice(byte model, byte address);
+#if PROCCTL_HAS_TCP
+    bool tcpsocketconnected() const;
+#endif
+
+    byte nextaddress48 = 1;
+    byte nextaddress26 = 1;
+    byte nextaddress24 = 1;
+    int handadded = 0;
+    QTimer starttimer;
+    CDeviceData *offlinedevice = nullptr;
+    int busydepth = 0;
+    bool closing = false;
+    QMetaObject::Connection tcpokconnection;
+    QMetaObject::Connection comdlgconnection;
+};
+
+// Device-list caption: model label, a colon and the id as two hex digits.
+QString devicelabel(byte model, byte address);
+int guitypeof(byte model);

@@ -1,0 +1,64 @@
+// The port object under the frame layer: the serial port and the two worker
+// threads that serve whichever link is in use.
+//
+// Threads: MySerialPort lives in the GUI thread, where all its operations are
+// called and OnReadThreadCom runs. The QSerialPort lives in the I/O thread of
+// `comport` (SerialDevice) and is touched only there; the TCP socket lives in
+// the I/O thread of the TCP link (net_if). SendThread (the writer) and
+// ReceiveThread (the reader, a 10 ms poll) are threads of their own that
+// hand each write or read to the owning I/O thread and wait for it: writes
+// leave in order, one call each, and deleting a worker waits at most for its
+// current write or poll.
+//
+// Emits mycom_dataReceived (GUI thread) with every non-empty chunk the
+// reader polled; the reader's signal reaches OnReadThreadCom queued.
+#pragma once
+
+#include "cportbase.h"
+#include "serialdevice.h"
+
+class ReceiveThread;
+class SendThread;
+
+class MySerialPort : public CPortBase
+{
+    Q_OBJECT
+public:
+    explicit MySerialPort(QObject *parent = nullptr);
+    ~MySerialPort() override;
+
+    bool opencom(const QString &name) override;
+    void closecom() override;
+    bool isopen() const override;
+    void applysettings(int baudrate, int databits, int parity, int stopbits, int flow,
+                       int timeoutms) override;
+    void createsendthread() override;
+    void createreceivethread() override;
+    // 2: serial link mode with the port closed; 3: no reader; 1: started.
+    int startreceivethread() override;
+    bool hasreader() const override { return receivethread != nullptr; }
+    bool haswriter() const override { return sendthread != nullptr; }
+    void deletethreads() override;
+    void queuebytes(const QByteArray &bytes) override;
+    void setframe(const QByteArray &bytes) override;
+
+    // Test seam: sees the bytes of every write call on the serial port.
+    void setwritetap(SerialDevice::WriteTap tap) { comport.setwritetap(std::move(tap)); }
+
+public slots:
+    void OnReadThreadCom(QByteArray chunk);
+
+private:
+    void deletereceivethread();
+    void deletesendthread();
+
+    SerialDevice comport;
+    SendThread *sendthread = nullptr;
+    bool sendthreadmade = false;
+    bool hadsendthread = false;
+    ReceiveThread *receivethread = nullptr;
+    bool receivethreadmade = false;
+    bool hadreceivethread = false;
+    bool receivestarted = false;
+    bool reopenpending = false;
+};

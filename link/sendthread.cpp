@@ -1,0 +1,85 @@
+#include "sendthread.h"
+
+#include "buildconfig.h"
+#include "linkmode.h"
+#include "serialdevice.h"
+
+#if PROCCTL_HAS_TCP
+#include "net_if.h"
+#endif
+
+SendThread::SendThread(SerialDevice *serialdevice)
+    : serialdevice(serialdevice)
+{
+    setObjectName(QStringLiteral("send"));
+}
+
+SendThread::~SendThread()
+{
+    stopflag.store(true);
+    wait();
+}
+
+void SendThread::queuebytes(const QByteArray &bytes)
+{
+    handover(bytes, false);
+}
+
+void SendThread::setframe(const QByteArray &bytes)
+{
+    handover(bytes, true);
+}
+
+// The loop decides to end under the lock, so a hand-over either finds it
+// running and is taken by it, or finds it ended and starts it again.
+void SendThread::handover(const QByteArray &bytes, bool framemode)
+{
+    QMutexLocker locker(&sendlock);
+    requests.enqueue({bytes, framemode});
+    if (!running) {
+        running = true;
+        // A loop that has just ended may still be leaving run(); start()
+        // would do nothing until it has.
+        wait();
+        start();
+    }
+}
+
+void SendThread::run()
+{
+    for (;;) {
+        Request request;
+        {
+            QMutexLocker locker(&sendlock);
+            if (stopflag.load() || requests.isEmpty()) {
+                running = false;
+                stopflag.store(false);
+                return;
+            }
+            request = requests.dequeue();
+        }
+        if (request.framemode) {
+            put(request.bytes);
+            continue;
+        }
+        for (qsizetype i = 0; i < request.bytes.size() && !stopflag.load(); ++i)
+            put(request.bytes.mid(i, 1));
+    }
+}
+
+void SendThread::put(const QByteArray &bytes)
+{
+    switch (linkmode()) {
+    case kLinkSerial:
+        serialdevice->write(bytes);
+        break;
+    case kLinkTcp:
+#if PROCCTL_HAS_TCP
+        if (net_if *link = tcplink())
+            link->senddata(bytes.constData(), bytes.size());
+#endif
+        break;
+    default:
+        break;   // no link: the request is consumed
+    }
+}

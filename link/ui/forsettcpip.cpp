@@ -1,0 +1,134 @@
+#include "forsettcpip.h"
+
+#include "ccomctrl.h"
+#include "linkmode.h"
+#include "linksettings.h"
+#include "net_if.h"
+#include "ui_forsettcpip.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QIntValidator>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QThread>
+
+namespace {
+// QIntValidator lets "65536" through as unfinished input; a port above the
+// top is refused outright.
+class PortValidator : public QIntValidator
+{
+public:
+    using QIntValidator::QIntValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        const State state = QIntValidator::validate(input, pos);
+        if (state == Intermediate && !input.isEmpty() && input.toLongLong() > top())
+            return Invalid;
+        return state;
+    }
+};
+}
+
+static const QString kDefaultIp = QStringLiteral("192.168.2.3");
+static constexpr int kDefaultPort = 5000;
+static constexpr int kRetryPauseMs = 1;
+
+forsettcpip::forsettcpip(QWidget *parent)
+    : QDialog(parent), ui(new Ui_forsettcpip)
+{
+    ui->setupUi(this);
+    tcpsettings = linksettings::openkey(linksettings::kTcpKey);
+    if (tcpsettings->contains(QLatin1String(linksettings::kIp))) {
+        iptext = tcpsettings->value(QLatin1String(linksettings::kIp)).toString();
+        porttext = tcpsettings->value(QLatin1String(linksettings::kPort)).toString();
+    } else {
+        tcpsettings->setValue(QLatin1String(linksettings::kIp), kDefaultIp);
+        tcpsettings->setValue(QLatin1String(linksettings::kPort), kDefaultPort);
+        iptext = kDefaultIp;
+        porttext = QString::number(kDefaultPort);
+    }
+    setlinkmode(kLinkNone);
+    tcpconnected = false;
+    ui->lineEdit->setText(iptext);
+    ui->lineEdit_2->setText(porttext);
+    ui->lineEdit_2->setValidator(new PortValidator(0, 65535, this));
+    tcplink = new net_if(this);
+    settcplink(tcplink);
+}
+
+forsettcpip::~forsettcpip()
+{
+    comctrl().stopthreads();
+    settcplink(nullptr);
+    delete ui;
+}
+
+int forsettcpip::linkmode() const
+{
+    return ::linkmode();
+}
+
+void forsettcpip::setlinkmode(int mode)
+{
+    ::setlinkmode(mode);
+}
+
+void forsettcpip::showtcpipdialog()
+{
+    setWindowTitle(QStringLiteral("TCP/IP SET"));
+    setWindowModality(Qt::WindowModal);
+    exec();
+}
+
+bool forsettcpip::parseaddress(const QString &text, QHostAddress *address)
+{
+    // QHostAddress alone also takes "1.2.3" and hexadecimal parts.
+    static const QRegularExpression dotted(QStringLiteral("^\\d{1,3}(\\.\\d{1,3}){3}$"));
+    const QString simple = text.simplified();
+    if (!dotted.match(simple).hasMatch())
+        return false;
+    QHostAddress parsed;
+    if (!parsed.setAddress(simple) || parsed.protocol() != QAbstractSocket::IPv4Protocol)
+        return false;
+    *address = parsed;
+    return true;
+}
+
+void forsettcpip::on_pushButton_ok_clicked()
+{
+    tcpconnected = false;
+    QHostAddress address;
+    if (!parseaddress(ui->lineEdit->text(), &address)) {
+        QMessageBox::warning(this, QStringLiteral("Invalid IP"), QStringLiteral("Invalid IP"),
+                             QMessageBox::Ok);
+        return;
+    }
+    const quint16 port = quint16(ui->lineEdit_2->text().toInt());
+    tcpsettings->setValue(QLatin1String(linksettings::kIp), address.toString());
+    tcpsettings->setValue(QLatin1String(linksettings::kPort), int(port));
+
+    // One budget for all attempts: a routed network may need most of it for
+    // one handshake, and the window stays frozen no longer than that.
+    QElapsedTimer spent;
+    spent.start();
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const int left = kConnectBudgetMs - int(spent.elapsed());
+        if (left <= 0)
+            break;
+        if (tcplink->connecttcp(port, address, QIODevice::ReadWrite, left)) {
+            tcpconnected = true;
+            break;
+        }
+        if (attempt + 1 < kAttempts)
+            QThread::msleep(kRetryPauseMs);
+    }
+    if (!tcpconnected)
+        qDebug() << "TCP connect failed:" << address.toString() << port;
+    close();
+}
+
+void forsettcpip::on_pushButton_cancel_clicked()
+{
+    close();
+}

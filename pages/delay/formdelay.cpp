@@ -1,0 +1,6 @@
+#include "formdelay.h"
+
+FormDelay::FormDelay(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "formgain.h"
+
+FormGain::FormGain(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "formgeq.h"
+
+FormGeq::FormGeq(QWidget *parent)
+    : QWidget(parent)
+{
+}

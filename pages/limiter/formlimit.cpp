@@ -1,0 +1,6 @@
+#include "formlimit.h"
+
+FormLimit::FormLimit(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "formmainview.h"
+
+FormMainView::FormMainView(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "formsetview.h"
+
+FormSetView::FormSetView(QWidget *parent)
+    : QWidget(parent)
+{
+}

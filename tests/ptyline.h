@@ -1,0 +1,34 @@
+// A pseudo-terminal pair standing in for a serial cable to the emulated
+// processors: the program opens the slave by its path as a serial port, and
+// the emulated line reads and writes the master. POSIX only.
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class EmuLine;
+class QSocketNotifier;
+
+class PtyLine : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PtyLine(EmuLine *line, QObject *parent = nullptr);
+    ~PtyLine() override;
+
+    bool isvalid() const { return master >= 0; }
+    QString slavepath() const { return path; }
+    // Drops bytes written to the program that it has not read yet.
+    void discardinput();
+
+private:
+    void readmaster();
+    void writemaster(const QByteArray &chunk);
+
+    EmuLine *line;
+    int master = -1;
+    int slave = -1;   // held open so the master never sees the line hang up
+    QString path;
+    QSocketNotifier *notifier = nullptr;
+};

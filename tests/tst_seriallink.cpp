@@ -1,0 +1,255 @@
+// The serial link end to end: the frame layer's requests leave through the
+// real port object and its worker threads to an emulated processor on a
+// pseudo-terminal, and its replies come back as dispatched signals.
+#include "ccomctrl.h"
+#include "dialogcom.h"
+#include "emu/emuline.h"
+#include "emu/emuprocessor.h"
+#include "linkmode.h"
+#include "linkscript.h"
+#include "linksettings.h"
+#include "myserialport.h"
+#include "portnames.h"
+#include "ptyline.h"
+#include "serialsettings.h"
+#include "tempsettings.h"
+
+#include <QComboBox>
+#include <QMutex>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestSerialLink : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void writesreachprocessorwholeandinorder_data() { addscriptrows(); }
+    void writesreachprocessorwholeandinorder();
+    void repliesdispatchedonceeach_data() { addfaultrows(); }
+    void repliesdispatchedonceeach();
+    void portscanskipsportthatdoesnotopen();
+    void reopeningkeepsonereceivepath_data();
+    void reopeningkeepsonereceivepath();
+    void dialogofferspseudoterminalsafterthesystemports();
+    void findcomtakesthefirstfreeport();
+
+private:
+    MySerialPort *port() { return qobject_cast<MySerialPort *>(comctrl().serialport); }
+    void closeport();
+    QList<QByteArray> takewrites();
+
+    TempSettings settings;
+    EmuLine line;
+    EmuProcessor processor{kTestModel, kTestId};
+    PtyLine pty{&line};
+    // A second line whose processor takes every request and answers none.
+    EmuLine quietline;
+    EmuProcessor quietprocessor{kTestModel, kTestId};
+    PtyLine quietpty{&quietline};
+    QString portname;
+    QString quietname;
+
+    QMutex writelock;
+    QList<QByteArray> writes;
+};
+
+void TestSerialLink::initTestCase()
+{
+    QVERIFY(pty.isvalid() && quietpty.isvalid());
+    QVERIFY(port());
+    line.addProcessor(&processor);
+    quietline.addProcessor(&quietprocessor);
+    quietline.dropKind(proto::kCmdFind);
+
+    // Offered the way a fixed port is: a value under the serial ports key.
+    {
+        auto stored = linksettings::openkey(linksettings::kSerialKey);
+        stored->setValue(QStringLiteral("pty0"), pty.slavepath());
+        stored->setValue(QStringLiteral("pty1"), quietpty.slavepath());
+    }
+    QStringList offered;
+    for (int i = 0; i < comportcount(); ++i)
+        offered.append(getcomfromreg(i, QStringLiteral("value")));
+    QVERIFY(offered.contains(pty.slavepath()));
+    QVERIFY(offered.contains(quietpty.slavepath()));
+    portname = pty.slavepath();
+    quietname = quietpty.slavepath();
+
+    port()->setwritetap([this](const QByteArray &bytes) {
+        QMutexLocker locker(&writelock);
+        writes.append(bytes);
+    });
+    setlinkmode(kLinkSerial);
+}
+
+void TestSerialLink::init()
+{
+    processor.requests.clear();
+    line.resetFaults();
+    line.repliesSent = 0;
+    pty.discardinput();
+    takewrites();
+    setcomportlist({portname});
+    setcomportname(portname);
+    QVERIFY(comctrl().opencom());
+}
+
+void TestSerialLink::cleanup()
+{
+    // Replies still on their way would reach the next test.
+    QTRY_COMPARE_WITH_TIMEOUT(line.pending(), 0, 5000);
+    closeport();
+}
+
+void TestSerialLink::cleanupTestCase()
+{
+    setlinkmode(kLinkNone);
+}
+
+void TestSerialLink::closeport()
+{
+    port()->closecom();
+    comctrl().comopened = 0;
+    comctrl().comname.clear();
+}
+
+QList<QByteArray> TestSerialLink::takewrites()
+{
+    QMutexLocker locker(&writelock);
+    return std::exchange(writes, {});
+}
+
+void TestSerialLink::writesreachprocessorwholeandinorder()
+{
+    QFETCH(Script, script);
+    sendscript(script);
+    QTRY_COMPARE_WITH_TIMEOUT(processor.requests, expectedframes(script), 5000);
+    QCOMPARE(line.badFrames, 0);
+    // One write call per byte in byte mode, one per frame in frame mode.
+    QCOMPARE(takewrites(), expectedwrites(script));
+}
+
+void TestSerialLink::repliesdispatchedonceeach()
+{
+    applyfaults(line);
+    QSignalSpy names(&comctrl(), &CComCtrl::readprogramname);
+    asknames();
+    QTRY_COMPARE_WITH_TIMEOUT(line.repliesSent, kNameRequests, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(names.count()), kNameRequests, 2000);
+    for (int n = 1; n <= kNameRequests; ++n)
+        QCOMPARE(names.at(n - 1).at(0).toString().left(2), hex2(n));
+}
+
+// Of three ports the second does not open: the scan skips it and finds the
+// processor on the third.
+void TestSerialLink::portscanskipsportthatdoesnotopen()
+{
+    closeport();
+    const QString gone = settings.dir.filePath(QStringLiteral("ttyGONE"));
+    setcomportlist({quietname, gone, portname});
+    QSignalSpy refreshed(&comctrl(), &CComCtrl::refreshcomdlg);
+    QSignalSpy found(&comctrl(), &CComCtrl::findok);
+    quietprocessor.requests.clear();
+    comctrl().findanswered = 0;
+
+    QCOMPARE(comctrl().findfirstcom(), quietname);
+    QVERIFY(comctrl().opencom());
+    comctrl().sendcmd(kTestModel, kTestId, proto::kCmdFind, QStringLiteral("00"));
+    QTRY_COMPARE_WITH_TIMEOUT(quietprocessor.requests.size(), 1, 5000);
+    QCOMPARE(comctrl().findanswered, byte(0));
+    closeport();
+
+    QCOMPARE(comctrl().findnextcom(), portname);
+    QCOMPARE(comctrl().comindex, 2);
+    QVERIFY(comctrl().opencom());
+    comctrl().sendcmd(kTestModel, kTestId, proto::kCmdFind, QStringLiteral("00"));
+    QTRY_VERIFY_WITH_TIMEOUT(comctrl().findanswered == 1, 5000);
+    QCOMPARE(comctrl().getcomname(), portname);
+    QCOMPARE(refreshed.count(), 2);
+    QCOMPARE(found.count(), 1);
+    QCOMPARE(found.at(0).at(0).value<byte>(), kTestModel);
+    QCOMPARE(found.at(0).at(1).value<byte>(), kTestId);
+}
+
+void TestSerialLink::reopeningkeepsonereceivepath_data()
+{
+    QTest::addColumn<bool>("throughframelayer");
+    QTest::newRow("port object closed and opened") << false;
+    QTest::newRow("frame layer opens after the close") << true;
+}
+
+void TestSerialLink::reopeningkeepsonereceivepath()
+{
+    QFETCH(bool, throughframelayer);
+    QSignalSpy connected(&comctrl(), &CComCtrl::connectok);
+    for (int round = 1; round <= 3; ++round) {
+        port()->closecom();
+        QVERIFY(!port()->hasreader() && !port()->haswriter());
+        if (throughframelayer)
+            QVERIFY(comctrl().opencom());
+        else
+            QVERIFY(port()->opencom(portname));
+        // The threads that ran at the close are back, the reader running.
+        QVERIFY(port()->hasreader() && port()->haswriter());
+        // A second request after the first reply: a doubled receive path
+        // would have dispatched the first reply twice by then.
+        for (int ask = 1; ask <= 2; ++ask) {
+            comctrl().sendcmd(kTestModel, kTestId, proto::kCmdConnect, QStringLiteral("00"));
+            QTRY_COMPARE_WITH_TIMEOUT(int(connected.count()), 2 * (round - 1) + ask, 5000);
+        }
+    }
+    QCOMPARE(int(connected.count()), 6);
+}
+
+void TestSerialLink::dialogofferspseudoterminalsafterthesystemports()
+{
+    combaudrate = comdatabits = comparity = comstopbits = comflow = comtimeout = -1;
+    DialogCom dialog;
+    const QStringList list = getcomportlist();
+    QVERIFY(list.size() >= 2);
+    QCOMPARE(list.mid(list.size() - 2), (QStringList{portname, quietname}));
+    QCOMPARE(getcomportname(), list.first());
+    auto *names = dialog.findChild<QComboBox *>(QStringLiteral("portNameComboBox"));
+    QCOMPARE(names->count(), list.size());
+    QCOMPARE(names->currentIndex(), 0);
+    QCOMPARE(combaudrate, 15);
+    QCOMPARE(comdatabits, 3);
+    QCOMPARE(comparity, 0);
+    QCOMPARE(comstopbits, 0);
+    QCOMPARE(comflow, 0);
+    QCOMPARE(comtimeout, 10);
+    QVERIFY(!dialog.findChild<QComboBox *>(QStringLiteral("baudRateComboBox"))->isEnabled());
+
+    // The frame layer's scan found the last port: the dialog shows it.
+    setcomportname(quietname);
+    dialog.refreshcomdlg();
+    QCOMPARE(names->currentText(), quietname);
+}
+
+// The frame layer holds the processor's port open, so the probe passes over
+// it to the next free one and closes that again; the link keeps working.
+void TestSerialLink::findcomtakesthefirstfreeport()
+{
+    const QString gone = settings.dir.filePath(QStringLiteral("ttyGONE"));
+    DialogCom dialog;
+    setcomportlist({gone, portname, quietname});
+    setcomportname(gone);
+    dialog.on_m_btn_open_clicked();
+    QCOMPARE(getcomportname(), quietname);
+
+    MySerialPort again;
+    QVERIFY(again.opencom(quietname));
+    again.closecom();
+
+    QSignalSpy connected(&comctrl(), &CComCtrl::connectok);
+    comctrl().sendcmd(kTestModel, kTestId, proto::kCmdConnect, QStringLiteral("00"));
+    QTRY_COMPARE_WITH_TIMEOUT(int(connected.count()), 1, 5000);
+}
+
+QTEST_MAIN(TestSerialLink)
+#include "tst_seriallink.moc"

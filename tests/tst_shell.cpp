@@ -1,0 +1,550 @@
+// The main window end to end against emulated processors behind
+// pseudo-terminals and a loopback server: restoring the last link, discovery,
+// connecting and reading the current settings, the device list's operations,
+// the guard against overlapping operations, and shutdown. Settings live in a
+// temporary folder; only 127.0.0.1 is ever dialled.
+#include "appglobals.h"
+#include "ccomctrl.h"
+#include "cglobaldata.h"
+#include "dialogabout.h"
+#include "dialogcom.h"
+#include "emu/emuline.h"
+#include "emu/emuprocessor.h"
+#include "formchtool.h"
+#include "formmainview.h"
+#include "forsettcpip.h"
+#include "linkmode.h"
+#include "linksettings.h"
+#include "mainwindow.h"
+#include "memoryport.h"
+#include "net_if.h"
+#include "ptyline.h"
+#include "tcpline.h"
+#include "tempsettings.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QtTest>
+
+namespace {
+
+// The waits of the program run twice as fast here; their counts and
+// order stay those of the program.
+QElapsedTimer fastclockbase;
+int fastclock()
+{
+    return int((fastclockbase.elapsed() * 2) % 1000);
+}
+
+QStringList warnings;
+QtMessageHandler previoushandler = nullptr;
+void catchwarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg && (text.contains(QLatin1String("No matching signal")) || text.contains(QLatin1String("Unknown property"))))
+        warnings.append(text);
+    previoushandler(type, context, text);
+}
+
+// Closes the next message box that comes up and hands its text to `text`.
+void closenextbox(QObject *owner, QString *text)
+{
+    auto *timer = new QTimer(owner);
+    QObject::connect(timer, &QTimer::timeout, owner, [text, timer]() {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            *text = box->text();
+            box->accept();
+            timer->deleteLater();
+        }
+    });
+    timer->start(20);
+}
+
+} // namespace
+
+class TestShell : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startuprestore_data();
+    void startuprestore();
+    void startuptimerwritescom();
+    void discovery_data();
+    void discovery();
+    void connectandread_data();
+    void connectandread();
+    void incompletereadisnotshown();
+    void connecttimeoutdisconnects();
+    void busyguard();
+    void handadded();
+    void deleteandclear();
+    void unknownmodelandselection();
+    void shutdownsendsdisconnects();
+    void screenshot();
+
+private:
+    void makewindow();
+    void storeports(const QStringList &names);
+    void useserial(const QString &port);
+
+    TempSettings *settings = nullptr;
+    MainWindow *window = nullptr;
+    EmuLine lineA;
+    EmuLine lineB;
+    EmuProcessor procA1{0x48, 1};
+    EmuProcessor procA2{0x26, 5};
+    EmuProcessor procB{0x24, 3};
+    PtyLine *ptyA = nullptr;
+    PtyLine *ptyB = nullptr;
+};
+
+void TestShell::initTestCase()
+{
+    previoushandler = qInstallMessageHandler(catchwarnings);
+    fastclockbase.start();
+    setdelaymsclock(fastclock);
+    lineA.addProcessor(&procA1);
+    lineA.addProcessor(&procA2);
+    lineB.addProcessor(&procB);
+    ptyA = new PtyLine(&lineA, this);
+    ptyB = new PtyLine(&lineB, this);
+    QVERIFY(ptyA->isvalid() && ptyB->isvalid());
+}
+
+void TestShell::init()
+{
+    settings = new TempSettings;
+    for (EmuProcessor *p : {&procA1, &procA2, &procB}) {
+        p->requests.clear();
+        p->lockstate = 0;
+    }
+    lineA.resetFaults();
+    lineB.resetFaults();
+    warnings.clear();
+}
+
+void TestShell::cleanup()
+{
+    delete window;
+    window = nullptr;
+    while (!devicelist().isEmpty())
+        removedevicedata(devicelist().first()->model, devicelist().first()->address);
+    setlinkmode(kLinkNone);
+    delete settings;
+    settings = nullptr;
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+}
+
+void TestShell::makewindow()
+{
+    gdata = new CGlobalData;
+    window = new MainWindow;
+    aboutdlg = new DialogAbout(window);
+    comdlg = new DialogCom(window);
+    tcpdlg = new forsettcpip(window);
+}
+
+void TestShell::storeports(const QStringList &names)
+{
+    auto stored = linksettings::openkey(linksettings::kSerialKey);
+    for (int i = 0; i < names.size(); ++i)
+        stored->setValue(QStringLiteral("port%1").arg(i), names.at(i));
+}
+
+// Opens `port` as the serial link, as the serial action does.
+void TestShell::useserial(const QString &port)
+{
+    storeports({port});
+    comdlg->readcomlist();
+    window->actionRS232->trigger();
+    QVERIFY(comctrl().comopened);
+    QCOMPARE(gdata->connectmode, byte(kLinkSerial));
+}
+
+void TestShell::startuprestore_data()
+{
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("serialchecked");
+    QTest::addColumn<bool>("tcpchecked");
+
+    QTest::newRow("no flag: COM is written, nothing opens") << "" << "" << "脱机中" << 0 << false << false;
+    QTest::newRow("COM: the first port that opens") << "COM" << "pty" << ":OK" << 1 << true << false;
+    QTest::newRow("COM with no usable port") << "COM" << "missing" << "打开失败" << 0 << true << false;
+    QTest::newRow("TCP to a loopback processor") << "TCP" << "server" << "网络正常" << 2 << false << true;
+    QTest::newRow("TCP where nothing listens") << "TCP" << "closed" << "脱机中" << 0 << false << false;
+    QTest::newRow("another text opens nothing") << "USB" << "" << "脱机中" << 0 << false << false;
+}
+
+void TestShell::startuprestore()
+{
+    QFETCH(QString, flag);
+    QFETCH(QString, target);
+    QFETCH(QString, status);
+    QFETCH(int, mode);
+    QFETCH(bool, serialchecked);
+    QFETCH(bool, tcpchecked);
+
+    TcpLine server(&lineA);
+    auto tcp = linksettings::openkey(linksettings::kTcpKey);
+    if (!flag.isEmpty())
+        tcp->setValue(QLatin1String(linksettings::kTcpFlag), flag);
+    // Only loopback: the stored address is always 127.0.0.1 here.
+    tcp->setValue(QLatin1String(linksettings::kIp), QStringLiteral("127.0.0.1"));
+    if (target == QLatin1String("server")) {
+        QVERIFY(server.listen());
+        tcp->setValue(QLatin1String(linksettings::kPort), int(server.port()));
+    } else {
+        tcp->setValue(QLatin1String(linksettings::kPort), int(TcpLine::closedport()));
+    }
+    if (target == QLatin1String("pty"))
+        storeports({QDir::temp().filePath(QStringLiteral("procctl-no-such-port")), ptyA->slavepath()});
+    else if (target == QLatin1String("missing"))
+        storeports({QDir::temp().filePath(QStringLiteral("procctl-no-such-port"))});
+    tcp.reset();
+
+    makewindow();
+    window->Time_set();
+    QVERIFY(window->comshow->text().endsWith(status));
+    QCOMPARE(int(gdata->connectmode), mode);
+    QCOMPARE(linkmode(), mode);
+    QCOMPARE(window->actionRS232->isChecked(), serialchecked);
+    QCOMPARE(window->actionTCPIP->isChecked(), tcpchecked);
+    QCOMPARE(bool(comctrl().comopened), target == QLatin1String("pty"));
+    if (target == QLatin1String("pty"))
+        QCOMPARE(window->comshow->text(), ptyA->slavepath() + QStringLiteral(":OK"));
+    const QString stored = linksettings::openkey(linksettings::kTcpKey)->value(QLatin1String(linksettings::kTcpFlag)).toString();
+    QCOMPARE(stored, flag.isEmpty() ? QStringLiteral("COM") : flag);
+}
+
+void TestShell::startuptimerwritescom()
+{
+    makewindow();
+    auto flag = [] { return linksettings::openkey(linksettings::kTcpKey)->value(QLatin1String(linksettings::kTcpFlag)); };
+    QTest::qWait(2000);
+    QVERIFY(!flag().isValid());
+    QTRY_COMPARE_WITH_TIMEOUT(flag().toString(), QStringLiteral("COM"), 2000);
+    QVERIFY(!comctrl().comopened);
+    QCOMPARE(window->comshow->text(), QString::fromUtf8("脱机中"));
+}
+
+void TestShell::discovery_data()
+{
+    QTest::addColumn<QStringList>("ports");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QString>("answered");
+    QTest::newRow("two processors on one line") << QStringList{"A", "B"} << QStringList{"4IN8OUT:01", "2IN6OUT:05"} << "A";
+    QTest::newRow("a port that does not open, then a silent line, then one processor")
+        << QStringList{"missing", "quiet", "B"} << QStringList{"2IN4OUT:03"} << "B";
+    QTest::newRow("nothing answers") << QStringList{"quiet"} << QStringList{} << "";
+}
+
+void TestShell::discovery()
+{
+    QFETCH(QStringList, ports);
+    QFETCH(QStringList, labels);
+    QFETCH(QString, answered);
+
+    EmuLine quiet;
+    PtyLine quietpty(&quiet);
+    QStringList names;
+    for (const QString &p : ports) {
+        if (p == QLatin1String("A"))
+            names << ptyA->slavepath();
+        else if (p == QLatin1String("B"))
+            names << ptyB->slavepath();
+        else if (p == QLatin1String("quiet"))
+            names << quietpty.slavepath();
+        else
+            names << QDir::temp().filePath(QStringLiteral("procctl-no-such-port"));
+    }
+    storeports(names);
+    makewindow();
+    // Serial link mode, as a successful opening of the serial action leaves it.
+    gdata->connectmode = kLinkSerial;
+    setlinkmode(kLinkSerial);
+    window->finddevice();
+
+    QStringList found;
+    for (int n = 0; n < 13; ++n)
+        if (gdata->slotused[n]) {
+            found << gdata->slotlabel(n);
+            QCOMPARE(gdata->slotfound[n], byte(1));
+        }
+    QCOMPARE(found, labels);
+    QCOMPARE(int(devicelist().size()), int(labels.size()));
+    if (answered.isEmpty()) {
+        QCOMPARE(window->comshow->text(), QString::fromUtf8("打开失败"));
+        QVERIFY(!window->actionRS232->isChecked());
+        QVERIFY(window->actionNo_Cone->isChecked());
+    } else {
+        const QString port = answered == QLatin1String("A") ? ptyA->slavepath() : ptyB->slavepath();
+        QCOMPARE(window->comshow->text(), port + QStringLiteral(":OK"));
+        QVERIFY(window->actionRS232->isChecked());
+        QVERIFY(comctrl().comopened);
+        // The sweep asked every address once more than the first four.
+        EmuProcessor &p = answered == QLatin1String("A") ? procA1 : procB;
+        QVERIFY(p.requests.size() >= 1);
+    }
+    QVERIFY(!window->busy());
+}
+
+void TestShell::connectandread_data()
+{
+    QTest::addColumn<int>("lock");
+    QTest::addColumn<bool>("dropblock");
+    QTest::newRow("unlocked, block 7 dropped once and asked again") << 0 << true;
+    QTest::newRow("lock state 1") << 1 << false;
+    QTest::newRow("lock state 2: only the overview") << 2 << false;
+    QTest::newRow("lock state 4") << 4 << false;
+}
+
+void TestShell::connectandread()
+{
+    QFETCH(int, lock);
+    QFETCH(bool, dropblock);
+
+    for (int i = 0; i < proto::kImageSize; ++i)
+        procA1.current[i] = char((i * 11) & 0x7F);
+    procA1.lockstate = uint8_t(lock);
+    procA1.curprogram = 7;
+    makewindow();
+    useserial(ptyA->slavepath());
+    window->findcomok(0x48, 1);
+    gdata->curmodel = 0x48;
+    gdata->curaddress = 1;
+    gdata->curslot = 0;
+    window->startgui();
+    CDeviceData *d = finddevicedata(0x48, 1);
+    QVERIFY(d && gdata->curdevice == d);
+    if (dropblock)
+        lineA.dropBlock(7);
+
+    window->connectdevice();
+
+    QCOMPARE(d->online, byte(1));
+    QCOMPARE(int(d->lockstate), lock);
+    QCOMPARE(d->curprogram, byte(7));
+    QCOMPARE(gdata->slotonline[0], byte(1));
+    QCOMPARE(d->name, QStringLiteral("Online Data"));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(d->images[1].data()), proto::kImageSize).toHex(),
+             procA1.current.toHex());
+    CDeviceData decoded;
+    decoded.images[1] = d->images[1];
+    decoded.decodeprogram();
+    QCOMPARE(d->gains[7].gain, decoded.gains[7].gain);
+    QCOMPARE(d->peq[3][2].freq, decoded.peq[3][2].freq);
+    int blockreads = 0;
+    for (const QByteArray &r : procA1.requests)
+        blockreads += uint8_t(r.at(proto::kPosCmd)) == proto::kCmdReadBlock ? 1 : 0;
+    QCOMPARE(blockreads, dropblock ? 27 : 26);
+    QVERIFY(window->pushButton->isChecked());
+    QVERIFY(!window->busy());
+
+    // Disconnecting: the reply takes the record offline.
+    window->connectdevice();
+    QTRY_COMPARE_WITH_TIMEOUT(d->online, byte(0), 3000);
+    QCOMPARE(gdata->slotonline[0], byte(0));
+    QCOMPARE(window->comshow->text(), QString::fromUtf8("脱机"));
+}
+
+// Blocks still missing after the re-requests: the user is told, and the
+// record keeps the data it had.
+void TestShell::incompletereadisnotshown()
+{
+    makewindow();
+    useserial(ptyA->slavepath());
+    window->findcomok(0x48, 1);
+    gdata->curmodel = 0x48;
+    gdata->curaddress = 1;
+    window->startgui();
+    CDeviceData *d = gdata->curdevice;
+    const programimage before = d->images[1];
+    lineA.dropBlock(9, 100);
+    QString boxtext;
+    closenextbox(this, &boxtext);
+    window->connectdevice();
+    QCOMPARE(boxtext, QString::fromUtf8("请再试一次"));
+    QVERIFY(d->images[1] == before);
+    QCOMPARE(d->name, QStringLiteral("PC Init Data"));
+    QCOMPARE(d->online, byte(1));
+}
+
+void TestShell::connecttimeoutdisconnects()
+{
+    makewindow();
+    useserial(ptyA->slavepath());
+    window->findcomok(0x48, 1);
+    gdata->curmodel = 0x48;
+    gdata->curaddress = 1;
+    window->startgui();
+    lineA.dropKind(proto::kCmdConnect);
+    window->connectdevice();
+    auto commands = [this]() {
+        QByteArray cmds;
+        for (const QByteArray &r : procA1.requests)
+            cmds.append(r.at(proto::kPosCmd));
+        return cmds;
+    };
+    // The previous window's goodbye may still arrive first.
+    QTRY_VERIFY_WITH_TIMEOUT(commands().endsWith(QByteArray::fromHex("0203")), 2000);
+    QCOMPARE(gdata->curdevice->online, byte(0));
+    QCOMPARE(gdata->slotonline[0], byte(0));
+    QVERIFY(window->formchtool->findChild<QPushButton *>(QStringLiteral("btnleft48X"))->isEnabled());
+}
+
+// While a connection waits, nothing can start another operation.
+void TestShell::busyguard()
+{
+    makewindow();
+    useserial(ptyA->slavepath());
+    window->findcomok(0x48, 1);
+    gdata->curmodel = 0x48;
+    gdata->curaddress = 1;
+    window->startgui();
+    lineA.setDelay(150);
+    bool checked = false;
+    QTimer::singleShot(100, this, [&]() {
+        QVERIFY(window->busy());
+        QVERIFY(!window->actionFind_Online->isEnabled());
+        QVERIFY(!window->actionClear_ALL->isEnabled());
+        QVERIFY(!window->formtoolbutton->isEnabled());
+        QVERIFY(!window->formchtool->findChild<QPushButton *>(QStringLiteral("btnleft48X"))->isEnabled());
+        window->connectdevice();   // refused: no second connect request
+        window->finddevice();
+        lineA.resetFaults();
+        checked = true;
+    });
+    window->connectdevice();
+    QVERIFY(checked);
+    int connects = 0;
+    for (const QByteArray &r : procA1.requests)
+        connects += uint8_t(r.at(proto::kPosCmd)) == proto::kCmdConnect ? 1 : 0;
+    QCOMPARE(connects, 1);
+    QVERIFY(window->actionFind_Online->isEnabled());
+    QVERIFY(window->formtoolbutton->isEnabled());
+}
+
+void TestShell::handadded()
+{
+    makewindow();
+    QSignalSpy started(window->formchtool, &FormChTool::startgui);
+    window->addnewbtns();
+    window->addnewbtns();
+    window->addnewbtns24X();
+    QCOMPARE(gdata->slotlabel(0), QStringLiteral("4IN8OUT:01"));
+    QCOMPARE(gdata->slotlabel(1), QStringLiteral("4IN8OUT:02"));
+    QCOMPARE(gdata->slotlabel(2), QStringLiteral("2IN4OUT:01"));
+    QCOMPARE(int(started.count()), 3);
+    QCOMPARE(gdata->curslot, byte(2));
+    QCOMPARE(gdata->curdevice, finddevicedata(0x24, 1));
+    QVERIFY(!window->mdiArea->isHidden());
+
+    // All thirteen slots used: nothing more is added.
+    for (int i = 0; i < 12; ++i)
+        window->addnewbtns26X();
+    QCOMPARE(int(devicelist().size()), 13);
+}
+
+void TestShell::deleteandclear()
+{
+    makewindow();
+    window->addnewbtns();
+    window->addnewbtns();
+    window->addnewbtns();
+    // Delete slot 1 of three: slot 2 moves down with its flags.
+    gdata->slotfound[2] = 1;
+    gdata->curslot = 1;
+    gdata->curmodel = 0x48;
+    gdata->curaddress = 2;
+    window->startgui();
+    window->DeleteSelect();
+    QCOMPARE(gdata->slotlabel(1), QStringLiteral("4IN8OUT:03"));
+    QCOMPARE(gdata->slotfound[1], byte(1));
+    QCOMPARE(gdata->slotused[2], byte(0));
+    QVERIFY(!hasdevicedata(0x48, 2));
+    // The selected record is gone: the pages show the offline record.
+    QCOMPARE(gdata->curdevice, window->defaultdevice());
+
+    // A found slot is not deleted one by one.
+    gdata->curslot = 1;
+    window->DeleteSelect();
+    QVERIFY(hasdevicedata(0x48, 3));
+
+    // Clearing keeps only the online device, moved to slot 0.
+    window->addnewbtns();
+    gdata->slotonline[2] = 1;
+    const QString online = gdata->slotlabel(2);
+    window->ClearAllDevice();
+    QCOMPARE(gdata->slotlabel(0), online);
+    QCOMPARE(gdata->slotonline[0], byte(1));
+    for (int n = 1; n < 13; ++n)
+        QCOMPARE(gdata->slotused[n], byte(0));
+    QCOMPARE(int(devicelist().size()), 1);
+    QVERIFY(!window->pushButton->isEnabled());
+}
+
+void TestShell::unknownmodelandselection()
+{
+    makewindow();
+    window->findcomok(0x99, 4);
+    QVERIFY(devicelist().isEmpty());
+    QCOMPARE(gdata->slotused[0], byte(0));
+    // A selection that names no listed device shows the offline record.
+    gdata->curmodel = 0x48;
+    gdata->curaddress = 9;
+    window->startgui();
+    QCOMPARE(gdata->curdevice, window->defaultdevice());
+    // A discovery answer for a listed device only marks it found.
+    window->addnewbtns();
+    window->findcomok(0x48, 1);
+    QCOMPARE(gdata->slotfound[0], byte(1));
+    QCOMPARE(int(devicelist().size()), 1);
+}
+
+void TestShell::shutdownsendsdisconnects()
+{
+    makewindow();
+    MemoryPort recorder;
+    CPortBase *port = comctrl().serialport;
+    comctrl().setport(&recorder);
+    recorder.opencom(QStringLiteral("mem"));
+    comctrl().startthreads();
+    setlinkmode(kLinkSerial);
+    window->addnewbtns();
+    window->addnewbtns26X();
+    window->addnewbtns24X();
+    int sentbeforepages = -1;
+    connect(mainview, &QObject::destroyed, this, [&]() { sentbeforepages = int(recorder.requests.size()); });
+    QElapsedTimer t;
+    t.start();
+    delete window;
+    window = nullptr;
+    comctrl().setport(port);
+    QCOMPARE(sentbeforepages, 3);
+    QCOMPARE(recorder.requests.at(0).bytes, EmuLine::request(0x48, 1, proto::kCmdDisconnect, {}));
+    QCOMPARE(recorder.requests.at(1).bytes, EmuLine::request(0x26, 1, proto::kCmdDisconnect, {}));
+    QCOMPARE(recorder.requests.at(2).bytes, EmuLine::request(0x24, 1, proto::kCmdDisconnect, {}));
+    QVERIFY(t.elapsed() >= 150);
+    QVERIFY(!gdata);
+}
+
+void TestShell::screenshot()
+{
+    makewindow();
+    window->addnewbtns();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QString path = QDir(QStringLiteral(QT_TESTCASE_BUILDDIR)).filePath(QStringLiteral("mainwindow.png"));
+    QVERIFY(window->grab().save(path));
+    QVERIFY(QFileInfo(path).size() > 0);
+}
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"

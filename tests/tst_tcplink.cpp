@@ -1,0 +1,186 @@
+// The TCP/IP link end to end: the settings dialog connects to an emulated
+// processor behind a server on 127.0.0.1, and the frame layer's requests and
+// the processor's replies travel through the worker threads and the link.
+// No other address is ever dialled.
+#include "ccomctrl.h"
+#include "emu/emuline.h"
+#include "emu/emuprocessor.h"
+#include "forsettcpip.h"
+#include "linkmode.h"
+#include "linkscript.h"
+#include "linksettings.h"
+#include "myserialport.h"
+#include "net_if.h"
+#include "tcpline.h"
+#include "tempsettings.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestTcpLink : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void okslotconnectsandstores();
+    void writesreachprocessorwholeandinorder_data() { addscriptrows(); }
+    void writesreachprocessorwholeandinorder();
+    void backtobackrepliesdispatchedonceeach_data() { addfaultrows(); }
+    void backtobackrepliesdispatchedonceeach();
+    void closedserverfailscleanly();
+    void closingaserialportkeepsthetcplink_data();
+    void closingaserialportkeepsthetcplink();
+    // Last: it destroys the dialog.
+    void dialoggoesafterworkers();
+
+private:
+    // OK with a loopback address only: OK connects.
+    void pressok(quint16 port);
+    void startlink();
+
+    TempSettings settings;
+    EmuLine line;
+    EmuProcessor processor{kTestModel, kTestId};
+    TcpLine server{&line};
+    forsettcpip *dialog = nullptr;
+};
+
+void TestTcpLink::pressok(quint16 port)
+{
+    auto *ip = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    auto *portedit = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_2"));
+    ip->setText(QStringLiteral("127.0.0.1"));
+    portedit->setText(QString::number(port));
+    QCOMPARE(ip->text(), QStringLiteral("127.0.0.1"));
+    dialog->on_pushButton_ok_clicked();
+}
+
+void TestTcpLink::startlink()
+{
+    pressok(server.port());
+    QVERIFY(dialog->tcpconnected);
+    dialog->setlinkmode(kLinkTcp);
+    comctrl().startthreads();
+    QTRY_VERIFY_WITH_TIMEOUT(server.hasclient(), 5000);
+}
+
+void TestTcpLink::initTestCase()
+{
+    QVERIFY(server.listen());
+    line.addProcessor(&processor);
+    dialog = new forsettcpip;
+    startlink();
+}
+
+void TestTcpLink::init()
+{
+    processor.requests.clear();
+    line.resetFaults();
+    line.repliesSent = 0;
+    if (dialog && dialog->tcplink->state() != QAbstractSocket::ConnectedState)
+        startlink();
+}
+
+void TestTcpLink::cleanup()
+{
+    QTRY_COMPARE_WITH_TIMEOUT(line.pending(), 0, 5000);
+}
+
+void TestTcpLink::okslotconnectsandstores()
+{
+    QCOMPARE(dialog->tcplink->state(), QAbstractSocket::ConnectedState);
+    auto stored = linksettings::openkey(linksettings::kTcpKey);
+    QCOMPARE(stored->value(QLatin1String(linksettings::kIp)).toString(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(stored->value(QLatin1String(linksettings::kPort)).toInt(), int(server.port()));
+    QVERIFY(dialog->isHidden());
+}
+
+void TestTcpLink::writesreachprocessorwholeandinorder()
+{
+    QFETCH(Script, script);
+    sendscript(script);
+    QTRY_COMPARE_WITH_TIMEOUT(processor.requests, expectedframes(script), 5000);
+    QCOMPARE(line.badFrames, 0);
+}
+
+// Replies that arrive while the writer is still sending the next requests
+// byte by byte are all read and dispatched.
+void TestTcpLink::backtobackrepliesdispatchedonceeach()
+{
+    applyfaults(line);
+    QSignalSpy names(&comctrl(), &CComCtrl::readprogramname);
+    asknames();
+    QTRY_COMPARE_WITH_TIMEOUT(line.repliesSent, kNameRequests, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(names.count()), kNameRequests, 2000);
+    for (int n = 1; n <= kNameRequests; ++n)
+        QCOMPARE(names.at(n - 1).at(0).toString().left(2), hex2(n));
+}
+
+void TestTcpLink::closedserverfailscleanly()
+{
+    const quint16 closed = TcpLine::closedport();
+    QVERIFY(closed != 0);
+    QElapsedTimer spent;
+    spent.start();
+    pressok(closed);
+    QVERIFY(spent.elapsed() < forsettcpip::kConnectBudgetMs + 500);
+    QVERIFY(!dialog->tcpconnected);
+    QCOMPARE(dialog->tcplink->state(), QAbstractSocket::UnconnectedState);
+    // Stored before the attempt, as typed.
+    auto stored = linksettings::openkey(linksettings::kTcpKey);
+    QCOMPARE(stored->value(QLatin1String(linksettings::kPort)).toInt(), int(closed));
+    // The link is down: requests go nowhere and nothing breaks.
+    QVERIFY(!dialog->tcplink->senddata("\x11", 1));
+    QVERIFY(dialog->tcplink->readdata().isEmpty());
+}
+
+void TestTcpLink::closingaserialportkeepsthetcplink_data()
+{
+    QTest::addColumn<bool>("linkport");
+    QTest::addColumn<QAbstractSocket::SocketState>("after");
+    QTest::newRow("a probed serial port") << false << QAbstractSocket::ConnectedState;
+    QTest::newRow("the port object carrying the link") << true << QAbstractSocket::UnconnectedState;
+}
+
+void TestTcpLink::closingaserialportkeepsthetcplink()
+{
+    QFETCH(bool, linkport);
+    QFETCH(QAbstractSocket::SocketState, after);
+    if (linkport) {
+        comctrl().serialport->closecom();
+        comctrl().comopened = 0;
+    } else {
+        MySerialPort probe;
+        QVERIFY(!probe.opencom(settings.dir.filePath(QStringLiteral("ttyGONE"))));
+        probe.closecom();
+    }
+    QCOMPARE(dialog->tcplink->state(), after);
+    if (after == QAbstractSocket::ConnectedState) {
+        QSignalSpy connected(&comctrl(), &CComCtrl::connectok);
+        comctrl().sendcmd(kTestModel, kTestId, proto::kCmdConnect, QStringLiteral("00"));
+        QTRY_COMPARE_WITH_TIMEOUT(int(connected.count()), 1, 5000);
+    }
+}
+
+// The workers read the dialog's link: they are gone before it is.
+void TestTcpLink::dialoggoesafterworkers()
+{
+    QVERIFY(comctrl().serialport->hasreader());
+    for (int i = 0; i < 20; ++i)
+        sendscript({bytes(proto::kCmdReadLight, ""), blockwrite(i % proto::kBlocks)});
+    delete dialog;
+    dialog = nullptr;
+    QVERIFY(!comctrl().serialport->hasreader());
+    QVERIFY(!comctrl().serialport->haswriter());
+    QCOMPARE(tcplink(), nullptr);
+    QCOMPARE(comctrl().comopened, byte(0));
+    setlinkmode(kLinkNone);
+}
+
+QTEST_MAIN(TestTcpLink)
+#include "tst_tcplink.moc"
