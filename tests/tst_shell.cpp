@@ -90,6 +90,9 @@ private:
     void makewindow();
     void storeports(const QStringList &names);
     void useserial(const QString &port);
+    // A window on the serial link to line A with its 4-in/8-out processor
+    // found and selected.
+    void selectonline();
 
     TempSettings *settings = nullptr;
     MainWindow *window = nullptr;
@@ -163,6 +166,17 @@ void TestShell::useserial(const QString &port)
     window->actionRS232->trigger();
     QVERIFY(comctrl().comopened);
     QCOMPARE(gdata->connectmode, byte(kLinkSerial));
+}
+
+void TestShell::selectonline()
+{
+    makewindow();
+    useserial(ptyA->slavepath());
+    window->findcomok(0x48, 1);
+    gdata->curmodel = 0x48;
+    gdata->curaddress = 1;
+    gdata->curslot = 0;
+    window->startgui();
 }
 
 void TestShell::startuprestore_data()
@@ -314,13 +328,7 @@ void TestShell::connectandread()
         procA1.current[i] = char((i * 11) & 0x7F);
     procA1.lockstate = uint8_t(lock);
     procA1.curprogram = 7;
-    makewindow();
-    useserial(ptyA->slavepath());
-    window->findcomok(0x48, 1);
-    gdata->curmodel = 0x48;
-    gdata->curaddress = 1;
-    gdata->curslot = 0;
-    window->startgui();
+    selectonline();
     CDeviceData *d = finddevicedata(0x48, 1);
     QVERIFY(d && gdata->curdevice == d);
     if (dropblock)
@@ -358,12 +366,7 @@ void TestShell::connectandread()
 // record keeps the data it had.
 void TestShell::incompletereadisnotshown()
 {
-    makewindow();
-    useserial(ptyA->slavepath());
-    window->findcomok(0x48, 1);
-    gdata->curmodel = 0x48;
-    gdata->curaddress = 1;
-    window->startgui();
+    selectonline();
     CDeviceData *d = gdata->curdevice;
     const programimage before = d->images[1];
     lineA.dropBlock(9, 100);
@@ -378,12 +381,7 @@ void TestShell::incompletereadisnotshown()
 
 void TestShell::connecttimeoutdisconnects()
 {
-    makewindow();
-    useserial(ptyA->slavepath());
-    window->findcomok(0x48, 1);
-    gdata->curmodel = 0x48;
-    gdata->curaddress = 1;
-    window->startgui();
+    selectonline();
     lineA.dropKind(proto::kCmdConnect);
     window->connectdevice();
     auto commands = [this]() {
@@ -402,12 +400,7 @@ void TestShell::connecttimeoutdisconnects()
 // While a connection waits, nothing can start another operation.
 void TestShell::busyguard()
 {
-    makewindow();
-    useserial(ptyA->slavepath());
-    window->findcomok(0x48, 1);
-    gdata->curmodel = 0x48;
-    gdata->curaddress = 1;
-    window->startgui();
+    selectonline();
     lineA.setDelay(150);
     bool checked = false;
     QTimer::singleShot(100, this, [&]() {
