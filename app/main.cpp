@@ -1,4 +1,5 @@
 #include "appglobals.h"
+#include "appstyle.h"
 #include "cglobaldata.h"
 #include "dialogabout.h"
 #include "dialogcom.h"
@@ -9,7 +10,6 @@
 #endif
 
 #include <QApplication>
-#include <QFile>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -30,9 +30,7 @@ static int run(QApplication &app)
         window.move((desk.width() - win.width()) / 2, (desk.height() - win.height()) / 2);
     }
 
-    QFile style(QStringLiteral(":/style/style.txt"));
-    if (style.open(QIODevice::ReadOnly))
-        window.setStyleSheet(QString::fromLatin1(style.readAll()));
+    applystylesheet(&window);
 
     window.show();
     return app.exec();

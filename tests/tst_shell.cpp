@@ -4,6 +4,7 @@
 // the guard against overlapping operations, and shutdown. Settings live in a
 // temporary folder; only 127.0.0.1 is ever dialled.
 #include "appglobals.h"
+#include "appstyle.h"
 #include "ccomctrl.h"
 #include "cglobaldata.h"
 #include "dialogabout.h"
@@ -41,7 +42,9 @@ QStringList warnings;
 QtMessageHandler previoushandler = nullptr;
 void catchwarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type == QtWarningMsg && (text.contains(QLatin1String("No matching signal")) || text.contains(QLatin1String("Unknown property"))))
+    static const char *const bad[] = {"No matching signal", "Unknown property", "Could not parse", "Could not create pixmap"};
+    const bool isbad = std::any_of(std::begin(bad), std::end(bad), [&text](const char *b) { return text.contains(QLatin1String(b)); });
+    if (type == QtWarningMsg && isbad)
         warnings.append(text);
     previoushandler(type, context, text);
 }
@@ -528,9 +531,11 @@ void TestShell::shutdownsendsdisconnects()
     QVERIFY(!gdata);
 }
 
+// Dressed as at start-up; the look is checked by eye on the PNG.
 void TestShell::screenshot()
 {
     makewindow();
+    QVERIFY(applystylesheet(window));
     window->addnewbtns();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));

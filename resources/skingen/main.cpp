@@ -58,11 +58,23 @@ QImage indexedCopy(const QImage &argb)
     return out;
 }
 
+bool opaque(const QImage &argb)
+{
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
 bool writeImage(const QImage &img, const QString &file)
 {
     QImage out = indexedCopy(img);
     if (out.isNull())
-        out = img.hasAlphaChannel() ? img : img.convertToFormat(QImage::Format_RGB32);
+        out = opaque(img) ? img.convertToFormat(QImage::Format_RGB32) : img;
     out.setDotsPerMeterX(kDotsPerMeter);
     out.setDotsPerMeterY(kDotsPerMeter);
     QImageWriter writer(file, "png");

@@ -605,10 +605,10 @@ void paintOverviewBack(QPainter &p, const QRectF &r)
         p.setBrush(QColor(255, 255, 255, 6));
         p.drawRoundedRect(f.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     }
-    strokefont::draw(p, QStringLiteral("INPUTS"), QPointF(10, 89), 9, kInkDim);
-    strokefont::draw(p, QStringLiteral("OUTPUTS"), QPointF(455, 8), 9, kInkDim);
-    p.fillRect(QRectF(10, 100, 24, 2), withAlpha(kOrange, 160));
-    p.fillRect(QRectF(455, 19, 24, 2), withAlpha(kOrange, 160));
+    strokefont::draw(p, QStringLiteral("INPUTS"), QPointF(10, 87), 9, kInkDim);
+    strokefont::draw(p, QStringLiteral("OUTPUTS"), QPointF(455, 5), 9, kInkDim);
+    p.fillRect(QRectF(10, 99, 24, 2), withAlpha(kOrange, 160));
+    p.fillRect(QRectF(455, 17, 24, 2), withAlpha(kOrange, 160));
 }
 
 void paintStatusBar(QPainter &p, const QRectF &r)
@@ -630,15 +630,17 @@ void paintMenuBar(QPainter &p, const QRectF &r)
     p.drawLine(QPointF(0, r.height() - 0.5), QPointF(r.width(), r.height() - 0.5));
 }
 
-// Perforated panel.  The hole pitch (9 x 7) divides the tile (423 x 273),
-// so the picture tiles without seams.
+// Perforated panel behind dialogs and page bodies.  Their labels come in
+// black (default text), grey 176 and white, so the metal is a mid graphite
+// on which all three read.  The hole pitch (9 x 7) divides the tile
+// (423 x 273), so the picture tiles without seams.
 void paintGrille(QPainter &p, const QRectF &r)
 {
-    p.fillRect(r, QColor(29, 31, 35));
+    p.fillRect(r, QColor(92, 96, 104));
     for (int y = 0; y < int(r.height()); y += 7) {
         for (int x = 0; x < int(r.width()); x += 9) {
-            p.fillRect(QRect(x + 3, y + 2, 3, 2), QColor(17, 18, 20));
-            p.fillRect(QRect(x + 3, y + 4, 3, 1), QColor(40, 43, 48));
+            p.fillRect(QRect(x + 3, y + 2, 3, 2), QColor(62, 65, 71));
+            p.fillRect(QRect(x + 3, y + 4, 3, 1), QColor(110, 115, 123));
         }
     }
 }
@@ -659,16 +661,22 @@ void paintOutStrip(QPainter &p, const QRectF &r)
         separator(p, x, 8, r.height() - 8);
 }
 
+// Group panels.  Plain group panels carry labels in the default (black)
+// text, so they are a lighter graphite than the strips; the crossover rows
+// hold only controls and stay dark.
 void paintPanel(QPainter &p, const QRectF &r, int variant)
 {
-    darkPanel(p, r);
     if (variant == 1) {
+        darkPanel(p, r);
         const qreal h = (r.height() - 18) / 2;
         well(p, QRectF(6, 6, r.width() - 12, h), 4, 50);
         well(p, QRectF(6, 12 + h, r.width() - 12, h), 4, 50);
-    } else {
-        well(p, r.adjusted(6, 6, -6, -6), 5, 40);
+        return;
     }
+    face(p, r, 6, QColor(112, 117, 125), QColor(88, 92, 99), kEdge, QColor(255, 255, 255, 60));
+    p.setPen(QPen(QColor(0, 0, 0, 60), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r.adjusted(4.5, 4.5, -4.5, -4.5), 4, 4);
 }
 
 void paintChartBack(QPainter &p, const QRectF &r)
@@ -752,15 +760,21 @@ void paintDelayStrip(QPainter &p, const QRectF &r, int variant)
 void paintGainStrip(QPainter &p, const QRectF &r)
 {
     darkPanel(p, r);
-    well(p, QRectF(17, 40, 46, 222), 5, 55);   // slider with its step keys
+    well(p, QRectF(26, 40, 36, 222), 5, 55);   // slider with its step keys
     well(p, QRectF(8, 258, 62, 28), 5, 40);    // value box
     well(p, QRectF(36, 291, 19, 141), 3, 150); // meter
     ledColumn(p, QPointF(39, 295), true);
-    p.setPen(QPen(QColor(255, 255, 255, 60), 1));
+    // light scale cards under the scale labels, which are drawn in the
+    // default (black) text: slider marks at x 1..22, meter marks at x 10..31
+    face(p, QRectF(1, 66, 22, 164), 3, QColor(200, 204, 210), QColor(170, 175, 182), QColor(40, 43, 48),
+         QColor(255, 255, 255, 140));
+    face(p, QRectF(9, 288, 24, 147), 3, QColor(200, 204, 210), QColor(170, 175, 182), QColor(40, 43, 48),
+         QColor(255, 255, 255, 140));
+    p.setPen(QPen(QColor(255, 255, 255, 70), 1));
     for (qreal y : {78.0, 110.0, 137.0, 164.0, 191.0, 218.0})
-        p.drawLine(QPointF(23, y + 0.5), QPointF(27, y + 0.5));
+        p.drawLine(QPointF(24, y + 0.5), QPointF(28, y + 0.5));
     for (qreal y : {298.0, 319.0, 341.0, 362.0, 383.0, 404.0, 425.0})
-        p.drawLine(QPointF(32, y + 0.5), QPointF(35, y + 0.5));
+        p.drawLine(QPointF(34, y + 0.5), QPointF(36, y + 0.5));
     // seat of the mute button
     p.setPen(QPen(QColor(0, 0, 0, 110), 1));
     p.setBrush(QColor(0, 0, 0, 60));
@@ -803,9 +817,11 @@ void paintLimitStrip(QPainter &p, const QRectF &r, int variant)
 {
     darkPanel(p, r);
     if (variant == 3) {
-        well(p, QRectF(27, 4, 27, r.height() - 8), 4, 50);
+        // light plate for the black two-line caption above the switch
+        face(p, QRectF(27, 4, 26, r.height() - 8), 4, QColor(200, 204, 210), QColor(164, 169, 176),
+             QColor(40, 43, 48), QColor(255, 255, 255, 140));
         for (int c : {56, 176, 286, 396})
-            well(p, QRectF(c - 3, 5, 104, r.height() - 10), 5, 45);
+            well(p, QRectF(c - 2, 5, 103, r.height() - 10), 5, 45);
         return;
     }
     well(p, QRectF(26, 5, 60, r.height() - 10), 5, 45);
@@ -878,7 +894,7 @@ void paintCircleBadge(QPainter &p, const QRectF &r, int dots)
 void paintToolKey(QPainter &p, const QRectF &r, int variant, Glyph gl)
 {
     QColor c = darkKey(p, r, variant > 3 ? 0 : variant);
-    const qreal m = r.width() < 30 ? 4 : 7;
+    const qreal m = r.width() < 30 ? 4 : (gl == Glyph::Plug ? 5 : 7);
     const QRectF g = r.adjusted(m, m, -m, -m);
     if (gl == Glyph::Plug && variant >= 4) {
         const bool joined = variant == 5;
@@ -988,7 +1004,7 @@ void paintToggle(QPainter &p, const QRectF &r, bool on, const char *label)
 void paintStepKey(QPainter &p, const QRectF &r, int state, Glyph dir)
 {
     const QColor c = darkKey(p, r, state);
-    glyph(p, dir, r.adjusted(4, 4, -4, -4), c);
+    glyph(p, dir, r.adjusted(3.5, 3.5, -3.5, -3.5), c);
 }
 
 void paintLcdField(QPainter &p, const QRectF &r, int state)
