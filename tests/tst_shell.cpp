@@ -83,6 +83,8 @@ private slots:
     void incompletereadisnotshown();
     void connecttimeoutdisconnects();
     void busyguard();
+    void closeduringwait();
+    void tcpdiscovery();
     void handadded();
     void deleteandclear();
     void unknownmodelandselection();
@@ -425,6 +427,52 @@ void TestShell::busyguard()
     QCOMPARE(connects, 1);
     QVERIFY(window->actionFind_Online->isEnabled());
     QVERIFY(window->formtoolbutton->isEnabled());
+}
+
+// Closing the window while a read-out waits ends the wait; nothing breaks.
+void TestShell::closeduringwait()
+{
+    selectonline();
+    window->show();
+    QTimer::singleShot(400, window, &QWidget::close);
+    QElapsedTimer t;
+    t.start();
+    window->connectdevice();
+    QVERIFY(t.elapsed() < 2000);
+    QVERIFY(!window->busy());
+    QVERIFY(!window->isVisible());
+}
+
+void TestShell::tcpdiscovery()
+{
+    TcpLine server(&lineA);
+    QVERIFY(server.listen());
+    {
+        auto tcp = linksettings::openkey(linksettings::kTcpKey);
+        tcp->setValue(QLatin1String(linksettings::kTcpFlag), QStringLiteral("TCP"));
+        tcp->setValue(QLatin1String(linksettings::kIp), QStringLiteral("127.0.0.1"));
+        tcp->setValue(QLatin1String(linksettings::kPort), int(server.port()));
+    }
+    makewindow();
+    window->Time_set();
+    QCOMPARE(gdata->connectmode, byte(kLinkTcp));
+    window->finddevice();
+    QStringList found;
+    for (int n = 0; n < 13; ++n)
+        if (gdata->slotused[n])
+            found << gdata->slotlabel(n);
+    QCOMPARE(found, (QStringList{"4IN8OUT:01", "2IN6OUT:05"}));
+    QVERIFY(window->actionTCPIP->isChecked());
+    QVERIFY(!window->actionNo_Cone->isChecked());
+
+    // The link dropped: discovery says so and sends nothing.
+    tcpdlg->tcplink->disconnecttcp();
+    procA1.requests.clear();
+    window->finddevice();
+    QCOMPARE(window->comshow->text(), QStringLiteral("Can't Find"));
+    QVERIFY(window->actionNo_Cone->isChecked());
+    QTest::qWait(50);
+    QVERIFY(procA1.requests.isEmpty());
 }
 
 void TestShell::handadded()
