@@ -84,7 +84,7 @@ private slots:
     void connecttimeoutdisconnects();
     void busyguard();
     void closeduringwait();
-    void tcpdiscovery();
+    void tcpdiscoveryandconnect();
     void handadded();
     void deleteandclear();
     void unknownmodelandselection();
@@ -443,7 +443,7 @@ void TestShell::closeduringwait()
     QVERIFY(!window->isVisible());
 }
 
-void TestShell::tcpdiscovery()
+void TestShell::tcpdiscoveryandconnect()
 {
     TcpLine server(&lineA);
     QVERIFY(server.listen());
@@ -464,6 +464,20 @@ void TestShell::tcpdiscovery()
     QCOMPARE(found, (QStringList{"4IN8OUT:01", "2IN6OUT:05"}));
     QVERIFY(window->actionTCPIP->isChecked());
     QVERIFY(!window->actionNo_Cone->isChecked());
+
+    // Connecting and reading work over the same link.
+    for (int i = 0; i < proto::kImageSize; ++i)
+        procA1.current[i] = char((i * 3) & 0x7F);
+    gdata->curmodel = 0x48;
+    gdata->curaddress = 1;
+    gdata->curslot = 0;
+    window->startgui();
+    window->connectdevice();
+    CDeviceData *d = finddevicedata(0x48, 1);
+    QCOMPARE(d->online, byte(1));
+    QCOMPARE(d->name, QStringLiteral("Online Data"));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(d->images[1].data()), proto::kImageSize).toHex(),
+             procA1.current.toHex());
 
     // The link dropped: discovery says so and sends nothing.
     tcpdlg->tcplink->disconnecttcp();
