@@ -3,7 +3,8 @@
 //   skingen OUTDIR [--sheet FILE]
 //
 // writes each picture of the skin table to OUTDIR plus its resource path
-// (OUTDIR/back/skin/background.png for ":/back/skin/background.png") and,
+// (OUTDIR/back/skin/background.png for ":/back/skin/background.png"), the
+// Windows program icon to OUTDIR/procctl.ico and,
 // with --sheet, a contact sheet of all of them to FILE for a quick look.
 //
 // The output depends on nothing but this source and the Qt version: no
@@ -16,7 +17,10 @@
 #include "skintable.h"
 #include "strokefont.h"
 
+#include <QBuffer>
+#include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
@@ -118,6 +122,54 @@ QImage contactSheet(const QList<QImage> &images)
     return sheet;
 }
 
+// The program's icon for Windows: the logo at 128, 48, 32 and 16 pixels in
+// 32-bit colour and at 32 and 16 in 8-bit colour, each image stored as PNG
+// inside the icon file.
+bool writeIcon(const QString &file)
+{
+    struct Entry {
+        int size;
+        bool indexed;
+    };
+    const Entry entries[] = {{128, false}, {48, false}, {32, false}, {16, false}, {32, true}, {16, true}};
+    QList<QByteArray> pngs;
+    for (const Entry &e : entries) {
+        // Drawn as the 37-pixel logo on a finer grid, so every size is sharp.
+        constexpr int kLogo = 37;
+        const skin::Spec spec{"/icon", kLogo, kLogo, skin::Look::Logo, 0, skin::Glyph::None, nullptr};
+        QImage img(e.size, e.size, QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(qreal(e.size) / kLogo);
+        img.fill(Qt::transparent);
+        paintSkin(img, spec);
+        img = img.convertToFormat(QImage::Format_ARGB32);
+        img.setDevicePixelRatio(1);
+        if (e.indexed)
+            img = img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!img.save(&buffer, "png"))
+            return false;
+        pngs.append(png);
+    }
+    QByteArray ico;
+    QDataStream s(&ico, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::LittleEndian);
+    s << quint16(0) << quint16(1) << quint16(pngs.size());
+    quint32 offset = 6 + 16 * quint32(pngs.size());
+    for (int i = 0; i < int(pngs.size()); ++i) {
+        const Entry &e = entries[i];
+        s << quint8(e.size >= 256 ? 0 : e.size) << quint8(e.size >= 256 ? 0 : e.size)
+          << quint8(0) << quint8(0) << quint16(1) << quint16(e.indexed ? 8 : 32)
+          << quint32(pngs[i].size()) << offset;
+        offset += quint32(pngs[i].size());
+    }
+    for (const QByteArray &png : pngs)
+        s.writeRawData(png.constData(), int(png.size()));
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly) && out.write(ico) == ico.size();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -150,6 +202,12 @@ int main(int argc, char *argv[])
         images.append(img);
     }
     std::printf("skingen: %d skins written to %s\n", int(images.size()), qPrintable(out.absolutePath()));
+
+    const QString icon = out.filePath(QStringLiteral("procctl.ico"));
+    if (!writeIcon(icon)) {
+        std::fprintf(stderr, "skingen: cannot write %s\n", qPrintable(icon));
+        ok = false;
+    }
 
     if (!sheetFile.isEmpty()) {
         if (!contactSheet(images).save(sheetFile))
