@@ -1,6 +1,390 @@
 #include "formdelay.h"
+#include "ui_formdelay.h"
+
+#include "cglobaldata.h"
+#include "commands.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+namespace {
+const byte kDelayOn = 0x80;
+const char *const kFamilies[3][4] = {
+    {"Editdelaymi", "sldrdelaymi", "btndelaymiup", "btndelaymidown"},
+    {"Editdelayme", "sldrdelayme", "btndelaymeup", "btndelaymedown"},
+    {"Editdelayfe", "sldrdelayfe", "btndelayfeup", "btndelayfedown"},
+};
+
+bool isinput(int ch) { return ch < proto::kInputs; }
+int ownbit(int ch) { return isinput(ch) ? 1 << ch : 1 << (ch - proto::kInputs); }
+int unitindex(DelayUnit u) { return u == DelayUnit::Milliseconds ? 0 : u == DelayUnit::Metres ? 1 : 2; }
+}
 
 FormDelay::FormDelay(QWidget *parent)
-    : QWidget(parent)
+    : QDialog(parent)
+    , ui(new Ui::FormDelay)
 {
+    ui->setupUi(this);
+
+    auto named = [this](const char *family, int strip) {
+        const QString name = strip == 1 ? QString::fromLatin1(family)
+                                        : QStringLiteral("%1_%2").arg(QLatin1String(family)).arg(strip);
+        return findChild<QWidget *>(name);
+    };
+    QPushButton *const channelbuttons[12] = {ui->btnina, ui->btninb, ui->btninc, ui->btnind,
+                                             ui->btnout1, ui->btnout2, ui->btnout3, ui->btnout4,
+                                             ui->btnout5, ui->btnout6, ui->btnout7, ui->btnout8};
+    QPushButton *const onoff[12] = {ui->delayswitch1, ui->delayswitch2, ui->delayoswitch3, ui->delayswitch4,
+                                    ui->delayswitch01, ui->delayswitch02, ui->delayswitch03, ui->delayswitch04,
+                                    ui->delayswitch05, ui->delayswitch06, ui->delayswitch07, ui->delayswitch08};
+    for (int i = 0; i < 12; ++i) {
+        const int s = i + 1;
+        for (int u = 0; u < 3; ++u) {
+            edits[u][i] = qobject_cast<QLineEdit *>(named(kFamilies[u][0], s));
+            sliders[u][i] = qobject_cast<QSlider *>(named(kFamilies[u][1], s));
+        }
+        chbuttons[i] = channelbuttons[i];
+        switches[i] = onoff[i];
+        strips[i] = findChild<QWidget *>(QStringLiteral("widgetdelay%1").arg(s));
+    }
+    // The three sliders of a strip hold one step count: a ring of three.
+    for (int i = 0; i < 12; ++i) {
+        connect(sliders[0][i], &QSlider::valueChanged, sliders[1][i], &QSlider::setValue);
+        connect(sliders[1][i], &QSlider::valueChanged, sliders[2][i], &QSlider::setValue);
+        connect(sliders[2][i], &QSlider::valueChanged, sliders[0][i], &QSlider::setValue);
+    }
+    for (int i = 0; i < 12; ++i)
+        for (int u = 0; u < 3; ++u)
+            sliders[u][i]->setRange(0, kDelayTop);
+    using stepslot = void (FormDelay::*)();
+    const stepslot upslots[12] = {&FormDelay::onbtndelaymichecked, &FormDelay::onbtndelaymichecked2, &FormDelay::onbtndelaymichecked3, &FormDelay::onbtndelaymichecked4, &FormDelay::onbtndelaymichecked5, &FormDelay::onbtndelaymichecked6, &FormDelay::onbtndelaymichecked7, &FormDelay::onbtndelaymichecked8, &FormDelay::onbtndelaymichecked9, &FormDelay::onbtndelaymichecked10, &FormDelay::onbtndelaymichecked11, &FormDelay::onbtndelaymichecked12};
+    const stepslot downslots[12] = {&FormDelay::onbtndelaymidown, &FormDelay::onbtndelaymidown2, &FormDelay::onbtndelaymidown3, &FormDelay::onbtndelaymidown4, &FormDelay::onbtndelaymidown5, &FormDelay::onbtndelaymidown6, &FormDelay::onbtndelaymidown7, &FormDelay::onbtndelaymidown8, &FormDelay::onbtndelaymidown9, &FormDelay::onbtndelaymidown10, &FormDelay::onbtndelaymidown11, &FormDelay::onbtndelaymidown12};
+    for (int i = 0; i < 12; ++i) {
+        for (int u = 0; u < 3; ++u) {
+            connect(qobject_cast<QPushButton *>(named(kFamilies[u][2], i + 1)), &QPushButton::clicked, this,
+                    upslots[i]);
+            connect(qobject_cast<QPushButton *>(named(kFamilies[u][3], i + 1)), &QPushButton::clicked, this,
+                    downslots[i]);
+        }
+    }
+    sendtimer = new QTimer(this);
+    sendtimer->setObjectName(QStringLiteral("sendtimer"));
+    connect(sendtimer, &QTimer::timeout, this, &FormDelay::timetosend);
+    sendticks = changecount = 0;
+    sendtimer->start(kSendInterval);
+    ui->widgetdelaylockback->hide();
+    linksender = drivenstrip = 0;
 }
+
+FormDelay::~FormDelay()
+{
+    delete ui;
+}
+
+QSlider *FormDelay::slider(int ch, DelayUnit unit) const { return sliders[unitindex(unit)][ch]; }
+QLineEdit *FormDelay::edit(int ch, DelayUnit unit) const { return edits[unitindex(unit)][ch]; }
+
+bool FormDelay::linked(int ch) const
+{
+    const byte flag = isinput(ch) ? gdata->inputlinked : gdata->outputlinked;
+    return flag && gdata->curdevice->links[ch] != ownbit(ch);
+}
+
+QList<int> FormDelay::members(int ch) const
+{
+    QList<int> out;
+    const int first = isinput(ch) ? 0 : proto::kInputs;
+    const int last = isinput(ch) ? proto::kInputs : proto::kChannels;
+    const byte mask = gdata->curdevice->links[ch];
+    for (int m = first; m < last; ++m)
+        if (m != ch && (mask & (1 << (m - first))))
+            out.append(m);
+    return out;
+}
+
+void FormDelay::makecurrent(int ch)
+{
+    curchannel = ch;
+    if (!chbuttons[ch]->isChecked())
+        chbuttons[ch]->setChecked(true);
+}
+
+void FormDelay::countchange(int ch)
+{
+    batch.count(ch, gdata->nosenddelay != 0);
+    changecount = batch.pendingcount();
+    ++counts;
+}
+
+void FormDelay::stepschanged(int n, int v)
+{
+    const int k = n - 1;
+    const bool plain = !linked(k);
+    if (plain)
+        makecurrent(k);
+    const DelayDisplay d = delaydisplay(v);
+    edits[0][k]->setText(delaytext(d.msec));
+    edits[1][k]->setText(delaytext(d.metres));
+    edits[2][k]->setText(delaytext(d.feet));
+    gdata->delaymsec[k] = d.msec;
+    emit updatedelayvalues(k);
+    delayentry &e = gdata->curdevice->delays[k];
+    e.low = byte(v & 0xFF);
+    e.high = v >> 8;
+    if (plain) {
+        countchange(k);
+        return;
+    }
+
+    const bool driven = sliders[0][k]->hasFocus() || sliders[1][k]->hasFocus() || sliders[2][k]->hasFocus()
+                        || drivenstrip == n;
+    const bool lowest = n == 1 || n == 5;
+    if (!driven) {
+        if (linksender == n && !lowest) {
+            makecurrent(k);
+            countchange(k);
+        }
+        return;
+    }
+    const int before = counts;
+    const QList<int> group = members(k);
+    if (n != 1)
+        linksender = n;
+    for (int m : group)
+        if (m > k)
+            linksender = m + 1;
+    for (int m : group)
+        sliders[0][m]->setValue(v);
+    if (linksender == n && !lowest) {
+        makecurrent(k);
+        countchange(k);
+    }
+    // A group whose mask names no other member, or whose counting member
+    // already held the count, would otherwise never send the edit.
+    if (counts == before) {
+        makecurrent(k);
+        countchange(k);
+    }
+}
+
+void FormDelay::step(int n, int delta)
+{
+    drivenstrip = n;
+    const int v = sliders[0][n - 1]->value() + delta;
+    if (v >= 0 && v <= kDelayTop)
+        sliders[0][n - 1]->setValue(v);
+    drivenstrip = 0;
+}
+
+void FormDelay::typed(int n, DelayUnit unit)
+{
+    QLineEdit *box = edit(n - 1, unit);
+    // Leaving the box is not an entry: only Return or Enter applies it.
+    if (!box->hasFocus())
+        return;
+    drivenstrip = n;
+    const int steps = delaystepsfor(box->text(), unit);
+    if (steps > kDelayTop) {
+        slider(n - 1, unit)->setValue(kDelayTop);
+        drivenstrip = 0;
+        box->setText(delaytext(delaytopvalue(unit)));
+    } else {
+        slider(n - 1, unit)->setValue(steps);
+        drivenstrip = 0;
+    }
+}
+
+void FormDelay::switched(int n)
+{
+    const int k = n - 1;
+    makecurrent(k);
+    const bool on = switches[k]->isChecked();
+    gdata->curdevice->delays[k].on = on ? kDelayOn : 0;
+    senddelay(k);
+    if (linked(k)) {
+        for (int m : members(k)) {
+            switches[m]->setChecked(on);
+            gdata->curdevice->delays[m].on = on ? kDelayOn : 0;
+        }
+    }
+}
+
+void FormDelay::keyPressEvent(QKeyEvent *event)
+{
+    const int delta = event->key() == Qt::Key_Up ? 1 : event->key() == Qt::Key_Down ? -1 : 0;
+    for (int u = 0; u < 3; ++u) {
+        for (int i = 0; i < 12; ++i) {
+            if (!edits[u][i]->hasFocus())
+                continue;
+            if (delta != 0) {
+                drivenstrip = i + 1;
+                const int v = sliders[u][i]->value() + delta;
+                if (v >= 0 && v <= kDelayTop)
+                    sliders[u][i]->setValue(v);
+                drivenstrip = 0;
+            }
+            return;
+        }
+    }
+}
+
+void FormDelay::timetosend()
+{
+    if (!gdata || !gdata->curdevice)
+        return;
+    const QList<int> due = batch.tick(curchannel);
+    sendticks = batch.tickcount();
+    changecount = batch.pendingcount();
+    for (int ch : due)
+        senddelay(ch);
+}
+
+void FormDelay::updatedelay()
+{
+    const int c = gdata->delayjump;
+    // A channel out of range selects none: nothing is sent for it.
+    if (c < 1 || c > 12) {
+        curchannel = -1;
+        return;
+    }
+    makecurrent(c - 1);
+}
+
+void FormDelay::updatedelaylock()
+{
+    const CDeviceData *dev = gdata->curdevice;
+    const bool locked = dev && dev->online && (dev->lockstate == 1 || dev->lockstate == 3);
+    ui->widgetdelaylockback->setVisible(locked);
+}
+
+void FormDelay::updatedelayview(int guitype)
+{
+    updatedelaylock();
+    if (guitype < 0 || guitype > 2)
+        return;
+    updatenewdata();
+    const bool fourin = guitype == 0;
+    const bool sixout = guitype != 2;
+    const bool eightout = guitype == 0;
+    const bool shown[12] = {true, true, fourin, fourin, true, true, true, true, sixout, sixout, eightout, eightout};
+    for (int i = 0; i < 12; ++i) {
+        strips[i]->setVisible(shown[i]);
+        chbuttons[i]->setVisible(shown[i]);
+    }
+}
+
+void FormDelay::updatenewdata()
+{
+    gdata->nosenddelay = 1;
+    for (int i = 0; i < 12; ++i)
+        switches[i]->setChecked(gdata->curdevice->delays[i].on == kDelayOn);
+    for (int i = 0; i < 12; ++i)
+        sliders[0][i]->setValue(gdata->curdevice->delaycode(i));
+    delayms(200);
+    gdata->nosenddelay = 0;
+}
+
+void FormDelay::messgeformpeq(int cur, int value)
+{
+    if (cur < 0 || cur > 11)
+        return;
+    drivenstrip = cur + 1;
+    sliders[0][cur]->setValue(value);
+    drivenstrip = 0;
+}
+
+void FormDelay::closeEvent(QCloseEvent *event)
+{
+    if (gdata->windelay)
+        gdata->windelay->hide();
+    if (gdata->maximized && gdata->winmain)
+        gdata->winmain->setWindowState(Qt::WindowMaximized);
+    event->ignore();
+}
+
+void FormDelay::onbtndelaymichecked() { step(1, 1); }
+void FormDelay::onbtndelaymidown() { step(1, -1); }
+void FormDelay::onbtndelaymichecked2() { step(2, 1); }
+void FormDelay::onbtndelaymidown2() { step(2, -1); }
+void FormDelay::onbtndelaymichecked3() { step(3, 1); }
+void FormDelay::onbtndelaymidown3() { step(3, -1); }
+void FormDelay::onbtndelaymichecked4() { step(4, 1); }
+void FormDelay::onbtndelaymidown4() { step(4, -1); }
+void FormDelay::onbtndelaymichecked5() { step(5, 1); }
+void FormDelay::onbtndelaymidown5() { step(5, -1); }
+void FormDelay::onbtndelaymichecked6() { step(6, 1); }
+void FormDelay::onbtndelaymidown6() { step(6, -1); }
+void FormDelay::onbtndelaymichecked7() { step(7, 1); }
+void FormDelay::onbtndelaymidown7() { step(7, -1); }
+void FormDelay::onbtndelaymichecked8() { step(8, 1); }
+void FormDelay::onbtndelaymidown8() { step(8, -1); }
+void FormDelay::onbtndelaymichecked9() { step(9, 1); }
+void FormDelay::onbtndelaymidown9() { step(9, -1); }
+void FormDelay::onbtndelaymichecked10() { step(10, 1); }
+void FormDelay::onbtndelaymidown10() { step(10, -1); }
+void FormDelay::onbtndelaymichecked11() { step(11, 1); }
+void FormDelay::onbtndelaymidown11() { step(11, -1); }
+void FormDelay::onbtndelaymichecked12() { step(12, 1); }
+void FormDelay::onbtndelaymidown12() { step(12, -1); }
+void FormDelay::on_Editdelaymi_editingFinished() { typed(1, DelayUnit::Milliseconds); }
+void FormDelay::on_Editdelaymi_2_editingFinished() { typed(2, DelayUnit::Milliseconds); }
+void FormDelay::on_Editdelaymi_3_editingFinished() { typed(3, DelayUnit::Milliseconds); }
+void FormDelay::on_Editdelaymi_4_editingFinished() { typed(4, DelayUnit::Milliseconds); }
+void FormDelay::on_Editdelaymi_5_editingFinished() { typed(5, DelayUnit::Milliseconds); }
+void FormDelay::on_Editdelaymi_6_editingFinished() { typed(6, DelayUnit::Milliseconds); }
+void FormDelay::on_Editdelaymi_7_editingFinished() { typed(7, DelayUnit::Milliseconds); }
+void FormDelay::on_Editdelaymi_8_editingFinished() { typed(8, DelayUnit::Milliseconds); }
+void FormDelay::on_Editdelaymi_9_editingFinished() { typed(9, DelayUnit::Milliseconds); }
+void FormDelay::on_Editdelaymi_10_editingFinished() { typed(10, DelayUnit::Milliseconds); }
+void FormDelay::on_Editdelaymi_11_editingFinished() { typed(11, DelayUnit::Milliseconds); }
+void FormDelay::on_Editdelaymi_12_editingFinished() { typed(12, DelayUnit::Milliseconds); }
+void FormDelay::on_sldrdelaymi_valueChanged(int value) { stepschanged(1, value); }
+void FormDelay::on_sldrdelaymi_2_valueChanged(int value) { stepschanged(2, value); }
+void FormDelay::on_sldrdelaymi_3_valueChanged(int value) { stepschanged(3, value); }
+void FormDelay::on_sldrdelaymi_4_valueChanged(int value) { stepschanged(4, value); }
+void FormDelay::on_sldrdelaymi_5_valueChanged(int value) { stepschanged(5, value); }
+void FormDelay::on_sldrdelaymi_6_valueChanged(int value) { stepschanged(6, value); }
+void FormDelay::on_sldrdelaymi_7_valueChanged(int value) { stepschanged(7, value); }
+void FormDelay::on_sldrdelaymi_8_valueChanged(int value) { stepschanged(8, value); }
+void FormDelay::on_sldrdelaymi_9_valueChanged(int value) { stepschanged(9, value); }
+void FormDelay::on_sldrdelaymi_10_valueChanged(int value) { stepschanged(10, value); }
+void FormDelay::on_sldrdelaymi_11_valueChanged(int value) { stepschanged(11, value); }
+void FormDelay::on_sldrdelaymi_12_valueChanged(int value) { stepschanged(12, value); }
+void FormDelay::on_delayswitch1_clicked() { switched(1); }
+void FormDelay::on_delayswitch2_clicked() { switched(2); }
+void FormDelay::on_delayoswitch3_clicked() { switched(3); }
+void FormDelay::on_delayswitch4_clicked() { switched(4); }
+void FormDelay::on_delayswitch01_clicked() { switched(5); }
+void FormDelay::on_delayswitch02_clicked() { switched(6); }
+void FormDelay::on_delayswitch03_clicked() { switched(7); }
+void FormDelay::on_delayswitch04_clicked() { switched(8); }
+void FormDelay::on_delayswitch05_clicked() { switched(9); }
+void FormDelay::on_delayswitch06_clicked() { switched(10); }
+void FormDelay::on_delayswitch07_clicked() { switched(11); }
+void FormDelay::on_delayswitch08_clicked() { switched(12); }
+void FormDelay::on_Editdelayme_editingFinished() { typed(1, DelayUnit::Metres); }
+void FormDelay::on_Editdelayme_2_editingFinished() { typed(2, DelayUnit::Metres); }
+void FormDelay::on_Editdelayme_3_editingFinished() { typed(3, DelayUnit::Metres); }
+void FormDelay::on_Editdelayme_4_editingFinished() { typed(4, DelayUnit::Metres); }
+void FormDelay::on_Editdelayme_5_editingFinished() { typed(5, DelayUnit::Metres); }
+void FormDelay::on_Editdelayme_6_editingFinished() { typed(6, DelayUnit::Metres); }
+void FormDelay::on_Editdelayme_7_editingFinished() { typed(7, DelayUnit::Metres); }
+void FormDelay::on_Editdelayme_8_editingFinished() { typed(8, DelayUnit::Metres); }
+void FormDelay::on_Editdelayme_9_editingFinished() { typed(9, DelayUnit::Metres); }
+void FormDelay::on_Editdelayme_10_editingFinished() { typed(10, DelayUnit::Metres); }
+void FormDelay::on_Editdelayme_11_editingFinished() { typed(11, DelayUnit::Metres); }
+void FormDelay::on_Editdelayme_12_editingFinished() { typed(12, DelayUnit::Metres); }
+void FormDelay::on_Editdelayfe_editingFinished() { typed(1, DelayUnit::Feet); }
+void FormDelay::on_Editdelayfe_2_editingFinished() { typed(2, DelayUnit::Feet); }
+void FormDelay::on_Editdelayfe_3_editingFinished() { typed(3, DelayUnit::Feet); }
+void FormDelay::on_Editdelayfe_4_editingFinished() { typed(4, DelayUnit::Feet); }
+void FormDelay::on_Editdelayfe_5_editingFinished() { typed(5, DelayUnit::Feet); }
+void FormDelay::on_Editdelayfe_6_editingFinished() { typed(6, DelayUnit::Feet); }
+void FormDelay::on_Editdelayfe_7_editingFinished() { typed(7, DelayUnit::Feet); }
+void FormDelay::on_Editdelayfe_8_editingFinished() { typed(8, DelayUnit::Feet); }
+void FormDelay::on_Editdelayfe_9_editingFinished() { typed(9, DelayUnit::Feet); }
+void FormDelay::on_Editdelayfe_10_editingFinished() { typed(10, DelayUnit::Feet); }
+void FormDelay::on_Editdelayfe_11_editingFinished() { typed(11, DelayUnit::Feet); }
+void FormDelay::on_Editdelayfe_12_editingFinished() { typed(12, DelayUnit::Feet); }
