@@ -1,4 +1,6 @@
 #include "formdelay.h"
+
+#include "channellinks.h"
 #include "ui_formdelay.h"
 
 #include "cglobaldata.h"
@@ -17,8 +19,6 @@ const char *const kFamilies[3][4] = {
     {"Editdelayfe", "sldrdelayfe", "btndelayfeup", "btndelayfedown"},
 };
 
-bool isinput(int ch) { return ch < proto::kInputs; }
-int ownbit(int ch) { return isinput(ch) ? 1 << ch : 1 << (ch - proto::kInputs); }
 int unitindex(DelayUnit u) { return u == DelayUnit::Milliseconds ? 0 : u == DelayUnit::Metres ? 1 : 2; }
 }
 
@@ -86,23 +86,7 @@ FormDelay::~FormDelay()
 QSlider *FormDelay::slider(int ch, DelayUnit unit) const { return sliders[unitindex(unit)][ch]; }
 QLineEdit *FormDelay::edit(int ch, DelayUnit unit) const { return edits[unitindex(unit)][ch]; }
 
-bool FormDelay::linked(int ch) const
-{
-    const byte flag = isinput(ch) ? gdata->inputlinked : gdata->outputlinked;
-    return flag && gdata->curdevice->links[ch] != ownbit(ch);
-}
 
-QList<int> FormDelay::members(int ch) const
-{
-    QList<int> out;
-    const int first = isinput(ch) ? 0 : proto::kInputs;
-    const int last = isinput(ch) ? proto::kInputs : proto::kChannels;
-    const byte mask = gdata->curdevice->links[ch];
-    for (int m = first; m < last; ++m)
-        if (m != ch && (mask & (1 << (m - first))))
-            out.append(m);
-    return out;
-}
 
 void FormDelay::makecurrent(int ch)
 {
@@ -121,7 +105,7 @@ void FormDelay::countchange(int ch)
 void FormDelay::stepschanged(int n, int v)
 {
     const int k = n - 1;
-    const bool plain = !linked(k);
+    const bool plain = !channellinked(k);
     if (plain)
         makecurrent(k);
     const DelayDisplay d = delaydisplay(v);
@@ -149,7 +133,7 @@ void FormDelay::stepschanged(int n, int v)
         return;
     }
     const int before = counts;
-    const QList<int> group = members(k);
+    const QList<int> group = linkmembers(k);
     if (n != 1)
         linksender = n;
     for (int m : group)
@@ -203,8 +187,8 @@ void FormDelay::switched(int n)
     const bool on = switches[k]->isChecked();
     gdata->curdevice->delays[k].on = on ? kDelayOn : 0;
     senddelay(k);
-    if (linked(k)) {
-        for (int m : members(k)) {
+    if (channellinked(k)) {
+        for (int m : linkmembers(k)) {
             switches[m]->setChecked(on);
             gdata->curdevice->delays[m].on = on ? kDelayOn : 0;
         }

@@ -141,8 +141,6 @@ private:
     void switched(int strip);
     void makecurrent(int ch);
     void countchange(int ch);
-    bool linked(int ch) const;
-    QList<int> members(int ch) const;
     QSlider *slider(int ch, DelayUnit unit) const;
     QLineEdit *edit(int ch, DelayUnit unit) const;
 

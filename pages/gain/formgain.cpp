@@ -1,4 +1,6 @@
 #include "formgain.h"
+
+#include "channellinks.h"
 #include "ui_formgain.h"
 
 #include "cglobaldata.h"
@@ -25,8 +27,6 @@ float gaindbof(int code)
     return tenth - 40.0f;
 }
 
-bool isinput(int ch) { return ch < proto::kInputs; }
-int ownbit(int ch) { return isinput(ch) ? 1 << ch : 1 << (ch - proto::kInputs); }
 }
 
 FormGain::FormGain(QWidget *parent)
@@ -75,24 +75,7 @@ FormGain::~FormGain()
     delete ui;
 }
 
-bool FormGain::linked(int ch) const
-{
-    const byte flag = isinput(ch) ? gdata->inputlinked : gdata->outputlinked;
-    return flag && gdata->curdevice->links[ch] != ownbit(ch);
-}
 
-// The other channels of ch's side named in ch's mask, ascending.
-QList<int> FormGain::members(int ch) const
-{
-    QList<int> out;
-    const int first = isinput(ch) ? 0 : proto::kInputs;
-    const int last = isinput(ch) ? proto::kInputs : proto::kChannels;
-    const byte mask = gdata->curdevice->links[ch];
-    for (int m = first; m < last; ++m)
-        if (m != ch && (mask & (1 << (m - first))))
-            out.append(m);
-    return out;
-}
 
 void FormGain::makecurrent(int ch)
 {
@@ -112,7 +95,7 @@ void FormGain::sliderchanged(int s, int v)
     const int c = s - 1;
     const float db = gaindbof(v);
     CDeviceData *dev = gdata->curdevice;
-    if (!linked(c)) {
+    if (!channellinked(c)) {
         makecurrent(c);
         boxes[c]->setValue(double(db));
         gdata->gaindb[c] = db;
@@ -129,7 +112,7 @@ void FormGain::sliderchanged(int s, int v)
 
     const bool user = sliders[c]->hasFocus() || drivingstrip == s;
     const int before = counts;
-    const QList<int> group = members(c);
+    const QList<int> group = linkmembers(c);
     if (user) {
         if (s != 1)
             countingstrip = s;
@@ -186,8 +169,8 @@ void FormGain::mutepressed(int s)
     }
     delayms(50);
     sendgain(c);
-    if (linked(c)) {
-        for (int m : members(c))
+    if (channellinked(c)) {
+        for (int m : linkmembers(c))
             dev->gains[m].mute = dev->gains[c].mute;
         updatemutebtns();
     }

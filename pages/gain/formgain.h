@@ -123,8 +123,6 @@ private:
     void selectchannel(int strip);
     void makecurrent(int ch);
     void countchange(int ch);
-    bool linked(int ch) const;
-    QList<int> members(int ch) const;
 
     Ui::FormGain *ui;
     QSlider *sliders[12];

@@ -1,5 +1,7 @@
 #include "formmainview.h"
 
+#include "channellinks.h"
+
 #include "cglobaldata.h"
 #include "commands.h"
 #include "pagewindows.h"
@@ -41,12 +43,6 @@ const lockcover kLockCovers[4] = {
     {"background-image:url(:/back/skin/alockchange.png);", QRect(0, 0, 1014, 700)},
     {"background-image:url(:/back/skin/blacklock.png);", QRect(0, 0, 1014, 700)},
 };
-
-// The channel's bit in its group's link mask (IN-A..IN-D, OUT1..OUT8).
-byte ownbit(int ch)
-{
-    return byte(ch < kInputs ? 1 << ch : 1 << (ch - kInputs));
-}
 
 } // namespace
 
@@ -227,18 +223,10 @@ void FormMainView::mutechannel(int ch)
     delayms(50);
     sendgain(ch);
 
-    const bool input = ch < kInputs;
-    if (!(input ? gdata->inputlinked : gdata->outputlinked))
+    if (!channellinked(ch))
         return;
-    CDeviceData *d = gdata->curdevice;
-    const byte mask = d->links[ch];
-    if (mask == ownbit(ch))
-        return;
-    const int first = input ? 0 : kInputs;
-    const int last = input ? kInputs : kChannels;
-    for (int k = first; k < last; ++k)
-        if (k != ch && (mask & ownbit(k)))
-            d->gains[k].mute = m;
+    for (int k : linkmembers(ch))
+        gdata->curdevice->gains[k].mute = m;
     updatemetubtn();
 }
 
