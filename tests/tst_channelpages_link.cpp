@@ -18,6 +18,7 @@
 #include "linksettings.h"
 #include "mainwindow.h"
 #include "ptyline.h"
+#include "shellfixture.h"
 #include "tempsettings.h"
 
 #include <QDir>
@@ -26,10 +27,6 @@
 #include <QtTest>
 
 namespace {
-
-// The program's waits run twice as fast; the page timers keep their intervals.
-QElapsedTimer fastclockbase;
-int fastclock() { return int((fastclockbase.elapsed() * 2) % 1000); }
 
 int word(const QByteArray &image, int at) { return uint8_t(image[at]) | uint8_t(image[at + 1]) << 8; }
 
@@ -65,8 +62,8 @@ private:
 
 void TestChannelPagesLink::initTestCase()
 {
-    fastclockbase.start();
-    setdelaymsclock(fastclock);
+    // The page timers keep their intervals; only the waits run faster.
+    shellfixture::usefastclock();
     line.addProcessor(&proc);
     pty = new PtyLine(&line, this);
     QVERIFY(pty->isvalid());
@@ -79,11 +76,7 @@ void TestChannelPagesLink::init()
     settings = new TempSettings;
     proc.requests.clear();
     proc.lockstate = 0;
-    gdata = new CGlobalData;
-    window = new MainWindow;
-    aboutdlg = new DialogAbout(window);
-    comdlg = new DialogCom(window);
-    tcpdlg = new forsettcpip(window);
+    window = shellfixture::makewindow();
     QVERIFY(applystylesheet(window));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -105,11 +98,7 @@ void TestChannelPagesLink::init()
 
 void TestChannelPagesLink::cleanup()
 {
-    delete window;
-    window = nullptr;
-    while (!devicelist().isEmpty())
-        removedevicedata(devicelist().first()->model, devicelist().first()->address);
-    setlinkmode(kLinkNone);
+    shellfixture::teardown(window);
     delete settings;
     settings = nullptr;
 }

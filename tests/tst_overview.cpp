@@ -18,6 +18,7 @@
 #include "linksettings.h"
 #include "mainwindow.h"
 #include "ptyline.h"
+#include "shellfixture.h"
 #include "tempsettings.h"
 
 #include <QDir>
@@ -26,24 +27,6 @@
 #include <QtTest>
 
 namespace {
-
-// The program's waits run twice as fast; their counts and order stay.
-QElapsedTimer fastclockbase;
-int fastclock()
-{
-    return int((fastclockbase.elapsed() * 2) % 1000);
-}
-
-QStringList warnings;
-QtMessageHandler previoushandler = nullptr;
-void catchwarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    static const char *const bad[] = {"No matching signal", "Unknown property", "Could not parse", "Could not create pixmap"};
-    const bool isbad = std::any_of(std::begin(bad), std::end(bad), [&text](const char *b) { return text.contains(QLatin1String(b)); });
-    if (type == QtWarningMsg && isbad)
-        warnings.append(text);
-    previoushandler(type, context, text);
-}
 
 // A whole request frame as the program must send it to 0x48 device 1.
 QByteArray frame(uint8_t cmd, const QByteArray &payload)
@@ -113,9 +96,8 @@ private:
 
 void TestOverview::initTestCase()
 {
-    previoushandler = qInstallMessageHandler(catchwarnings);
-    fastclockbase.start();
-    setdelaymsclock(fastclock);
+    shellfixture::catchbadwarnings();
+    shellfixture::usefastclock();
     line.addProcessor(&proc48);
     line.addProcessor(&proc26);
     line.addProcessor(&proc24);
@@ -136,28 +118,20 @@ void TestOverview::init()
         p->setMuteReadback(true);
     }
     line.resetFaults();
-    warnings.clear();
+    shellfixture::badwarnings().clear();
 }
 
 void TestOverview::cleanup()
 {
-    delete window;
-    window = nullptr;
-    while (!devicelist().isEmpty())
-        removedevicedata(devicelist().first()->model, devicelist().first()->address);
-    setlinkmode(kLinkNone);
+    shellfixture::teardown(window);
     delete settings;
     settings = nullptr;
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    QVERIFY2(shellfixture::badwarnings().isEmpty(), qPrintable(shellfixture::badwarnings().join(QLatin1Char('\n'))));
 }
 
 void TestOverview::makewindow()
 {
-    gdata = new CGlobalData;
-    window = new MainWindow;
-    aboutdlg = new DialogAbout(window);
-    comdlg = new DialogCom(window);
-    tcpdlg = new forsettcpip(window);
+    window = shellfixture::makewindow();
 }
 
 void TestOverview::connectto(EmuProcessor *p)

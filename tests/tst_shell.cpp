@@ -21,6 +21,7 @@
 #include "net_if.h"
 #include "ptyline.h"
 #include "tcpline.h"
+#include "shellfixture.h"
 #include "tempsettings.h"
 
 #include <QDir>
@@ -29,25 +30,6 @@
 #include <QtTest>
 
 namespace {
-
-// The waits of the program run twice as fast here; their counts and
-// order stay those of the program.
-QElapsedTimer fastclockbase;
-int fastclock()
-{
-    return int((fastclockbase.elapsed() * 2) % 1000);
-}
-
-QStringList warnings;
-QtMessageHandler previoushandler = nullptr;
-void catchwarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    static const char *const bad[] = {"No matching signal", "Unknown property", "Could not parse", "Could not create pixmap"};
-    const bool isbad = std::any_of(std::begin(bad), std::end(bad), [&text](const char *b) { return text.contains(QLatin1String(b)); });
-    if (type == QtWarningMsg && isbad)
-        warnings.append(text);
-    previoushandler(type, context, text);
-}
 
 // Closes the next message box that comes up and hands its text to `text`.
 void closenextbox(QObject *owner, QString *text)
@@ -112,9 +94,8 @@ private:
 
 void TestShell::initTestCase()
 {
-    previoushandler = qInstallMessageHandler(catchwarnings);
-    fastclockbase.start();
-    setdelaymsclock(fastclock);
+    shellfixture::catchbadwarnings();
+    shellfixture::usefastclock();
     lineA.addProcessor(&procA1);
     lineA.addProcessor(&procA2);
     lineB.addProcessor(&procB);
@@ -132,28 +113,20 @@ void TestShell::init()
     }
     lineA.resetFaults();
     lineB.resetFaults();
-    warnings.clear();
+    shellfixture::badwarnings().clear();
 }
 
 void TestShell::cleanup()
 {
-    delete window;
-    window = nullptr;
-    while (!devicelist().isEmpty())
-        removedevicedata(devicelist().first()->model, devicelist().first()->address);
-    setlinkmode(kLinkNone);
+    shellfixture::teardown(window);
     delete settings;
     settings = nullptr;
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    QVERIFY2(shellfixture::badwarnings().isEmpty(), qPrintable(shellfixture::badwarnings().join(QLatin1Char('\n'))));
 }
 
 void TestShell::makewindow()
 {
-    gdata = new CGlobalData;
-    window = new MainWindow;
-    aboutdlg = new DialogAbout(window);
-    comdlg = new DialogCom(window);
-    tcpdlg = new forsettcpip(window);
+    window = shellfixture::makewindow();
 }
 
 void TestShell::storeports(const QStringList &names)

@@ -1,0 +1,68 @@
+// What the tests of the whole main window share: the window with its three
+// dialogs made as main makes them, the tear-down that leaves no device and
+// no link behind, a faster clock for the program's waits, and a catcher for
+// warnings that mean a broken form or style sheet.
+#pragma once
+
+#include "appglobals.h"
+#include "cglobaldata.h"
+#include "dialogabout.h"
+#include "dialogcom.h"
+#include "forsettcpip.h"
+#include "linkmode.h"
+#include "mainwindow.h"
+
+#include <QElapsedTimer>
+#include <QStringList>
+#include <algorithm>
+
+namespace shellfixture {
+
+inline MainWindow *makewindow()
+{
+    gdata = new CGlobalData;
+    auto *window = new MainWindow;
+    aboutdlg = new DialogAbout(window);
+    comdlg = new DialogCom(window);
+    tcpdlg = new forsettcpip(window);
+    return window;
+}
+
+inline void teardown(MainWindow *&window)
+{
+    delete window;
+    window = nullptr;
+    while (!devicelist().isEmpty())
+        removedevicedata(devicelist().first()->model, devicelist().first()->address);
+    setlinkmode(kLinkNone);
+}
+
+// The program's waits run twice as fast; their counts and order stay.
+inline void usefastclock()
+{
+    static QElapsedTimer base;
+    base.start();
+    setdelaymsclock([]() { return int((base.elapsed() * 2) % 1000); });
+}
+
+inline QStringList &badwarnings()
+{
+    static QStringList list;
+    return list;
+}
+
+// Collects the warnings of a missing connect-by-name slot, an unknown style
+// property, a sheet that does not parse or a skin that does not load.
+inline void catchbadwarnings()
+{
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        static const char *const bad[] = {"No matching signal", "Unknown property", "Could not parse", "Could not create pixmap"};
+        const bool isbad = std::any_of(std::begin(bad), std::end(bad), [&text](const char *b) { return text.contains(QLatin1String(b)); });
+        if (type == QtWarningMsg && isbad)
+            badwarnings().append(text);
+        previous(type, context, text);
+    });
+}
+
+} // namespace shellfixture
