@@ -1,6 +1,7 @@
 #include "formdelay.h"
 
 #include "channellinks.h"
+#include "modellayout.h"
 #include "ui_formdelay.h"
 
 #include "cglobaldata.h"
@@ -249,13 +250,9 @@ void FormDelay::updatedelayview(int guitype)
     if (guitype < 0 || guitype > 2)
         return;
     updatenewdata();
-    const bool fourin = guitype == 0;
-    const bool sixout = guitype != 2;
-    const bool eightout = guitype == 0;
-    const bool shown[12] = {true, true, fourin, fourin, true, true, true, true, sixout, sixout, eightout, eightout};
     for (int i = 0; i < 12; ++i) {
-        strips[i]->setVisible(shown[i]);
-        chbuttons[i]->setVisible(shown[i]);
+        strips[i]->setVisible(modelhaschannel(guitype, i));
+        chbuttons[i]->setVisible(modelhaschannel(guitype, i));
     }
 }
 

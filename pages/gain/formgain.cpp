@@ -1,6 +1,7 @@
 #include "formgain.h"
 
 #include "channellinks.h"
+#include "modellayout.h"
 #include "ui_formgain.h"
 
 #include "cglobaldata.h"
@@ -242,14 +243,9 @@ void FormGain::updategainview(int guitype)
     if (guitype < 0 || guitype > 2)
         return;
     updatenewdata();
-    // Strips 3, 4 (IN-C, IN-D), 9, 10 (OUT5, OUT6) and 11, 12 (OUT7, OUT8).
-    const bool fourin = guitype == 0;
-    const bool sixout = guitype != 2;
-    const bool eightout = guitype == 0;
-    const bool shown[12] = {true, true, fourin, fourin, true, true, true, true, sixout, sixout, eightout, eightout};
     for (int i = 0; i < 12; ++i) {
-        strips[i]->setVisible(shown[i]);
-        chbuttons[i]->setVisible(shown[i]);
+        strips[i]->setVisible(modelhaschannel(guitype, i));
+        chbuttons[i]->setVisible(modelhaschannel(guitype, i));
     }
 }
 
