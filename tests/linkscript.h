@@ -9,6 +9,7 @@
 #include "protocol.h"
 
 #include <QList>
+#include <QSignalSpy>
 #include <QTest>
 
 struct Sent {
@@ -125,4 +126,15 @@ inline void asknames()
 {
     for (int n = 1; n <= kNameRequests; ++n)
         comctrl().sendcmd(kTestModel, kTestId, proto::kCmdProgramName, QStringLiteral("01") + hex2(n));
+}
+
+// Asks for the names and checks that each reply is dispatched once, in order.
+inline void namesdispatchedonceeach(EmuLine &line)
+{
+    QSignalSpy names(&comctrl(), &CComCtrl::readprogramname);
+    asknames();
+    QTRY_COMPARE_WITH_TIMEOUT(line.repliesSent, kNameRequests, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(names.count()), kNameRequests, 2000);
+    for (int n = 1; n <= kNameRequests; ++n)
+        QCOMPARE(names.at(n - 1).at(0).toString().left(2), hex2(n));
 }

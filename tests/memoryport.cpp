@@ -9,12 +9,11 @@ MemoryPort::MemoryPort(EmuLine *l)
         connect(line, &EmuLine::send, this, &MemoryPort::inject);
 }
 
-bool MemoryPort::opencom(const QString &name)
+// Every name opens.
+bool MemoryPort::opencom(const QString &)
 {
-    open = openable.isEmpty() || openable.contains(name);
-    if (open)
-        opened.append(name);
-    return open;
+    open = true;
+    return true;
 }
 
 void MemoryPort::closecom()

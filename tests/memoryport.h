@@ -6,7 +6,6 @@
 #include "cportbase.h"
 
 #include <QList>
-#include <QStringList>
 
 class EmuLine;
 
@@ -39,8 +38,6 @@ public:
 
     QList<Request> requests;
     int writecalls = 0;
-    QStringList openable;      // names that open; empty: every name opens
-    QStringList opened;        // names opened, in order
     bool open = false;
     bool reader = false;
     bool writer = false;

@@ -113,12 +113,7 @@ void TestTcpLink::writesreachprocessorwholeandinorder()
 void TestTcpLink::backtobackrepliesdispatchedonceeach()
 {
     applyfaults(line);
-    QSignalSpy names(&comctrl(), &CComCtrl::readprogramname);
-    asknames();
-    QTRY_COMPARE_WITH_TIMEOUT(line.repliesSent, kNameRequests, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(int(names.count()), kNameRequests, 2000);
-    for (int n = 1; n <= kNameRequests; ++n)
-        QCOMPARE(names.at(n - 1).at(0).toString().left(2), hex2(n));
+    namesdispatchedonceeach(line);
 }
 
 void TestTcpLink::closedserverfailscleanly()
