@@ -1,0 +1,3 @@
+list(APPEND page_sources
+    eq/formeq.h eq/formeq.cpp
+)

@@ -1,0 +1,3 @@
+list(APPEND page_sources
+    gain/formgain.h gain/formgain.cpp ${CMAKE_SOURCE_DIR}/forms/formgain.ui
+)

@@ -1,0 +1,3 @@
+list(APPEND page_sources
+    geq/formgeq.h geq/formgeq.cpp
+)

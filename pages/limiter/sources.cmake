@@ -1,0 +1,3 @@
+list(APPEND page_sources
+    limiter/formlimit.h limiter/formlimit.cpp
+)

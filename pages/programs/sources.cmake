@@ -1,0 +1,7 @@
+# The program page and its channel dialogs.
+list(APPEND page_sources
+    programs/formsetview.h programs/formsetview.cpp
+    programs/dialoglink.h programs/dialoglink.cpp
+    programs/dialogcopy.h programs/dialogcopy.cpp
+    programs/dialogdevicelock.h programs/dialogdevicelock.cpp
+)
