@@ -533,6 +533,42 @@ void TestChannelPages::locks()
     QCOMPARE(cover->isVisible(), height != 0);
     if (height)
         QCOMPARE(cover->height(), height);
+
+    // The keyboard reaches nothing under the cover: Tab and Up around the
+    // page send no command, and no covered control ever holds the focus.
+    QVERIFY(QTest::qWaitForWindowActive(p.widget));
+    QWidget *parent = cover->parentWidget();
+    const QRect area = cover->isVisible() ? cover->geometry() : QRect();
+    auto covered = [&](const QWidget *w) {
+        return w && parent->isAncestorOf(w) && QRect(w->mapTo(parent, QPoint(0, 0)), w->size()).intersects(area);
+    };
+    int reached = 0;
+    for (int i = 0; i < 80; ++i) {
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : p.widget;
+        QVERIFY2(!covered(focus), qPrintable(focus->objectName()));
+        reached += focus != p.widget ? 1 : 0;
+        QTest::keyClick(focus, Qt::Key_Up);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    for (QSlider *s : p.widget->findChildren<QSlider *>())
+        if (covered(s))
+            QVERIFY(!s->isEnabled());
+    for (int i = 0; i < 10; ++i)
+        p.tick();
+    if (height == 700)
+        QCOMPARE(sentstrips(f.port, 0, p.command()).size(), 0);
+    else
+        QVERIFY(reached > 0);
+
+    // Unlocked, every control takes input again.
+    f.device.lockstate = 0;
+    if (gain)
+        p.gain->updategainlock();
+    else
+        p.delay->updatedelaylock();
+    QVERIFY(!cover->isVisible());
+    for (QSlider *s : p.widget->findChildren<QSlider *>())
+        QVERIFY(s->isEnabled());
 }
 
 void TestChannelPages::layouts_data()

@@ -1,6 +1,7 @@
 #include "formdelay.h"
 
 #include "channellinks.h"
+#include "lockcover.h"
 #include "modellayout.h"
 #include "ui_formdelay.h"
 
@@ -253,7 +254,7 @@ void FormDelay::updatedelaylock()
 {
     const CDeviceData *dev = gdata->curdevice;
     const bool locked = dev && dev->online && (dev->lockstate == 1 || dev->lockstate == 3);
-    ui->widgetdelaylockback->setVisible(locked);
+    showlockcover(ui->widgetdelaylockback, locked);
 }
 
 void FormDelay::updatedelayview(int guitype)
