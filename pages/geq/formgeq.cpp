@@ -2,6 +2,7 @@
 
 #include "channellinks.h"
 #include "formgeqdraw.h"
+#include "lockcover.h"
 #include "modellayout.h"
 #include "ui_formgeq.h"
 
@@ -102,16 +103,13 @@ void FormGeq::sliderchanged(int n, int v)
 {
     showband(n, v);
     // A load only shows the record: it writes, counts and sends nothing.
-    if (filling)
+    if (batch.loading())
         return;
     band = uint8_t(n);
     const bool bypass = passes[n]->isChecked();
     CDeviceData *dev = gdata->curdevice;
     dev->setgeqvalue(channel, n, v, bypass);
-    if (batchdevice != dev) {
-        batch = SendBatch();
-        batchdevice = dev;
-    }
+    usebatchof(dev);
     batch.count(batchkey(channel, n));
     copytolinked(bypass, v);
 }
@@ -133,11 +131,8 @@ void FormGeq::bypassclicked(int n)
     dev->setgeqvalue(channel, n, v, bypass);
     if (gdata->nosendgeq) {
         // Held while a load waits: the batch sends it once the load ends.
-        if (batchdevice != dev) {
-            batch = SendBatch();
-            batchdevice = dev;
-        }
-        batch.count(batchkey(channel, n));
+        usebatchof(dev);
+        batch.hold(batchkey(channel, n));
     } else {
         sendgeqband(channel, n);
     }
@@ -196,6 +191,16 @@ void FormGeq::on_btneqbypassxx_clicked()
     emit geqbypassalltomain();
 }
 
+// The batch belongs to one device record; a change of device drops what was
+// pending for the old one, which its record keeps.
+void FormGeq::usebatchof(CDeviceData *dev)
+{
+    if (batchdevice == dev)
+        return;
+    batch = SendBatch();
+    batchdevice = dev;
+}
+
 void FormGeq::sendbatched(const QList<int> &due)
 {
     for (int key : due)
@@ -206,16 +211,9 @@ void FormGeq::timetosend()
 {
     if (!gdata || !gdata->curdevice)
         return;
-    // Edits made while a load holds sending back go out once it ends.
-    if (gdata->nosendgeq)
-        return;
     // Bands edited on another device's record are not sent to this one.
-    if (batchdevice != gdata->curdevice) {
-        batch = SendBatch();
-        batchdevice = gdata->curdevice;
-        return;
-    }
-    sendbatched(batch.tick(-1));
+    usebatchof(gdata->curdevice);
+    sendbatched(batch.tick(-1, gdata->nosendgeq != 0));
 }
 
 // Makes k the page channel; what is pending for the old one goes out first.
@@ -236,20 +234,21 @@ void FormGeq::updatenewdata()
     QPointer<FormGeq> self(this);
     {
         LoadingFlag flag;
-        const CDeviceData *dev = gdata->curdevice;
-        filling = true;
-        for (int n = 0; n < proto::kGeqBands; ++n)
-            passes[n]->setChecked(dev->geq[ch][n] & proto::kGeqBypassBit);
-        for (int n = 0; n < proto::kGeqBands; ++n) {
-            const int v = dev->geq[ch][n] & 0x7FFF;
-            if (sliders[n]->value() == std::min(v, kTopCode))
+        {
+            const SendBatch::Reload reload(batch);
+            const CDeviceData *dev = gdata->curdevice;
+            for (int n = 0; n < proto::kGeqBands; ++n)
+                passes[n]->setChecked(dev->geq[ch][n] & proto::kGeqBypassBit);
+            for (int n = 0; n < proto::kGeqBands; ++n) {
+                const int v = dev->geq[ch][n] & 0x7FFF;
                 // An unchanged slider runs no handler; the view still takes
                 // the band's value, which may not be what it last showed.
-                gdata->geqdb[n] = dbofcode(sliders[n]->value());
-            sliders[n]->setValue(v);
+                if (sliders[n]->value() == std::min(v, kTopCode))
+                    gdata->geqdb[n] = dbofcode(sliders[n]->value());
+                sliders[n]->setValue(v);
+            }
+            ui->btneqbypassxx->setChecked(dev->flags[ch] & kChannelBypass);
         }
-        ui->btneqbypassxx->setChecked(dev->flags[gdata->geqchannel] & kChannelBypass);
-        filling = false;
         ui->widgetgeqdraw->repaint();
         delayms(kLoadWait);
         if (!self)
@@ -295,12 +294,12 @@ void FormGeq::updategeqlock()
 {
     const CDeviceData *dev = gdata->curdevice;
     if (!dev || !dev->online) {
-        ui->widgetgeqlockback->hide();
+        showlockcover(ui->widgetgeqlockback, false);
         return;
     }
     const bool locked = dev->lockstate == 1 || dev->lockstate == 3;
     ui->btneqbypassxx->setEnabled(!locked);
-    ui->widgetgeqlockback->setVisible(locked);
+    showlockcover(ui->widgetgeqlockback, locked);
 }
 
 void FormGeq::closeEvent(QCloseEvent *event)

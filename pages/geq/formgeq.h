@@ -168,6 +168,7 @@ private:
     void channelclicked(int k);
     void switchchannel(int k);
     void showband(int n, int v);
+    void usebatchof(CDeviceData *dev);
     void sendbatched(const QList<int> &due);
 
     QTimer *timer = nullptr;
@@ -182,7 +183,6 @@ private:
     QPushButton *passes[proto::kGeqBands];
     QPushButton *resets[proto::kGeqBands];
     QPushButton *chbuttons[proto::kChannels];
-    bool filling = false;       // widgets being set from the record
     int loadingchannel = -1;    // the channel whose load is waiting
     bool resetting = false;
 };

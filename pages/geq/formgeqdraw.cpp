@@ -1,5 +1,6 @@
 #include "formgeqdraw.h"
 
+#include "chartbackground.h"
 #include "formshowdraw.h"
 #include "ui_formgeqdraw.h"
 
@@ -25,7 +26,5 @@ void FormGeqDraw::setgeqpoint(int band, const QString &text)
 void FormGeqDraw::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
-    painter.setBrush(Qt::black);
-    painter.drawRect(10, 5, 840, 250);
+    drawchartbackground(painter);
 }

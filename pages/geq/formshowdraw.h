@@ -5,6 +5,8 @@
 // every paint.
 #pragma once
 
+#include "choverpoint.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -23,7 +25,9 @@ public:
     FormShowDraw(const FormShowDraw &) = delete;
     FormShowDraw &operator=(const FormShowDraw &) = delete;
 
+    // Moves the marker to band (0..30) at the height of its gain, with text.
     void setgeqpoint(int band, const QString &text);
+    const CHoverPoint &marker() const { return geqpoint; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -31,5 +35,6 @@ protected:
 private:
     void drawgeqcurve(QPainter *painter);
 
+    CHoverPoint geqpoint;
     Ui::FormShowDraw *ui;
 };
