@@ -5,6 +5,7 @@
 // stopped and its ticks driven by the test, except where reset-all needs it.
 #include "formgeq.h"
 #include "formshowdraw.h"
+#include "filterresponse.h"
 #include "geqcurve.h"
 #include "linkfixture.h"
 
@@ -150,6 +151,15 @@ void TestGeq::curve()
         db[codes[i]] = (codes[i + 1] - 300) / 10.0;
     int ys[kFreqCodes];
     geqcurve(db, bypassed, ys);
+    // Point for point the sum of the shared peaking response, each band
+    // truncated on its own.
+    for (int k = 0; k < kFreqCodes; k += 7) {
+        int sum = 0;
+        for (int n = 0; n < 31; ++n)
+            sum += int(5.0 * calcpeakdb(float(geqfreqtable[n]), float((bypassed >> n) & 1u ? 0.0 : db[n]), 4.3f,
+                                        float(freqtable[k])));
+        QCOMPARE(ys[k], 75 - sum);
+    }
     QCOMPARE(ys[0], edgey);
     QCOMPARE(ys[kFreqCodes - 1], edgey);
     if (peakat < 0) {

@@ -18,17 +18,20 @@ int geqmarkery(double db)
     return 80 - int(db * 10 * 0.5);
 }
 
+// calcpeakdb(f0, g, q, f) is the band's section evaluated at f; each band's
+// section is designed once per curve rather than once per point.
 void geqcurve(const double (&db)[proto::kGeqBands], uint32_t bypassed, int (&ys)[kFreqCodes])
 {
-    double gain[proto::kGeqBands];
-    for (int n = 0; n < proto::kGeqBands; ++n)
-        gain[n] = (bypassed >> n) & 1u ? 0.0 : db[n];
-    BiquadCalc calc;
+    BiquadCalc sections[proto::kGeqBands];
+    for (int n = 0; n < proto::kGeqBands; ++n) {
+        const double gain = (bypassed >> n) & 1u ? 0.0 : db[n];
+        peaksection(sections[n], float(geqfreqtable[n]), float(gain), kGeqBandQ);
+    }
     for (int k = 0; k < kFreqCodes; ++k) {
-        const float f = float(freqtable[k]);
+        const double p = biquadp(float(freqtable[k]));
         int sum = 0;
-        for (int n = 0; n < proto::kGeqBands; ++n)
-            sum += int(5.0 * calcpeakdb(calc, float(geqfreqtable[n]), float(gain[n]), kGeqBandQ, f));
+        for (const BiquadCalc &c : sections)
+            sum += int(5.0 * biquaddb(c, p));
         ys[k] = kGeqZeroY - sum;
     }
 }
