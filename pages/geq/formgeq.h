@@ -8,6 +8,7 @@
 
 #include "cdevicedata.h"
 #include "sendbatch.h"
+#include "viewupdate.h"
 
 #include <QString>
 #include <QWidget>
@@ -178,6 +179,7 @@ private:
     // Keyed by channel × 31 + band, so that every band changed in a batch
     // goes out for the channel it was changed on.
     SendBatch batch;
+    ViewUpdate view;
     CDeviceData *batchdevice = nullptr;
     QSlider *sliders[proto::kGeqBands];
     QPushButton *passes[proto::kGeqBands];
