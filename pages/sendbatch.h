@@ -83,6 +83,10 @@ public:
         return {};
     }
 
+    // Everything pending at once, as when a page leaves the channel the
+    // changes were made on.
+    QList<int> takeall() { return take(-1); }
+
     int pendingcount() const { return pending; }
     int tickcount() const { return ticks; }
     const QList<int> &changed() const { return channels; }

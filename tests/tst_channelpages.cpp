@@ -123,6 +123,8 @@ private slots:
     void links();
     void meters_data();
     void meters();
+    void meterrequests_data();
+    void meterrequests();
     void locks_data();
     void locks();
     void layouts_data();
@@ -195,6 +197,9 @@ void TestChannelPages::delaytyped_data()
                                                                << "2000.02";
     QTest::newRow("688.87 m clamps") << "Editdelayme" << 0 << "688.87" << "return" << 95239 << "688.86";
     QTest::newRow("688.86 m") << "Editdelayme" << 0 << "688.86" << "return" << 95239 << "688.86";
+    // The panel's single-precision step: a double one gives one step less.
+    QTest::newRow("61.52 m") << "Editdelayme" << 0 << "61.52" << "return" << 8506 << "61.52";
+    QTest::newRow("160.25 m") << "Editdelayme" << 0 << "160.25" << "return" << 22156 << "160.25";
     QTest::newRow("2260.05 ft at the top keeps the text") << "Editdelayfe" << 95239 << "2260.05" << "return" << 95239
                                                           << "2260.05";
     QTest::newRow("letters") << "Editdelaymi" << 500 << "abc" << "return" << 0 << "0.00";
@@ -493,6 +498,33 @@ void TestChannelPages::meters()
         auto *m = p.widget->findChild<QWidget *>(member("widgetlights", i + 1));
         QCOMPARE(m->geometry(), QRect(39, 295, 12, heights[i]));
     }
+}
+
+void TestChannelPages::meterrequests_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("online, gain page shown") << true << true << 1;
+    QTest::newRow("offline, gain page shown") << false << true << 0;
+    QTest::newRow("online, another page shown") << true << false << 0;
+}
+
+// The meter timer asks for levels only for an online device on the gain page.
+void TestChannelPages::meterrequests()
+{
+    QFETCH(bool, online);
+    QFETCH(bool, shown);
+    QFETCH(int, requests);
+    LinkFixture f;
+    f.device.online = online;
+    f.context.gainpageshown = shown;
+    Page p(true);
+    QMetaObject::invokeMethod(p.widget, "timetosendlight");
+    int asked = 0;
+    for (const auto &r : f.port.requests)
+        asked += r.bytes.size() > 5 && uint8_t(r.bytes[5]) == 0x56 ? 1 : 0;
+    QCOMPARE(asked, requests);
 }
 
 void TestChannelPages::locks_data()
