@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ccomctrl.h"
+#include "cdevicedata.h"
 #include "emu/emuline.h"
 #include "hextext.h"
 #include "protocol.h"
@@ -11,6 +12,9 @@
 #include <QList>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
+#include <ctime>
 
 struct Sent {
     bool frame;        // sendframe (one write) or sendcmd (a write per byte)
@@ -137,4 +141,36 @@ inline void namesdispatchedonceeach(EmuLine &line)
     QTRY_COMPARE_WITH_TIMEOUT(int(names.count()), kNameRequests, 2000);
     for (int n = 1; n <= kNameRequests; ++n)
         QCOMPARE(names.at(n - 1).at(0).toString().left(2), hex2(n));
+}
+
+// Reads the current settings block by block into `d`, asking again for the
+// blocks that did not come whole, as the read-out does. True when the image
+// is complete.
+inline bool readout(CDeviceData &d, int rounds = 5)
+{
+    using namespace proto;
+    std::fill(std::begin(d.blockreceived), std::end(d.blockreceived), byte(0));
+    auto missing = [&d] { return int(std::count(std::begin(d.blockreceived), std::end(d.blockreceived), byte(0))); };
+    const auto c = QObject::connect(&comctrl(), &CComCtrl::loadcurprogramdata,
+                                    [&d](const QString &text) { d.parseprogramblock(text); });
+    for (int round = 0; round < rounds && missing() > 0; ++round) {
+        for (int b = 0; b < kBlocks; ++b)
+            if (!d.blockreceived[b])
+                comctrl().sendcmd(kTestModel, kTestId, kCmdReadBlock, QStringLiteral("0200") + hex2(b));
+        if (QTest::qWaitFor([&] { return missing() == 0; }, 3000))
+            break;
+    }
+    QObject::disconnect(c);
+    return missing() == 0;
+}
+
+inline QByteArray imagebytes(const CDeviceData &d)
+{
+    return QByteArray(reinterpret_cast<const char *>(d.images[0].data()), proto::kImageSize);
+}
+
+// Processor time this process (all its threads) has used so far, in ms.
+inline qint64 cputimems()
+{
+    return qint64(std::clock()) * 1000 / CLOCKS_PER_SEC;
 }

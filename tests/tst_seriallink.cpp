@@ -15,6 +15,7 @@
 #include "tempsettings.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QSignalSpy>
 #include <QtTest>
@@ -37,6 +38,9 @@ private slots:
     void reopeningkeepsonereceivepath();
     void dialogofferspseudoterminalsafterthesystemports();
     void findcomtakesthefirstfreeport();
+    void damagedblockisaskedagain();
+    void lyinglengthonaquietline();
+    void hangupclosesthelink();
 
 private:
     MySerialPort *port() { return qobject_cast<MySerialPort *>(comctrl().serialport); }
@@ -244,6 +248,76 @@ void TestSerialLink::findcomtakesthefirstfreeport()
     QSignalSpy connected(&comctrl(), &CComCtrl::connectok);
     comctrl().sendcmd(kTestModel, kTestId, proto::kCmdConnect, QStringLiteral("00"));
     QTRY_COMPARE_WITH_TIMEOUT(int(connected.count()), 1, 5000);
+}
+
+// One data byte of block 7 is lost on the line: the block is not stored,
+// it is asked for again and the image ends up complete and right.
+void TestSerialLink::damagedblockisaskedagain()
+{
+    for (int i = 0; i < proto::kImageSize; ++i)
+        processor.current[i] = char((i * 13) & 0xFF);
+    line.loseByteInBlock(7);
+    CDeviceData d;
+    QVERIFY(readout(d));
+    QCOMPARE(imagebytes(d).toHex(), processor.current.toHex());
+    int asked7 = 0;
+    for (const QByteArray &r : std::as_const(processor.requests))
+        asked7 += uint8_t(r[proto::kPosCmd]) == proto::kCmdReadBlock && uint8_t(r[proto::kPosData + 1]) == 7;
+    QCOMPARE(asked7, 2);
+}
+
+// A reply whose length byte lies, then a good one, then nothing: the good
+// one is dispatched once the line has been quiet.
+void TestSerialLink::lyinglengthonaquietline()
+{
+    QSignalSpy logo(&comctrl(), &CComCtrl::logreturn);
+    line.sendRaw(QByteArray::fromHex("445566480156400102112233")
+                 + EmuLine::reply(kTestModel, kTestId, proto::kCmdLogo, QByteArray(1, '\1')));
+    QTRY_COMPARE_WITH_TIMEOUT(int(logo.count()), 1, 5000);
+    QVERIFY(!comctrl().frameopen());
+}
+
+// The far end goes away in the middle of a block reply: the link closes
+// itself without spinning, and a new line reads the whole image.
+void TestSerialLink::hangupclosesthelink()
+{
+    closeport();
+    EmuLine gone;
+    EmuProcessor goneprocessor{kTestModel, kTestId};
+    gone.addProcessor(&goneprocessor);
+    auto *far = new PtyLine(&gone);
+    setcomportname(far->slavepath());
+    QVERIFY(comctrl().opencom());
+    QSignalSpy dropped(&comctrl(), &CComCtrl::linkdropped);
+
+    gone.setTruncate(60);
+    comctrl().sendcmd(kTestModel, kTestId, proto::kCmdReadBlock, QStringLiteral("020003"));
+    QTRY_COMPARE_WITH_TIMEOUT(gone.repliesSent, 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(comctrl().frameopen(), 5000);
+
+    const qint64 cpu0 = cputimems();
+    QElapsedTimer wall;
+    wall.start();
+    far->hangup();
+    QTRY_COMPARE_WITH_TIMEOUT(int(dropped.count()), 1, 5000);
+    QTest::qWait(int(std::max<qint64>(0, 1000 - wall.elapsed())));
+    const qint64 cpu = cputimems() - cpu0;
+    QVERIFY2(cpu < 500, qPrintable(QStringLiteral("%1 ms of processor time in %2 ms").arg(cpu).arg(wall.elapsed())));
+    QCOMPARE(comctrl().comopened, byte(0));
+    QVERIFY(!port()->isopen());
+    QVERIFY(!port()->hasreader() && !port()->haswriter());
+    QVERIFY(!comctrl().frameopen());
+    // Requests go nowhere now, and nothing breaks.
+    comctrl().sendcmd(kTestModel, kTestId, proto::kCmdConnect, QStringLiteral("00"));
+    delete far;
+
+    // The next open of a line works as the first did.
+    setcomportname(portname);
+    QVERIFY(comctrl().opencom());
+    CDeviceData d;
+    QVERIFY(readout(d));
+    QCOMPARE(imagebytes(d).toHex(), processor.current.toHex());
+    QCOMPARE(int(dropped.count()), 1);
 }
 
 QTEST_MAIN(TestSerialLink)
