@@ -6,6 +6,7 @@
 
 #include <QtTest>
 #include <cstring>
+#include <ctime>
 
 class TestRecords : public QObject
 {
@@ -25,6 +26,7 @@ private slots:
     void bandvalues_data();
     void bandvalues();
     void delaymswrapsthesecond();
+    void delaymssleeps();
 };
 
 void TestRecords::devicelistkeys()
@@ -363,6 +365,25 @@ void TestRecords::delaymswrapsthesecond()
     setdelaymsclock(nullptr);
     QCOMPARE(elapsed, 50);
     QCOMPARE(fakems, 31);
+}
+
+// A second of waits costs next to no processor time, and events still run
+// during each wait.
+void TestRecords::delaymssleeps()
+{
+    int fired = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&fired] { ++fired; });
+    tick.start(20);
+    QElapsedTimer wall;
+    wall.start();
+    const std::clock_t cpu0 = std::clock();
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(delayms(200) >= 200);
+    const qint64 cpu = qint64(std::clock() - cpu0) * 1000 / CLOCKS_PER_SEC;
+    QVERIFY(wall.elapsed() >= 990);
+    QVERIFY2(cpu < 300, qPrintable(QStringLiteral("%1 ms of processor time").arg(cpu)));
+    QVERIFY(fired >= 10);
 }
 
 QTEST_GUILESS_MAIN(TestRecords)
