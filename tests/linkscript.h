@@ -174,3 +174,30 @@ inline qint64 cputimems()
 {
     return qint64(std::clock()) * 1000 / CLOCKS_PER_SEC;
 }
+
+// A processor whose line loses one data byte of `block`: the block is not
+// stored, it is asked for again, and the image read is the processor's.
+inline void lostbyteisaskedagain(EmuLine &line, QByteArray &image, const QList<QByteArray> &requests, int block)
+{
+    for (int i = 0; i < proto::kImageSize; ++i)
+        image[i] = char((i * 13 + block) & 0xFF);
+    line.loseByteInBlock(block);
+    CDeviceData d;
+    QVERIFY(readout(d));
+    QCOMPARE(imagebytes(d).toHex(), image.toHex());
+    int asked = 0;
+    for (const QByteArray &r : requests)
+        asked += uint8_t(r[proto::kPosCmd]) == proto::kCmdReadBlock && uint8_t(r[proto::kPosData + 1]) == block;
+    QCOMPARE(asked, 2);
+}
+
+// A reply whose length byte lies, then a good one, then nothing: the good
+// one is dispatched once the line has been quiet.
+inline void lyinglengthgivenup(EmuLine &line, const char *lyinghex)
+{
+    QSignalSpy logo(&comctrl(), &CComCtrl::logreturn);
+    line.sendRaw(QByteArray::fromHex(lyinghex)
+                 + EmuLine::reply(kTestModel, kTestId, proto::kCmdLogo, QByteArray(1, '\1')));
+    QTRY_COMPARE_WITH_TIMEOUT(int(logo.count()), 1, 5000);
+    QVERIFY(!comctrl().frameopen());
+}

@@ -250,31 +250,14 @@ void TestSerialLink::findcomtakesthefirstfreeport()
     QTRY_COMPARE_WITH_TIMEOUT(int(connected.count()), 1, 5000);
 }
 
-// One data byte of block 7 is lost on the line: the block is not stored,
-// it is asked for again and the image ends up complete and right.
 void TestSerialLink::damagedblockisaskedagain()
 {
-    for (int i = 0; i < proto::kImageSize; ++i)
-        processor.current[i] = char((i * 13) & 0xFF);
-    line.loseByteInBlock(7);
-    CDeviceData d;
-    QVERIFY(readout(d));
-    QCOMPARE(imagebytes(d).toHex(), processor.current.toHex());
-    int asked7 = 0;
-    for (const QByteArray &r : std::as_const(processor.requests))
-        asked7 += uint8_t(r[proto::kPosCmd]) == proto::kCmdReadBlock && uint8_t(r[proto::kPosData + 1]) == 7;
-    QCOMPARE(asked7, 2);
+    lostbyteisaskedagain(line, processor.current, processor.requests, 7);
 }
 
-// A reply whose length byte lies, then a good one, then nothing: the good
-// one is dispatched once the line has been quiet.
 void TestSerialLink::lyinglengthonaquietline()
 {
-    QSignalSpy logo(&comctrl(), &CComCtrl::logreturn);
-    line.sendRaw(QByteArray::fromHex("445566480156400102112233")
-                 + EmuLine::reply(kTestModel, kTestId, proto::kCmdLogo, QByteArray(1, '\1')));
-    QTRY_COMPARE_WITH_TIMEOUT(int(logo.count()), 1, 5000);
-    QVERIFY(!comctrl().frameopen());
+    lyinglengthgivenup(line, "445566480156400102112233");
 }
 
 // The far end goes away in the middle of a block reply: the link closes

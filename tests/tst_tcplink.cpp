@@ -169,21 +169,13 @@ void TestTcpLink::closingaserialportkeepsthetcplink()
 
 void TestTcpLink::damagedblockisaskedagain()
 {
-    for (int i = 0; i < proto::kImageSize; ++i)
-        processor.current[i] = char((i * 5 + 3) & 0xFF);
-    line.loseByteInBlock(12, 40);
-    CDeviceData d;
-    QVERIFY(readout(d));
-    QCOMPARE(imagebytes(d).toHex(), processor.current.toHex());
+    lostbyteisaskedagain(line, processor.current, processor.requests, 12);
 }
 
+// Here the open frame is a block cut inside its own block number.
 void TestTcpLink::lyinglengthonaquietline()
 {
-    QSignalSpy logo(&comctrl(), &CComCtrl::logreturn);
-    line.sendRaw(QByteArray::fromHex("445566480161420003")
-                 + EmuLine::reply(kTestModel, kTestId, proto::kCmdLogo, QByteArray(1, '\1')));
-    QTRY_COMPARE_WITH_TIMEOUT(int(logo.count()), 1, 5000);
-    QVERIFY(!comctrl().frameopen());
+    lyinglengthgivenup(line, "445566480161420003");
 }
 
 // The processor's end goes away in the middle of a block reply: the link
