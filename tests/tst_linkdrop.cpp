@@ -129,6 +129,9 @@ void TestLinkDrop::linkdiesthenreopens()
     QCOMPARE(comctrl().comopened, byte(0));
     QVERIFY(!comctrl().serialport->hasreader());
     QVERIFY(!window->busy());
+    window->resize(1024, 700);
+    window->grab().save(QCoreApplication::applicationDirPath()
+                        + (tcp ? QStringLiteral("/linkdrop-tcp.png") : QStringLiteral("/linkdrop-serial.png")));
 
     // The processor comes back: the next discovery finds it and it connects.
     if (!tcp)
