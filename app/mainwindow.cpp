@@ -110,6 +110,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(com, &CComCtrl::loadwritecurprogram1to25isokflag, this, &MainWindow::loadwritecurprogram1to25isokflag);
     connect(com, &CComCtrl::lockreturn, this, &MainWindow::lockreturn);
     connect(com, &CComCtrl::logreturn, this, &MainWindow::logreturn);
+    connect(com, &CComCtrl::linkdropped, this, &MainWindow::linkdropped);
     connect(actionNo_Cone, &QAction::triggered, this, &MainWindow::cutconnect);
     connect(actionRS232, &QAction::triggered, this, &MainWindow::set232);
     connect(actionTCPIP, &QAction::triggered, this, &MainWindow::settcpip);
@@ -927,4 +928,28 @@ void MainWindow::sethelp()
 void MainWindow::setabout()
 {
     aboutdlg->exec();
+}
+
+// ---- a link that died ----
+
+// The frame layer has closed the dead link already. No device can be
+// reached: all show offline, and the next discovery or link action opens
+// the link again.
+void MainWindow::linkdropped()
+{
+    for (CDeviceData *d : devicelist())
+        d->online = 0;
+    std::fill(std::begin(gdata->slotonline), std::end(gdata->slotonline), byte(0));
+    std::fill(std::begin(gdata->slotfound), std::end(gdata->slotfound), byte(0));
+    actionNo_Cone->setChecked(true);
+    actionRS232->setChecked(false);
+#if PROCCTL_HAS_TCP
+    actionTCPIP->setChecked(false);
+    if (tcpdlg)
+        tcpdlg->tcpconnected = false;
+#endif
+    showonlinestate();
+    emit updateguibtns(kRedrawOnly);
+    emit updatesetview();
+    emitlocks();
 }

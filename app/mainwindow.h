@@ -83,6 +83,8 @@ public slots:
     void readTCPsetting();
     void writeRegd(QString regvalue);
     void Time_set();
+    // The link died under the program: every device shows offline.
+    void linkdropped();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
