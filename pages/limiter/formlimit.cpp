@@ -122,7 +122,7 @@ void FormLimit::timetosend()
 {
     if (!gdata || !gdata->curdevice)
         return;
-    for (int ch : batch.tick(sendchannel))
+    for (int ch : batch.tick(sendchannel, gdata->nosendlimit != 0))
         sendlimit(ch);
 }
 
@@ -168,8 +168,17 @@ void FormLimit::showgroup(bool lower)
     }
 }
 
-void FormLimit::on_btnout14_clicked() { showgroup(false); }
-void FormLimit::on_btnout58_clicked() { showgroup(true); }
+void FormLimit::on_btnout14_clicked()
+{
+    showgroup(false);
+    updatelimitlock();
+}
+
+void FormLimit::on_btnout58_clicked()
+{
+    showgroup(true);
+    updatelimitlock();
+}
 
 void FormLimit::updatelimitview(int guitype)
 {
@@ -187,16 +196,18 @@ void FormLimit::updatelimitview(int guitype)
     eightout = four ? 1 : 0;
     if (four) {
         showgroup(sendchannel >= 8);
-        return;
-    }
-    for (int ch = 4; ch < 12; ++ch) {
-        if (modelhaschannel(guitype, ch)) {
-            placeoutput(ch, ch - 4, kTwoInButtonY, kTwoInStripY);
-        } else {
-            chbuttons[ch]->hide();
-            strips[ch]->hide();
+    } else {
+        for (int ch = 4; ch < 12; ++ch) {
+            if (modelhaschannel(guitype, ch)) {
+                placeoutput(ch, ch - 4, kTwoInButtonY, kTwoInStripY);
+            } else {
+                chbuttons[ch]->hide();
+                strips[ch]->hide();
+            }
         }
     }
+    // The strips moved: the covers take them again where they now lie.
+    updatelimitlock();
 }
 
 void FormLimit::updatenewdata()
@@ -204,9 +215,18 @@ void FormLimit::updatenewdata()
     if (!gdata->curdevice)
         return;
     gdata->nosendlimit = 1;
-    // The widgets show the record; the record itself is left as it is, even
-    // where a slider can show only the nearest end of its range.
-    reloading = true;
+    loadrecord();
+    if (sendchannel >= 0 && sendchannel < 12)
+        loadcurve(sendchannel);
+    delayms(100);
+    gdata->nosendlimit = 0;
+}
+
+// The widgets show the record; the record itself is left as it is, even
+// where a slider can show only the nearest end of its range.
+void FormLimit::loadrecord()
+{
+    const SendBatch::Reload reload(batch);
     for (int ch = 0; ch < 12; ++ch) {
         limiterrecord &r = gdata->curdevice->limits[ch];
         showknee(ch, r.knee());
@@ -219,11 +239,6 @@ void FormLimit::updatenewdata()
         for (int p = 0; p < 4; ++p)
             showvalue(LimitParam(p), ch, sliders[p][ch]->value());
     }
-    reloading = false;
-    if (sendchannel >= 0 && sendchannel < 12)
-        loadcurve(sendchannel);
-    delayms(100);
-    gdata->nosendlimit = 0;
 }
 
 void FormLimit::updatelimit()
@@ -283,14 +298,14 @@ void FormLimit::showvalue(LimitParam p, int ch, int v)
 
 void FormLimit::countchange(int ch)
 {
-    batch.count(ch, gdata->nosendlimit != 0);
+    batch.count(ch);
     ++counts;
 }
 
 void FormLimit::sliderchanged(LimitParam p, int ch, int v)
 {
     showvalue(p, ch, v);
-    if (reloading)
+    if (batch.loading())
         return;
     const int k = ch + 1;
     byte &stored = gdata->curdevice->limits[ch].bytes[limitbyte(p)];

@@ -272,6 +272,7 @@ private:
     void showgroup(bool lower);
     void placeoutput(int ch, int row, const int *buttonrows, const int *striprows);
     void loadcurve(int ch);
+    void loadrecord();
     void sliderchanged(LimitParam p, int ch, int value);
     void showvalue(LimitParam p, int ch, int value);
     void countchange(int ch);
@@ -283,7 +284,6 @@ private:
     int drivingchannel = 0;    // channel number setting a slider by program; 0 none
     int sendchannel = 0;
     unsigned char eightout = 1;
-    bool reloading = false;    // widgets follow the record; nothing is written or counted
     int counts = 0;            // changes counted since construction
     Ui::FormLimit *ui;
     SendBatch batch;

@@ -3,6 +3,7 @@
 // neither covers the output-group buttons.
 #include "formlimit.h"
 
+#include "lockcover.h"
 #include "ui_formlimit.h"
 
 #include "cglobaldata.h"
@@ -16,6 +17,6 @@ void FormLimit::updatelimitlock()
 {
     const CDeviceData *dev = gdata->curdevice;
     const bool locked = dev && dev->online && (dev->lockstate == 1 || dev->lockstate == 3);
-    ui->widgetlimitlockback->setVisible(locked);
-    ui->widgetlimitlockback_2->setVisible(locked);
+    showlockcover(ui->widgetlimitlockback, locked);
+    showlockcover(ui->widgetlimitlockback_2, locked);
 }

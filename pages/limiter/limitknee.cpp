@@ -19,10 +19,10 @@ constexpr int kKneeTypes = 7;
 void FormLimit::showknee(int ch, int knee)
 {
     const int index = knee < kKneeTypes ? knee : -1;
-    const bool was = reloading;
-    reloading = true;
-    knees[ch]->setCurrentIndex(index);
-    reloading = was;
+    {
+        const SendBatch::Reload reload(batch);
+        knees[ch]->setCurrentIndex(index);
+    }
     if (chbuttons[ch]->isChecked() || ch == sendchannel) {
         curve->kneecode = static_cast<unsigned char>(index < 0 ? 0xFF : index);
         curve->update();
@@ -32,7 +32,7 @@ void FormLimit::showknee(int ch, int knee)
 void FormLimit::kneechanged(int ch, int index)
 {
     // Shown from the record, or no knee at all: nothing to store or spread.
-    if (reloading || index < 0 || index >= kKneeTypes)
+    if (batch.loading() || index < 0 || index >= kKneeTypes)
         return;
     sendchannel = ch;
     if (!chbuttons[ch]->isChecked())
