@@ -8,6 +8,7 @@
 #include "limitvalues.h"
 #include "linkfixture.h"
 #include "lockcover.h"
+#include "shellfixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,17 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-QElapsedTimer fastbase;
-QStringList badwarnings;
-QtMessageHandler previoushandler = nullptr;
-void catchwarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (type == QtWarningMsg && text.contains(QLatin1String("No matching signal")))
-        badwarnings.append(text);
-    previoushandler(type, context, text);
-}
-int fastclock() { return int((fastbase.elapsed() * 10) % 1000); }
 
 const byte kDefaults[5] = {0, 80, 2, 10, 1};
 
@@ -69,6 +59,16 @@ QList<int> sentchannels(const MemoryPort &port, int from)
             out.append(code >= 0x10 ? code - 0x10 + 4 : code);
         }
     }
+    return out;
+}
+
+// The channels whose limiter record differs from `before`.
+QList<int> changedchannels(const limiterrecord (&before)[12], const CDeviceData &device)
+{
+    QList<int> out;
+    for (int ch = 0; ch < 12; ++ch)
+        if (!std::equal(std::begin(before[ch].bytes), std::end(before[ch].bytes), device.limits[ch].bytes))
+            out << ch;
     return out;
 }
 
@@ -150,7 +150,11 @@ class TestLimit : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanup() { QVERIFY2(badwarnings.isEmpty(), qPrintable(badwarnings.join(QLatin1Char('\n')))); }
+    void cleanup()
+    {
+        QStringList &bad = shellfixture::badwarnings();
+        QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QLatin1Char('\n'))));
+    }
     void geometry_data();
     void geometry();
     void dragthreshold_data();
@@ -183,9 +187,8 @@ private slots:
 
 void TestLimit::initTestCase()
 {
-    previoushandler = qInstallMessageHandler(catchwarnings);
-    fastbase.start();
-    setdelaymsclock(fastclock);
+    shellfixture::catchbadwarnings();
+    shellfixture::usefastclock();
 }
 
 void TestLimit::geometry_data()
@@ -643,10 +646,7 @@ void TestLimit::links()
     } else if (method == QLatin1String("program")) {
         p.slider(attackslider(channel))->setValue(11);
     }
-    QList<int> differ;
-    for (int ch = 0; ch < 12; ++ch)
-        if (!std::equal(std::begin(before[ch].bytes), std::end(before[ch].bytes), f.device.limits[ch].bytes))
-            differ << ch;
+    const QList<int> differ = changedchannels(before, f.device);
     QCOMPARE(joined(differ), changed);
     QCOMPARE(joined(p.flush()), sent);
     QCOMPARE(p.page->currentchannel(), current);
@@ -701,10 +701,7 @@ void TestLimit::knees()
     std::copy(std::begin(f.device.limits), std::end(f.device.limits), before);
     if (index >= 0)
         p.get<QComboBox>(QLatin1String(kKnees[channel]))->setCurrentIndex(index);
-    QList<int> differ;
-    for (int ch = 0; ch < 12; ++ch)
-        if (!std::equal(std::begin(before[ch].bytes), std::end(before[ch].bytes), f.device.limits[ch].bytes))
-            differ << ch;
+    const QList<int> differ = changedchannels(before, f.device);
     QCOMPARE(joined(differ), changed);
     for (int ch : differ)
         QCOMPARE(int(f.device.limits[ch].knee()), index);
@@ -733,8 +730,7 @@ void TestLimit::reload()
     std::copy(std::begin(f.device.limits), std::end(f.device.limits), before);
     p.select(6);
     p.page->updatenewdata();
-    for (int ch = 0; ch < 12; ++ch)
-        QVERIFY(std::equal(std::begin(before[ch].bytes), std::end(before[ch].bytes), f.device.limits[ch].bytes));
+    QCOMPARE(changedchannels(before, f.device), QList<int>{});
     QCOMPARE(p.page->pendingcount(), 0);
     QCOMPARE(f.context.thresholdcache[6], 80);
     QCOMPARE(f.context.ratiocache[6], 7);
