@@ -123,6 +123,8 @@ private slots:
     void links();
     void meters_data();
     void meters();
+    void meterrequests_data();
+    void meterrequests();
     void locks_data();
     void locks();
     void layouts_data();
@@ -131,6 +133,7 @@ private slots:
     void switches();
     void form_data();
     void form();
+    void metaobject();
     void cleanup() { QVERIFY2(badwarnings.isEmpty(), qPrintable(badwarnings.join(QLatin1Char('\n')))); }
 };
 
@@ -195,6 +198,9 @@ void TestChannelPages::delaytyped_data()
                                                                << "2000.02";
     QTest::newRow("688.87 m clamps") << "Editdelayme" << 0 << "688.87" << "return" << 95239 << "688.86";
     QTest::newRow("688.86 m") << "Editdelayme" << 0 << "688.86" << "return" << 95239 << "688.86";
+    // The panel's single-precision step: a double one gives one step less.
+    QTest::newRow("61.52 m") << "Editdelayme" << 0 << "61.52" << "return" << 8506 << "61.52";
+    QTest::newRow("160.25 m") << "Editdelayme" << 0 << "160.25" << "return" << 22156 << "160.25";
     QTest::newRow("2260.05 ft at the top keeps the text") << "Editdelayfe" << 95239 << "2260.05" << "return" << 95239
                                                           << "2260.05";
     QTest::newRow("letters") << "Editdelaymi" << 500 << "abc" << "return" << 0 << "0.00";
@@ -495,6 +501,33 @@ void TestChannelPages::meters()
     }
 }
 
+void TestChannelPages::meterrequests_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("online, gain page shown") << true << true << 1;
+    QTest::newRow("offline, gain page shown") << false << true << 0;
+    QTest::newRow("online, another page shown") << true << false << 0;
+}
+
+// The meter timer asks for levels only for an online device on the gain page.
+void TestChannelPages::meterrequests()
+{
+    QFETCH(bool, online);
+    QFETCH(bool, shown);
+    QFETCH(int, requests);
+    LinkFixture f;
+    f.device.online = online;
+    f.context.gainpageshown = shown;
+    Page p(true);
+    QMetaObject::invokeMethod(p.widget, "timetosendlight");
+    int asked = 0;
+    for (const auto &r : f.port.requests)
+        asked += r.bytes.size() > 5 && uint8_t(r.bytes[5]) == 0x56 ? 1 : 0;
+    QCOMPARE(asked, requests);
+}
+
 void TestChannelPages::locks_data()
 {
     QTest::addColumn<bool>("gain");
@@ -738,6 +771,50 @@ void TestChannelPages::form()
         QCOMPARE(s->maximum(), gain ? 520 : 95239);
     }
     QCOMPARE(p.widget->windowTitle(), QLatin1String(gain ? "Form" : "DELAY"));
+}
+
+// The gain page's signals and slots in their order; the delay page's present.
+void TestChannelPages::metaobject()
+{
+    QStringList gain = {"updategainvalues(int)", "upmetubtns()", "timetosend()", "timetosendlight()",
+                        "readlight(QString)", "updatenewdata()", "updategainview(int)", "updategainlock()",
+                        "updategain()", "messgeformpeq(int,int)"};
+    auto numbered = [](const char *family, const char *tail, int s) {
+        return s == 1 ? QStringLiteral("%1%2").arg(QLatin1String(family), QLatin1String(tail))
+                      : QStringLiteral("%1_%2%3").arg(QLatin1String(family)).arg(s).arg(QLatin1String(tail));
+    };
+    for (int s = 1; s <= 12; ++s)
+        gain << numbered("on_vlSliderGain", "_valueChanged(int)", s);
+    for (int s = 1; s <= 12; ++s)
+        gain << numbered("on_btnup", "_clicked()", s) << numbered("on_btndown", "_clicked()", s);
+    for (int s = 1; s <= 12; ++s)
+        gain << numbered("on_btngainm", "_clicked()", s);
+    for (int s = 1; s <= 12; ++s)
+        gain << numbered("on_lineEdit", "_editingFinished()", s);
+    QStringList listed;
+    const QMetaObject &g = FormGain::staticMetaObject;
+    for (int i = g.methodOffset(); i < g.methodCount(); ++i)
+        listed << QString::fromLatin1(g.method(i).methodSignature());
+    QCOMPARE(listed, gain);
+    QCOMPARE(g.method(g.indexOfMethod("updategainvalues(int)")).methodType(), QMetaMethod::Signal);
+
+    const QMetaObject &d = FormDelay::staticMetaObject;
+    QStringList delay = {"updatedelayvalues(int)", "updatedelay()", "updatedelayview(int)", "updatedelaylock()",
+                         "messgeformpeq(int,int)", "updatenewdata()", "timetosend()"};
+    for (int s = 1; s <= 12; ++s) {
+        const QString n = s == 1 ? QString() : QString::number(s);
+        delay << QStringLiteral("onbtndelaymichecked%1()").arg(n) << QStringLiteral("onbtndelaymidown%1()").arg(n);
+        for (const char *f : {"on_sldrdelaymi", "on_Editdelaymi", "on_Editdelayme", "on_Editdelayfe"})
+            delay << numbered(f, f[3] == 's' ? "_valueChanged(int)" : "_editingFinished()", s);
+    }
+    for (const char *sw : {"delayswitch1", "delayswitch2", "delayoswitch3", "delayswitch4", "delayswitch01",
+                           "delayswitch02", "delayswitch03", "delayswitch04", "delayswitch05", "delayswitch06",
+                           "delayswitch07", "delayswitch08"})
+        delay << QStringLiteral("on_%1_clicked()").arg(QLatin1String(sw));
+    for (const QString &m : delay)
+        QVERIFY2(d.indexOfMethod(m.toLatin1().constData()) >= d.methodOffset(), qPrintable(m));
+    QCOMPARE(d.methodCount() - d.methodOffset(), int(delay.size()));
+    QCOMPARE(d.method(d.indexOfMethod("updatedelayvalues(int)")).methodType(), QMetaMethod::Signal);
 }
 
 QTEST_MAIN(TestChannelPages)

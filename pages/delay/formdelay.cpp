@@ -259,14 +259,14 @@ void FormDelay::updatedelaylock()
 
 void FormDelay::updatedelayview(int guitype)
 {
-    updatedelaylock();
-    if (guitype < 0 || guitype > 2)
-        return;
-    updatenewdata();
-    for (int i = 0; i < 12; ++i) {
-        strips[i]->setVisible(modelhaschannel(guitype, i));
-        chbuttons[i]->setVisible(modelhaschannel(guitype, i));
-    }
+    view.run(
+        guitype, [this]() { updatedelaylock(); }, [this]() { updatenewdata(); },
+        [this](int type) {
+            for (int i = 0; i < 12; ++i) {
+                strips[i]->setVisible(modelhaschannel(type, i));
+                chbuttons[i]->setVisible(modelhaschannel(type, i));
+            }
+        });
 }
 
 void FormDelay::updatenewdata()

@@ -255,14 +255,14 @@ void FormGain::updategainlock()
 
 void FormGain::updategainview(int guitype)
 {
-    updategainlock();
-    if (guitype < 0 || guitype > 2)
-        return;
-    updatenewdata();
-    for (int i = 0; i < 12; ++i) {
-        strips[i]->setVisible(modelhaschannel(guitype, i));
-        chbuttons[i]->setVisible(modelhaschannel(guitype, i));
-    }
+    view.run(
+        guitype, [this]() { updategainlock(); }, [this]() { updatenewdata(); },
+        [this](int type) {
+            for (int i = 0; i < 12; ++i) {
+                strips[i]->setVisible(modelhaschannel(type, i));
+                chbuttons[i]->setVisible(modelhaschannel(type, i));
+            }
+        });
 }
 
 void FormGain::updatenewdata()
