@@ -182,10 +182,13 @@ void FormLimit::on_btnout58_clicked()
 
 void FormLimit::updatelimitview(int guitype)
 {
-    updatelimitlock();
-    if (guitype < 0 || guitype > 2)
-        return;
-    updatenewdata();
+    view.run(
+        guitype, [this]() { updatelimitlock(); }, [this]() { updatenewdata(); },
+        [this](int type) { layout(type); });
+}
+
+void FormLimit::layout(int guitype)
+{
     const bool four = guitype == 0;
     ui->btnout14->setVisible(four);
     ui->btnout58->setVisible(four);

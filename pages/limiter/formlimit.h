@@ -7,6 +7,7 @@
 
 #include "limitvalues.h"
 #include "sendbatch.h"
+#include "viewupdate.h"
 
 #include <QRect>
 #include <QWidget>
@@ -270,6 +271,7 @@ private:
 
     void selectchannel(int ch);
     void showgroup(bool lower);
+    void layout(int guitype);
     void placeoutput(int ch, int row, const int *buttonrows, const int *striprows);
     void loadcurve(int ch);
     void loadrecord();
@@ -287,6 +289,7 @@ private:
     int counts = 0;            // changes counted since construction
     Ui::FormLimit *ui;
     SendBatch batch;
+    ViewUpdate view;
 
     CompressorCur *curve;
     QWidget *strips[12];
