@@ -62,6 +62,15 @@ QList<int> sentchannels(const MemoryPort &port, int from)
     return out;
 }
 
+// Link masks with each channel alone but for the (channel, mask) pairs given.
+QByteArray linkmasks(std::initializer_list<std::pair<int, int>> linked)
+{
+    QByteArray m = QByteArray::fromHex("01020408 0102040810204080");
+    for (const auto &l : linked)
+        m[l.first] = char(l.second);
+    return m;
+}
+
 // The channels whose limiter record differs from `before`.
 QList<int> changedchannels(const limiterrecord (&before)[12], const CDeviceData &device)
 {
@@ -577,15 +586,10 @@ void TestLimit::links_data()
     QTest::addColumn<QString>("changed");
     QTest::addColumn<QString>("sent");
     QTest::addColumn<int>("current");
-    const QByteArray alone = QByteArray::fromHex("01020408 0102040810204080");
-    QByteArray inab = alone;
-    inab[0] = inab[1] = char(0x03);
-    QByteArray insabc = alone;
-    insabc[0] = insabc[1] = insabc[2] = char(0x07);
-    QByteArray outs257 = alone;
-    outs257[5] = outs257[8] = outs257[10] = char(0x52);
-    QByteArray emptyout1 = alone;
-    emptyout1[4] = 0;
+    const QByteArray inab = linkmasks({{0, 0x03}, {1, 0x03}});
+    const QByteArray insabc = linkmasks({{0, 0x07}, {1, 0x07}, {2, 0x07}});
+    const QByteArray outs257 = linkmasks({{5, 0x52}, {8, 0x52}, {10, 0x52}});
+    const QByteArray emptyout1 = linkmasks({{4, 0}});
     auto row = [](const char *what, bool in, bool out, const QByteArray &m, int ch, const char *method,
                   const char *changed, const char *sent, int current) {
         QTest::newRow(what) << in << out << m << ch << QString::fromLatin1(method) << changed << sent << current;
@@ -663,11 +667,9 @@ void TestLimit::knees_data()
     QTest::addColumn<QString>("changed");
     QTest::addColumn<QString>("sent");
     QTest::addColumn<int>("current");
-    const QByteArray alone = QByteArray::fromHex("01020408 0102040810204080");
-    QByteArray inab = alone;
-    inab[0] = inab[1] = char(0x03);
-    QByteArray outs257 = alone;
-    outs257[5] = outs257[8] = outs257[10] = char(0x52);
+    const QByteArray alone = linkmasks({});
+    const QByteArray inab = linkmasks({{0, 0x03}, {1, 0x03}});
+    const QByteArray outs257 = linkmasks({{5, 0x52}, {8, 0x52}, {10, 0x52}});
     QTest::newRow("IN-A alone") << alone << -1 << 0 << 3 << "0" << "0" << 0;
     QTest::newRow("IN-A in IN-A+IN-B: both sent, IN-B current") << inab << -1 << 0 << 3 << "0,1" << "0,1" << 1;
     QTest::newRow("OUT5 in OUT2+OUT5+OUT7") << outs257 << -1 << 8 << 6 << "5,8,10" << "8,5,10" << 10;
