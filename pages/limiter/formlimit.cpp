@@ -249,10 +249,8 @@ void FormLimit::updatelimit()
     const int n = gdata->limitjump;
     if (n < 1 || n > 12)
         return;
-    if (eightout && n - 1 >= 4)
+    if (eightout)
         showgroup(n - 1 >= 8);
-    else if (eightout)
-        showgroup(false);
     selectchannel(n - 1);
 }
 
