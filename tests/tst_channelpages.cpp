@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -298,12 +299,20 @@ void TestChannelPages::batching_data()
         row("a jump out of range keeps the changes", "s3 j13 t t t t t", "t5:3");
         row("a jump in range is the current channel", "s3 j9 t t t t t", "t5:3,9");
         row("offline changes are counted and cleared", "off s1 s1 s1 s1 t on t t t t t", "");
+        row("a reload counts and sends nothing", "R[ t t ] t t t t t t t t t t", "");
+        row("a step during a reload goes out once it ends", "R[ s3 t t t t t t ] t", "t7:3");
+        row("a step just before a reload is not dropped", "s3 t t t t R[ t t ] t", "t7:3");
+        row("four steps before a reload wait for its end", "s1 s1 s2 s2 R[ t ] t", "t2:1,2");
+        row("a switch during a reload goes out once it ends", "R[ m3 t ] t t t t t t", "t2:3");
+        row("a switch during a reload goes out once, after it", "R[ m3 ] t t t t t t t t t t", "t1:3");
     }
 }
 
-// Script: sN steps strip N up, jN jumps to strip N, t is one timer tick,
-// off/on take the device offline and back. Timeline: tK:strips for every
-// tick K that sent.
+// Script: sN steps strip N up, mN clicks strip N's mute or delay switch, jN
+// jumps to strip N, t is one timer tick, off/on take the device offline and
+// back, R[ ... ] reloads the page from the record and runs what the brackets
+// hold during the reload's wait. Timeline: tK:strips for every tick K that
+// sent, a switch's own frame counted on the tick that follows it.
 void TestChannelPages::batching()
 {
     QFETCH(bool, gain);
@@ -311,11 +320,36 @@ void TestChannelPages::batching()
     QFETCH(QString, timeline);
     LinkFixture f;
     f.device.online = 1;
+    for (int ch = 0; ch < 12; ++ch)
+        f.device.gains[ch].gain = 100 + ch;
     Page p(gain);
     QStringList got;
     int tick = 0;
-    for (const QString &tok : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (tok == QLatin1String("t")) {
+    QStringList tokens = script.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    std::function<void(const QStringList &)> run = [&](const QStringList &list) {
+    for (int at = 0; at < list.size(); ++at) {
+        const QString &tok = list[at];
+        if (tok == QLatin1String("R[")) {
+            QStringList inner;
+            for (++at; list[at] != QLatin1String("]"); ++at)
+                inner << list[at];
+            const int before = f.port.requests.size();
+            QTimer::singleShot(0, p.widget, [&, inner]() { run(inner); });
+            if (gain)
+                p.gain->updategainview(0);
+            else
+                p.delay->updatedelayview(0);
+            QCOMPARE(f.context.nosendgain + f.context.nosenddelay, 0);
+            QCOMPARE(p.slider(7)->value(), p.stored(f.device, 6));
+            if (inner.isEmpty()) {
+                QCOMPARE(f.port.requests.size(), before);
+                QCOMPARE(p.current(), 0);
+            }
+        } else if (tok == QLatin1String("m3")) {
+            QPushButton *sw = p.widget->findChild<QPushButton *>(gain ? QStringLiteral("btngainm_3")
+                                                                      : QStringLiteral("delayoswitch3"));
+            sw->click();
+        } else if (tok == QLatin1String("t")) {
             const int before = f.port.requests.size();
             p.tick();
             ++tick;
@@ -334,6 +368,8 @@ void TestChannelPages::batching()
             QCOMPARE(p.current(), n >= 1 && n <= 12 ? n - 1 : -1);
         }
     }
+    };
+    run(tokens);
     QCOMPARE(got.join(QLatin1Char(' ')), timeline);
 }
 

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 using proto::kChannels;
 using proto::kInputs;
@@ -98,9 +99,23 @@ FormMainView::FormMainView(QWidget *parent)
     for (QLabel *l : outlabel)
         l->setText(QStringLiteral("Off"));
     widgetlockback->hide();
+
+    sendtimer = new QTimer(this);
+    sendtimer->setObjectName(QStringLiteral("sendtimer"));
+    connect(sendtimer, &QTimer::timeout, this, &FormMainView::timetosend);
+    sendtimer->start(kSendInterval);
 }
 
 FormMainView::~FormMainView() = default;
+
+// Mutes refused while the pages reloaded go out once the reload has ended.
+void FormMainView::timetosend()
+{
+    if (!gdata || !gdata->curdevice)
+        return;
+    for (int ch : held.tick(-1, gdata->nosendgain != 0))
+        sendgain(ch);
+}
 
 void FormMainView::updatemainview(int guitype)
 {
@@ -216,12 +231,22 @@ void FormMainView::updatepeqbypass()
 // The edited channel is sent; linked channels follow in the record only.
 void FormMainView::mutechannel(int ch)
 {
+    const CDeviceData *before = gdata->curdevice;
     chgain &g = gdata->curdevice->gains[ch];
     const byte m = g.mute ? 0 : 1;
     mutebtn[ch]->setStyleSheet(QLatin1String(m ? kMuteOn : kMuteOff));
     g.mute = m;
     delayms(50);
-    sendgain(ch);
+    // The wait lets the user pick another device, or delete this one: a mute
+    // whose device is no longer selected stays in its record.
+    if (gdata->curdevice != before) {
+        updatemetubtn();
+        return;
+    }
+    if (gdata->nosendgain)
+        held.hold(ch);
+    else
+        sendgain(ch);
 
     if (!channellinked(ch))
         return;
