@@ -123,6 +123,8 @@ private slots:
     void links();
     void meters_data();
     void meters();
+    void meterrequests_data();
+    void meterrequests();
     void locks_data();
     void locks();
     void layouts_data();
@@ -195,6 +197,9 @@ void TestChannelPages::delaytyped_data()
                                                                << "2000.02";
     QTest::newRow("688.87 m clamps") << "Editdelayme" << 0 << "688.87" << "return" << 95239 << "688.86";
     QTest::newRow("688.86 m") << "Editdelayme" << 0 << "688.86" << "return" << 95239 << "688.86";
+    // The panel's single-precision step: a double one gives one step less.
+    QTest::newRow("61.52 m") << "Editdelayme" << 0 << "61.52" << "return" << 8506 << "61.52";
+    QTest::newRow("160.25 m") << "Editdelayme" << 0 << "160.25" << "return" << 22156 << "160.25";
     QTest::newRow("2260.05 ft at the top keeps the text") << "Editdelayfe" << 95239 << "2260.05" << "return" << 95239
                                                           << "2260.05";
     QTest::newRow("letters") << "Editdelaymi" << 500 << "abc" << "return" << 0 << "0.00";
@@ -495,6 +500,33 @@ void TestChannelPages::meters()
     }
 }
 
+void TestChannelPages::meterrequests_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("online, gain page shown") << true << true << 1;
+    QTest::newRow("offline, gain page shown") << false << true << 0;
+    QTest::newRow("online, another page shown") << true << false << 0;
+}
+
+// The meter timer asks for levels only for an online device on the gain page.
+void TestChannelPages::meterrequests()
+{
+    QFETCH(bool, online);
+    QFETCH(bool, shown);
+    QFETCH(int, requests);
+    LinkFixture f;
+    f.device.online = online;
+    f.context.gainpageshown = shown;
+    Page p(true);
+    QMetaObject::invokeMethod(p.widget, "timetosendlight");
+    int asked = 0;
+    for (const auto &r : f.port.requests)
+        asked += r.bytes.size() > 5 && uint8_t(r.bytes[5]) == 0x56 ? 1 : 0;
+    QCOMPARE(asked, requests);
+}
+
 void TestChannelPages::locks_data()
 {
     QTest::addColumn<bool>("gain");
@@ -533,6 +565,42 @@ void TestChannelPages::locks()
     QCOMPARE(cover->isVisible(), height != 0);
     if (height)
         QCOMPARE(cover->height(), height);
+
+    // The keyboard reaches nothing under the cover: Tab and Up around the
+    // page send no command, and no covered control ever holds the focus.
+    QVERIFY(QTest::qWaitForWindowActive(p.widget));
+    QWidget *parent = cover->parentWidget();
+    const QRect area = cover->isVisible() ? cover->geometry() : QRect();
+    auto covered = [&](const QWidget *w) {
+        return w && parent->isAncestorOf(w) && QRect(w->mapTo(parent, QPoint(0, 0)), w->size()).intersects(area);
+    };
+    int reached = 0;
+    for (int i = 0; i < 80; ++i) {
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : p.widget;
+        QVERIFY2(!covered(focus), qPrintable(focus->objectName()));
+        reached += focus != p.widget ? 1 : 0;
+        QTest::keyClick(focus, Qt::Key_Up);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    for (QSlider *s : p.widget->findChildren<QSlider *>())
+        if (covered(s))
+            QVERIFY(!s->isEnabled());
+    for (int i = 0; i < 10; ++i)
+        p.tick();
+    if (height == 700)
+        QCOMPARE(sentstrips(f.port, 0, p.command()).size(), 0);
+    else
+        QVERIFY(reached > 0);
+
+    // Unlocked, every control takes input again.
+    f.device.lockstate = 0;
+    if (gain)
+        p.gain->updategainlock();
+    else
+        p.delay->updatedelaylock();
+    QVERIFY(!cover->isVisible());
+    for (QSlider *s : p.widget->findChildren<QSlider *>())
+        QVERIFY(s->isEnabled());
 }
 
 void TestChannelPages::layouts_data()

@@ -1,6 +1,7 @@
 #include "formdelay.h"
 
 #include "channellinks.h"
+#include "lockcover.h"
 #include "modellayout.h"
 #include "ui_formdelay.h"
 
@@ -253,19 +254,19 @@ void FormDelay::updatedelaylock()
 {
     const CDeviceData *dev = gdata->curdevice;
     const bool locked = dev && dev->online && (dev->lockstate == 1 || dev->lockstate == 3);
-    ui->widgetdelaylockback->setVisible(locked);
+    showlockcover(ui->widgetdelaylockback, locked);
 }
 
 void FormDelay::updatedelayview(int guitype)
 {
-    updatedelaylock();
-    if (guitype < 0 || guitype > 2)
-        return;
-    updatenewdata();
-    for (int i = 0; i < 12; ++i) {
-        strips[i]->setVisible(modelhaschannel(guitype, i));
-        chbuttons[i]->setVisible(modelhaschannel(guitype, i));
-    }
+    view.run(
+        guitype, [this]() { updatedelaylock(); }, [this]() { updatenewdata(); },
+        [this](int type) {
+            for (int i = 0; i < 12; ++i) {
+                strips[i]->setVisible(modelhaschannel(type, i));
+                chbuttons[i]->setVisible(modelhaschannel(type, i));
+            }
+        });
 }
 
 void FormDelay::updatenewdata()

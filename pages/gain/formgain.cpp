@@ -1,6 +1,7 @@
 #include "formgain.h"
 
 #include "channellinks.h"
+#include "lockcover.h"
 #include "modellayout.h"
 #include "ui_formgain.h"
 
@@ -238,30 +239,30 @@ void FormGain::updategainlock()
     const CDeviceData *dev = gdata->curdevice;
     QWidget *cover = ui->widgetgainlockback;
     if (!dev || !dev->online) {
-        cover->hide();
+        showlockcover(cover, false);
         return;
     }
     if (dev->lockstate == 1 || dev->lockstate == 2) {
         cover->setGeometry(0, 0, 1014, 510);
-        cover->show();
+        showlockcover(cover, true);
     } else if (dev->lockstate == 3) {
         cover->setGeometry(0, 0, 1014, 700);
-        cover->show();
+        showlockcover(cover, true);
     } else {
-        cover->hide();
+        showlockcover(cover, false);
     }
 }
 
 void FormGain::updategainview(int guitype)
 {
-    updategainlock();
-    if (guitype < 0 || guitype > 2)
-        return;
-    updatenewdata();
-    for (int i = 0; i < 12; ++i) {
-        strips[i]->setVisible(modelhaschannel(guitype, i));
-        chbuttons[i]->setVisible(modelhaschannel(guitype, i));
-    }
+    view.run(
+        guitype, [this]() { updategainlock(); }, [this]() { updatenewdata(); },
+        [this](int type) {
+            for (int i = 0; i < 12; ++i) {
+                strips[i]->setVisible(modelhaschannel(type, i));
+                chbuttons[i]->setVisible(modelhaschannel(type, i));
+            }
+        });
 }
 
 void FormGain::updatenewdata()

@@ -1,6 +1,7 @@
 #include "formmainview.h"
 
 #include "channellinks.h"
+#include "lockcover.h"
 
 #include "cglobaldata.h"
 #include "commands.h"
@@ -145,13 +146,13 @@ void FormMainView::updatemainlock()
     const CDeviceData *d = gdata->curdevice;
     const int lock = d->lockstate;
     if (!d->online || lock < 1 || lock > 4) {
-        widgetlockback->hide();
+        showlockcover(widgetlockback, false);
         return;
     }
     const lockcover &c = kLockCovers[lock - 1];
     widgetlockback->setStyleSheet(QLatin1String(c.style));
     widgetlockback->setGeometry(c.geometry);
-    widgetlockback->show();
+    showlockcover(widgetlockback, true);
 }
 
 void FormMainView::updategainvalues(int ch)
