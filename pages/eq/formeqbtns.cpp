@@ -164,6 +164,28 @@ void Formeqbtns::applytyperanges(int b, int type)
     qstorearmed[b] = true;
 }
 
+void Formeqbtns::applytypestate(int b, int type)
+{
+    const typerow &row = kTypeTable[type];
+    sliders[kGain][b]->setEnabled(row.gainon);
+    upbuttons[kGain][b]->setEnabled(row.gainon);
+    downbuttons[kGain][b]->setEnabled(row.gainon);
+    sliders[kQ][b]->setEnabled(row.qon);
+    upbuttons[kQ][b]->setEnabled(row.qon);
+    downbuttons[kQ][b]->setEnabled(row.qon);
+}
+
+void Formeqbtns::applytypestates()
+{
+    if (!gdata || !gdata->curdevice)
+        return;
+    for (int b = 0; b < kBands; ++b) {
+        const int type = gdata->curdevice->peq[channel][b].type & 0x0F;
+        if (type < kTypes)
+            applytypestate(b, type);
+    }
+}
+
 void Formeqbtns::typechanged(int b, int index)
 {
     // An index outside the table (a type byte above 5 from a processor or a
@@ -179,13 +201,8 @@ void Formeqbtns::typechanged(int b, int index)
     }
     qstorearmed[b] = freqstorearmed[b] = false;
     applytyperanges(b, index);
+    applytypestate(b, index);
     const typerow &row = kTypeTable[index];
-    sliders[kGain][b]->setEnabled(row.gainon);
-    upbuttons[kGain][b]->setEnabled(row.gainon);
-    downbuttons[kGain][b]->setEnabled(row.gainon);
-    sliders[kQ][b]->setEnabled(row.qon);
-    upbuttons[kQ][b]->setEnabled(row.qon);
-    downbuttons[kQ][b]->setEnabled(row.qon);
     if (!defaultsarmed[b] || batch.loading()) {
         defaultsarmed[b] = true;
         return;

@@ -39,6 +39,10 @@ public:
     void updateeqq(int ch);
     void updateeqbypass(int ch);
 
+    // Enables the gain and Q controls as the shown channel's band types say,
+    // after a lock cover has given the controls back.
+    void applytypestates();
+
     int currentchannel() const { return channel; }
     QSlider *slider(Quantity what, int band) const;
     QLineEdit *box(Quantity what, int band) const;
@@ -206,6 +210,7 @@ protected:
 private:
     void seteqtype(int band, int type);
     void applytyperanges(int band, int type);
+    void applytypestate(int band, int type);
     void typechanged(int band, int index);
     void freqchanged(int band, int value);
     void gainchanged(int band, int value);
