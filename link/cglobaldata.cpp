@@ -27,18 +27,7 @@ float CGlobalData::peqgaindb(int band) const
 float CGlobalData::peqqvalue(int band) const
 {
     const peqband &b = curdevice->peq[peqchannel][band];
-    switch (b.type & 0x0F) {
-    case 0:
-        return float(qtable[40 - b.q]);
-    case 1:
-    case 3:
-        return 0.707f;
-    case 2:
-    case 4:
-        return 0.95f;
-    default:
-        return 2.9f;
-    }
+    return peqbandq(b.type, b.q);
 }
 
 static int realmsecfield()

@@ -87,6 +87,18 @@ void TestCurves::tables()
         QVERIFY(bwtable[k] < bwtable[k - 1]);
     }
     QCOMPARE(lightBlueColor(), QColor(144, 199, 229));
+
+    // The Q a band is drawn with, by type; a peaking band's code clamped.
+    QCOMPARE(peqbandq(0, 14), 2.9f);
+    QCOMPARE(peqbandq(0x80, 40), float(qtable[0]));
+    QCOMPARE(peqbandq(0, 99), float(qtable[0]));
+    QCOMPARE(peqbandq(0, -5), float(qtable[40]));
+    QCOMPARE(peqbandq(0x81, 3), 0.707f);
+    QCOMPARE(peqbandq(3, 3), 0.707f);
+    QCOMPARE(peqbandq(2, 3), 0.95f);
+    QCOMPARE(peqbandq(0x84, 3), 0.95f);
+    QCOMPARE(peqbandq(5, 3), 2.9f);
+    QCOMPARE(peqbandq(0x0F, 3), 2.9f);
 }
 
 void TestCurves::freqlookup_data()

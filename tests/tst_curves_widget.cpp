@@ -54,6 +54,9 @@ class TestCurveWidget : public QObject
 private slots:
     void initTestCase();
     void init();
+    void hoverpoint();
+    void hoverpointdraw_data();
+    void hoverpointdraw();
     void construction();
     void placesmarkersfromrecord();
     void drag_data();
@@ -87,6 +90,116 @@ void TestCurveWidget::init()
 {
     makeflat(dev);
     global.peqchannel = 4;
+}
+
+void TestCurveWidget::hoverpoint()
+{
+    CHoverPoint p;
+    QVERIFY(!p.hidden && p.visible && !p.active);
+    QCOMPARE(QRect(p.x, p.y, p.width, p.height), QRect(0, 0, 20, 20));
+    QVERIFY(!p.activeimage && !p.inactiveimage);
+    QCOMPARE(p.textcolor, QColor(Qt::black));
+
+    p.x = 100;
+    p.y = 50;
+    auto centre = [](const QRect &r) { return QPointF((r.left() + r.right()) / 2.0, (r.top() + r.bottom()) / 2.0); };
+    QCOMPARE(centre(p.infobox()), QPointF(139.5, 94.5));
+    p.x = 500;
+    p.y = 150;
+    QCOMPARE(p.infobox(), QRect(QPoint(350, 30), QPoint(579, 234)));
+    QCOMPARE(centre(p.infobox()), QPointF(464.5, 132.0));
+
+    // The hit square is (x - h/2, y - h/2), w x h.
+    QVERIFY(p.contains(490, 140) && p.contains(509, 159));
+    QVERIFY(!p.contains(489, 150) && !p.contains(510, 150) && !p.contains(500, 160));
+
+    // Setting an image again replaces it; copies own their images.
+    p.setactiveimage(QStringLiteral(":/graph/skin/GEQpoint.png"));
+    p.setactiveimage(QStringLiteral(":/graph/skin/HoverPoint_active.png"));
+    QCOMPARE(p.activeimage->size(), QSize(24, 24));
+    p.setinactiveimage(QStringLiteral(":/no/such.png"));
+    QVERIFY(p.inactiveimage && p.inactiveimage->isNull());
+    CHoverPoint *heap = new CHoverPoint(p);
+    CHoverPoint copy = *heap;
+    CHoverPoint assigned;
+    assigned = copy;
+    delete heap;
+    p.setactiveimage(QStringLiteral(":/graph/skin/GEQpoint.png"));
+    QCOMPARE(copy.activeimage->size(), QSize(24, 24));
+    QCOMPARE(assigned.activeimage->size(), QSize(24, 24));
+    QImage img(100, 100, QImage::Format_ARGB32);
+    QPainter painter(&img);
+    assigned.x = assigned.y = 50;
+    assigned.draw(painter);
+}
+
+void TestCurveWidget::hoverpointdraw_data()
+{
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<QString>("activeimage");   // "" never set
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<bool>("info");
+    QTest::addColumn<bool>("label");
+    const QString skin = QStringLiteral(":/graph/skin/HoverPoint_active.png");
+    const QString bad = QStringLiteral(":/no/such.png");
+    QTest::newRow("active") << false << true << true << skin << true << true << true;
+    QTest::newRow("hidden") << true << true << true << skin << false << false << false;
+    QTest::newRow("not visible") << false << false << true << skin << false << false << false;
+    QTest::newRow("active, no image set") << false << true << true << "" << false << false << true;
+    QTest::newRow("active, image failed") << false << true << true << bad << false << true << true;
+    QTest::newRow("inactive") << false << true << false << skin << true << false << true;
+}
+
+void TestCurveWidget::hoverpointdraw()
+{
+    QFETCH(bool, hidden);
+    QFETCH(bool, visible);
+    QFETCH(bool, active);
+    QFETCH(QString, activeimage);
+    QFETCH(bool, picture);
+    QFETCH(bool, info);
+    QFETCH(bool, label);
+    CHoverPoint p;
+    p.x = 100;
+    p.y = 50;
+    p.hidden = hidden;
+    p.visible = visible;
+    p.active = active;
+    if (!activeimage.isEmpty())
+        p.setactiveimage(activeimage);
+    p.setinactiveimage(QStringLiteral(":/graph/skin/HoverPoint_inactive.png"));
+    p.text = QStringLiteral("H");
+    p.textcolor = QColor(0, 0, 255);
+    p.valuetext = QStringLiteral("Freq:1000.0Hz\nGain:3.0dB");
+    QImage img(300, 200, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    {
+        QPainter painter(&img);
+        p.draw(painter);
+    }
+    bool anypicture = false, anyinfo = false, anylabel = false;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            if (!qAlpha(c))
+                continue;
+            const bool inlabel = QRect(92, 42, 20, 20).contains(x, y);
+            const bool inpicture = QRect(90, 40, 24, 24).contains(x, y);
+            if (qGreen(c) > 150 && qRed(c) < 80 && qBlue(c) < 80 && !inpicture)
+                anyinfo = true;
+            else if (qRed(c) < 40 && qGreen(c) < 40 && inlabel)
+                anylabel = true;
+            else if (inpicture)
+                anypicture = true;
+            else if (!(qGreen(c) > qRed(c)))
+                QFAIL(qPrintable(QStringLiteral("stray pixel at %1, %2").arg(x).arg(y)));
+        }
+    }
+    QCOMPARE(anypicture, picture);
+    QCOMPARE(anyinfo, info);
+    QCOMPARE(anylabel, label);
 }
 
 void TestCurveWidget::construction()

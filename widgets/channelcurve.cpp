@@ -226,18 +226,7 @@ float codefreq(int code)
 
 float bandqvalue(const peqband &band)
 {
-    switch (band.type & 0x0F) {
-    case 0:
-        return float(qtable[40 - clampqcode(band.q)]);
-    case 1:
-    case 3:
-        return 0.707f;
-    case 2:
-    case 4:
-        return 0.95f;
-    default:
-        return 2.9f;
-    }
+    return peqbandq(band.type, band.q);
 }
 
 int highpassterm(int slope, float fc, int i)

@@ -14,8 +14,7 @@ struct peqband;
 
 using curvepoints = std::array<int, kFreqCodes>;
 
-// Q a band is drawn with, by its type: a peaking band its table Q, the
-// 6 dB shelves 0.707, the 12 dB shelves 0.95, the rest 2.9.
+// Q a band is drawn with (the device link's peqbandq).
 float bandqvalue(const peqband &band);
 
 // Widget y of each code for channel ch (0..3 inputs, 4..11 outputs).

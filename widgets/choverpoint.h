@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -38,6 +39,10 @@ public:
     bool shown() const { return visible && !hidden; }
     // The owner's hit square: (x - h/2, y - h/2), width x height.
     bool contains(int px, int py) const;
+
+    // Where the info text is centred: below right of the centre, reaching
+    // up from y 112 on and left from x 400 on, keeping its far edges.
+    QRect infobox() const;
 
     // Changes the painter's pen and leaves it so.
     void draw(QPainter &p) const;
