@@ -133,6 +133,7 @@ private slots:
     void switches();
     void form_data();
     void form();
+    void metaobject();
     void cleanup() { QVERIFY2(badwarnings.isEmpty(), qPrintable(badwarnings.join(QLatin1Char('\n')))); }
 };
 
@@ -770,6 +771,50 @@ void TestChannelPages::form()
         QCOMPARE(s->maximum(), gain ? 520 : 95239);
     }
     QCOMPARE(p.widget->windowTitle(), QLatin1String(gain ? "Form" : "DELAY"));
+}
+
+// The gain page's signals and slots in their order; the delay page's present.
+void TestChannelPages::metaobject()
+{
+    QStringList gain = {"updategainvalues(int)", "upmetubtns()", "timetosend()", "timetosendlight()",
+                        "readlight(QString)", "updatenewdata()", "updategainview(int)", "updategainlock()",
+                        "updategain()", "messgeformpeq(int,int)"};
+    auto numbered = [](const char *family, const char *tail, int s) {
+        return s == 1 ? QStringLiteral("%1%2").arg(QLatin1String(family), QLatin1String(tail))
+                      : QStringLiteral("%1_%2%3").arg(QLatin1String(family)).arg(s).arg(QLatin1String(tail));
+    };
+    for (int s = 1; s <= 12; ++s)
+        gain << numbered("on_vlSliderGain", "_valueChanged(int)", s);
+    for (int s = 1; s <= 12; ++s)
+        gain << numbered("on_btnup", "_clicked()", s) << numbered("on_btndown", "_clicked()", s);
+    for (int s = 1; s <= 12; ++s)
+        gain << numbered("on_btngainm", "_clicked()", s);
+    for (int s = 1; s <= 12; ++s)
+        gain << numbered("on_lineEdit", "_editingFinished()", s);
+    QStringList listed;
+    const QMetaObject &g = FormGain::staticMetaObject;
+    for (int i = g.methodOffset(); i < g.methodCount(); ++i)
+        listed << QString::fromLatin1(g.method(i).methodSignature());
+    QCOMPARE(listed, gain);
+    QCOMPARE(g.method(g.indexOfMethod("updategainvalues(int)")).methodType(), QMetaMethod::Signal);
+
+    const QMetaObject &d = FormDelay::staticMetaObject;
+    QStringList delay = {"updatedelayvalues(int)", "updatedelay()", "updatedelayview(int)", "updatedelaylock()",
+                         "messgeformpeq(int,int)", "updatenewdata()", "timetosend()"};
+    for (int s = 1; s <= 12; ++s) {
+        const QString n = s == 1 ? QString() : QString::number(s);
+        delay << QStringLiteral("onbtndelaymichecked%1()").arg(n) << QStringLiteral("onbtndelaymidown%1()").arg(n);
+        for (const char *f : {"on_sldrdelaymi", "on_Editdelaymi", "on_Editdelayme", "on_Editdelayfe"})
+            delay << numbered(f, f[3] == 's' ? "_valueChanged(int)" : "_editingFinished()", s);
+    }
+    for (const char *sw : {"delayswitch1", "delayswitch2", "delayoswitch3", "delayswitch4", "delayswitch01",
+                           "delayswitch02", "delayswitch03", "delayswitch04", "delayswitch05", "delayswitch06",
+                           "delayswitch07", "delayswitch08"})
+        delay << QStringLiteral("on_%1_clicked()").arg(QLatin1String(sw));
+    for (const QString &m : delay)
+        QVERIFY2(d.indexOfMethod(m.toLatin1().constData()) >= d.methodOffset(), qPrintable(m));
+    QCOMPARE(d.methodCount() - d.methodOffset(), int(delay.size()));
+    QCOMPARE(d.method(d.indexOfMethod("updatedelayvalues(int)")).methodType(), QMetaMethod::Signal);
 }
 
 QTEST_MAIN(TestChannelPages)

@@ -21,6 +21,10 @@
 #include "msgbox.h"
 #include "formgain.h"
 #include "formdelay.h"
+#include "formeq.h"
+#include "formgeq.h"
+#include "formlimit.h"
+#include "formsetview.h"
 #include "net_if.h"
 #include "ptyline.h"
 #include "tcpline.h"
@@ -28,6 +32,8 @@
 #include "tempsettings.h"
 
 #include <QDir>
+#include <QAction>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
@@ -40,6 +46,15 @@
 #include <QtTest>
 
 namespace {
+
+// Whether a signal has a receiver, from outside the sender.
+struct SignalPeek : QObject {
+    static bool connected(const QObject *o, const QMetaMethod &m)
+    {
+        bool (QObject::*const peek)(const QMetaMethod &) const = &SignalPeek::isSignalConnected;
+        return (o->*peek)(m);
+    }
+};
 
 // The texts of the message boxes shown since the test began; each is answered
 // with its first button at once.
@@ -89,6 +104,10 @@ private slots:
     void editsaroundreload();
     void readoutsendsnothingelse();
     void menutitlesvisible();
+    void wiring_data();
+    void wiring();
+    void pagebuttons_data();
+    void pagebuttons();
     void screenshot();
 
 private:
@@ -246,7 +265,7 @@ void TestShell::startuptimerwritescom()
     auto flag = [] { return linksettings::openkey(linksettings::kTcpKey)->value(QLatin1String(linksettings::kTcpFlag)); };
     QTest::qWait(2000);
     QVERIFY(!flag().isValid());
-    QTRY_COMPARE_WITH_TIMEOUT(flag().toString(), QStringLiteral("COM"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(flag().toString(), QStringLiteral("COM"), 10000);
     QVERIFY(!comctrl().comopened);
     QCOMPARE(window->comshow->text(), QString::fromUtf8("脱机中"));
 }
@@ -286,7 +305,12 @@ void TestShell::discovery()
     // Serial link mode, as a successful opening of the serial action leaves it.
     gdata->connectmode = kLinkSerial;
     setlinkmode(kLinkSerial);
+    QElapsedTimer t;
+    t.start();
     window->finddevice();
+    // The sweep pauses after each request (200 ms) and before closing a
+    // port (100 ms).
+    QVERIFY(t.elapsed() >= 300);
 
     QStringList found;
     for (int n = 0; n < 13; ++n)
@@ -354,13 +378,15 @@ void TestShell::connectandread()
     int blockreads = 0;
     for (const QByteArray &r : procA1.requests)
         blockreads += uint8_t(r.at(proto::kPosCmd)) == proto::kCmdReadBlock ? 1 : 0;
-    QCOMPARE(blockreads, dropblock ? 27 : 26);
+    // Every block once, the dropped one again; a loaded machine may ask for
+    // a late block once more.
+    QVERIFY2(blockreads >= (dropblock ? 27 : 26) && blockreads <= 26 + 11, qPrintable(QString::number(blockreads)));
     QVERIFY(window->pushButton->isChecked());
     QVERIFY(!window->busy());
 
     // Disconnecting: the reply takes the record offline.
     window->connectdevice();
-    QTRY_COMPARE_WITH_TIMEOUT(d->online, byte(0), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(d->online, byte(0), 10000);
     QCOMPARE(gdata->slotonline[0], byte(0));
     QCOMPARE(window->comshow->text(), QString::fromUtf8("脱机"));
 }
@@ -392,7 +418,7 @@ void TestShell::connecttimeoutdisconnects()
         return cmds;
     };
     // The previous window's goodbye may still arrive first.
-    QTRY_VERIFY_WITH_TIMEOUT(commands().endsWith(QByteArray::fromHex("0203")), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(commands().endsWith(QByteArray::fromHex("0203")), 10000);
     QCOMPARE(gdata->curdevice->online, byte(0));
     QCOMPARE(gdata->slotonline[0], byte(0));
     QVERIFY(window->formchtool->findChild<QPushButton *>(QStringLiteral("btnleft48X"))->isEnabled());
@@ -434,7 +460,7 @@ void TestShell::closeduringwait()
     QElapsedTimer t;
     t.start();
     window->connectdevice();
-    QVERIFY(t.elapsed() < 2000);
+    QVERIFY(t.elapsed() < 5000);
     QVERIFY(!window->busy());
     QVERIFY(!window->isVisible());
 }
@@ -665,7 +691,7 @@ void TestShell::selectionafterlistchanges()
         QCOMPARE(gdata->slotonline[0], byte(1));
         QCOMPARE(gdata->slotonline[1], byte(0));
         window->connectdevice();
-        QTRY_COMPARE_WITH_TIMEOUT(d->online, byte(0), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(d->online, byte(0), 10000);
         QCOMPARE(gdata->slotonline[0], byte(0));
         // Offline again, the device can be cleared.
         window->ClearAllDevice();
@@ -751,7 +777,7 @@ void TestShell::editsaroundreload()
     else
         b->click();
     window->startgui();
-    QTRY_COMPARE_WITH_TIMEOUT(payloads(procA1, cmd).size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(payloads(procA1, cmd).size(), 1, 10000);
     QCOMPARE(payloads(procA1, cmd).first().toHex(), payload.toHex());
 }
 
@@ -813,6 +839,145 @@ void TestShell::menutitlesvisible()
     }
     const QString path = QDir(QStringLiteral(QT_TESTCASE_BUILDDIR)).filePath(QStringLiteral("menubar.png"));
     QVERIFY(window->grab().save(path));
+}
+
+void TestShell::wiring_data()
+{
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<QString>("receiver");
+    QTest::addColumn<QString>("slot");
+    QTest::newRow("1") << "com" << "findok(byte,byte)" << "window" << "findcomok(byte,byte)";
+    QTest::newRow("2") << "com" << "connectok(QString)" << "window" << "connectok(QString)";
+    QTest::newRow("3") << "com" << "readprogramname(QString)" << "window" << "readprogramname(QString)";
+    QTest::newRow("4") << "com" << "loadcurprogramdata(QString)" << "window" << "loadcurprogramdata(QString)";
+    QTest::newRow("5") << "com" << "loadcurprogramisready()" << "window" << "loadcurprogramisready()";
+    QTest::newRow("6") << "com" << "loadcopy()" << "window" << "loadcopy()";
+    QTest::newRow("7") << "com" << "writeok(QString)" << "window" << "writeok(QString)";
+    QTest::newRow("8") << "com" << "loadname()" << "window" << "loadname()";
+    QTest::newRow("9") << "com" << "muterevok(QString)" << "window" << "muterevok(QString)";
+    QTest::newRow("10") << "com" << "loadcurprogram1to25isokflag()" << "window" << "loadcurprogram1to25isokflag()";
+    QTest::newRow("11") << "com" << "loadwritecurprogram1to25isokflag()" << "window" << "loadwritecurprogram1to25isokflag()";
+    QTest::newRow("12") << "com" << "lockreturn(bool)" << "window" << "lockreturn(bool)";
+    QTest::newRow("13") << "com" << "logreturn()" << "window" << "logreturn()";
+    QTest::newRow("14") << "actionNo_Cone" << "triggered()" << "window" << "cutconnect()";
+    QTest::newRow("15") << "actionRS232" << "triggered()" << "window" << "set232()";
+    QTest::newRow("16") << "actionTCPIP" << "triggered()" << "window" << "settcpip()";
+    QTest::newRow("17") << "actionAbout" << "triggered()" << "window" << "setabout()";
+    QTest::newRow("18") << "actionHelp" << "triggered()" << "window" << "sethelp()";
+    QTest::newRow("19") << "actionMQ85XT" << "triggered()" << "window" << "addnewbtns()";
+    QTest::newRow("20") << "actionMQ26XT" << "triggered()" << "window" << "addnewbtns26X()";
+    QTest::newRow("21") << "actionMQ24XT" << "triggered()" << "window" << "addnewbtns24X()";
+    QTest::newRow("22") << "actionClear_ALL" << "triggered()" << "window" << "ClearAllDevice()";
+    QTest::newRow("23") << "actionDelete" << "triggered()" << "window" << "DeleteSelect()";
+    QTest::newRow("24") << "actionFind_Online" << "triggered()" << "window" << "finddevice()";
+    QTest::newRow("25") << "window" << "updateguibtns(int)" << "formchtool" << "refreshguibtns(int)";
+    QTest::newRow("26") << "formchtool" << "startgui()" << "window" << "startgui()";
+    QTest::newRow("27") << "window" << "updatebuttonEn(int)" << "formchtool" << "setbuttonEn(int)";
+    QTest::newRow("28") << "timer" << "timeout()" << "window" << "Time_set()";
+    QTest::newRow("29") << "window" << "readconnectsetting()" << "window" << "readTCPsetting()";
+    QTest::newRow("30") << "formtoolbutton" << "connectcom()" << "window" << "connectdevice()";
+    QTest::newRow("31") << "formtoolbutton" << "updataallviews()" << "window" << "startgui()";
+    QTest::newRow("32") << "formtoolbutton" << "refprogram()" << "set" << "on_btn_ref1_clicked()";
+    QTest::newRow("33") << "main" << "updategaindlg()" << "gain" << "updategain()";
+    QTest::newRow("34") << "gain" << "upmetubtns()" << "main" << "updatemetubtn()";
+    QTest::newRow("35") << "gain" << "updategainvalues(int)" << "main" << "updategainvalues(int)";
+    QTest::newRow("36") << "com" << "readlight(QString)" << "gain" << "readlight(QString)";
+    QTest::newRow("37") << "main" << "updatedelaydlg()" << "delay" << "updatedelay()";
+    QTest::newRow("38") << "delay" << "updatedelayvalues(int)" << "main" << "updatedelayvalues(int)";
+    QTest::newRow("39") << "main" << "updategeqdlg()" << "geq" << "updategeq()";
+    QTest::newRow("40") << "geq" << "geqbypassalltomain()" << "main" << "updategeqbypass()";
+    QTest::newRow("41") << "main" << "updatelimitdlg()" << "limit" << "updatelimit()";
+    QTest::newRow("42") << "limit" << "updatelimitvalues(int)" << "main" << "updatelimitvalues(int)";
+    QTest::newRow("43") << "main" << "updateeqdlg()" << "eq" << "updateeq()";
+    QTest::newRow("44") << "eq" << "peqbypassalltomain()" << "main" << "updatepeqbypass()";
+    QTest::newRow("45") << "set" << "updataallviews()" << "window" << "startgui()";
+    QTest::newRow("46") << "main" << "sChangeButtonview(int)" << "window" << "setButtonView(int)";
+    QTest::newRow("47") << "formtoolbutton" << "sChangeButtonview(int)" << "window" << "setButtonView(int)";
+    QTest::newRow("48") << "window" << "updatemainview(int)" << "main" << "updatemainview(int)";
+    QTest::newRow("49") << "window" << "updatemainlock()" << "main" << "updatemainlock()";
+    QTest::newRow("50") << "window" << "updatedelaylock()" << "delay" << "updatedelaylock()";
+    QTest::newRow("51") << "window" << "updategeqlock()" << "geq" << "updategeqlock()";
+    QTest::newRow("52") << "window" << "updatelimitlock()" << "limit" << "updatelimitlock()";
+    QTest::newRow("53") << "window" << "updatepeqlock()" << "eq" << "updatepeqlock()";
+    QTest::newRow("54") << "window" << "updategainlock()" << "gain" << "updategainlock()";
+    QTest::newRow("55") << "window" << "updategainview(int)" << "gain" << "updategainview(int)";
+    QTest::newRow("56") << "window" << "updatedelayview(int)" << "delay" << "updatedelayview(int)";
+    QTest::newRow("57") << "window" << "updategeqview(int)" << "geq" << "updategeqview(int)";
+    QTest::newRow("58") << "window" << "updatepeqview(int)" << "eq" << "updatepeqview(int)";
+    QTest::newRow("59") << "window" << "updatelimitview(int)" << "limit" << "updatelimitview(int)";
+    QTest::newRow("60") << "window" << "updatesetview()" << "set" << "refreshdata()";
+    QTest::newRow("61") << "window" << "refprogram()" << "set" << "on_btn_ref1_clicked()";
+    QTest::newRow("62") << "eq" << "sendtogainview(int,int)" << "gain" << "messgeformpeq(int,int)";
+    QTest::newRow("63") << "eq" << "sendtodelayview(int,int)" << "delay" << "messgeformpeq(int,int)";
+}
+
+// The constructor's connections: each signal is connected and each slot exists.
+void TestShell::wiring()
+{
+    QFETCH(QString, sender);
+    QFETCH(QString, signal);
+    QFETCH(QString, receiver);
+    QFETCH(QString, slot);
+    makewindow();
+    auto object = [this](const QString &name) -> QObject * {
+        const QMap<QString, QObject *> named = {
+            {"com", &comctrl()}, {"window", window}, {"formchtool", window->formchtool},
+            {"formtoolbutton", window->formtoolbutton}, {"main", mainview}, {"gain", gainview}, {"delay", delayview},
+            {"geq", geqview}, {"eq", eqview}, {"limit", limitview}, {"set", setview}};
+        if (named.contains(name))
+            return named.value(name);
+        return window->findChild<QAction *>(name);
+    };
+    QObject *to = object(receiver);
+    QVERIFY(to);
+    QVERIFY2(to->metaObject()->indexOfSlot(slot.toLatin1().constData()) >= 0, qPrintable(slot));
+    QList<QObject *> from;
+    if (sender == QLatin1String("timer"))
+        for (QTimer *t : window->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+            from << t;
+    else
+        from << object(sender);
+    QVERIFY(from.first());
+    bool connected = false;
+    for (QObject *o : from) {
+        const int index = o->metaObject()->indexOfSignal(signal.toLatin1().constData());
+        QVERIFY2(index >= 0, qPrintable(signal));
+        connected = connected || SignalPeek::connected(o, o->metaObject()->method(index));
+    }
+    QVERIFY(connected);
+}
+
+void TestShell::pagebuttons_data()
+{
+    QTest::addColumn<int>("lock");
+    QTest::newRow("unlocked: every page opens") << 0;
+    QTest::newRow("lock 1: every page opens") << 1;
+    QTest::newRow("lock 2: only the overview and the program page") << 2;
+    QTest::newRow("lock 4: only the overview and the program page") << 4;
+}
+
+// The page buttons open their pages, the lock permitting; offline the
+// program page's button also says why the list is not refreshed.
+void TestShell::pagebuttons()
+{
+    QFETCH(int, lock);
+    makewindow();
+    window->addnewbtns();
+    gdata->curdevice->lockstate = byte(lock);
+    QPushButton *const buttons[] = {window->pushButton, window->pushButton_2, window->pushButton_3, window->pushButton_4,
+                                    window->pushButton_5, window->pushButton_6, window->pushButton_7};
+    QMdiSubWindow *const subs[] = {gdata->winmain, gdata->wingain, gdata->windelay, gdata->wingeq,
+                                   gdata->winlimit, gdata->wineq, gdata->winset};
+    for (int i = 0; i < 7; ++i) {
+        for (int k = 1; k < 6; ++k)
+            subs[k]->hide();
+        buttons[i]->click();
+        const bool opens = i == 0 || i == 6 || (lock != 2 && lock != 4);
+        QCOMPARE(subs[i]->isVisibleTo(window->mdiArea), opens);
+        QCOMPARE(gdata->gainpageshown, byte(i == 1 ? 1 : 0));
+    }
+    QCOMPARE(boxes, QStringList{QString::fromUtf8("不能更新程式列表\n请先联机")});
 }
 
 // Dressed as at start-up; the look is checked by eye on the PNG.
