@@ -4,6 +4,7 @@
 // 30 ms timer is stopped and its ticks driven by the test.
 #include "formeqbtns.h"
 #include "freqgrid.h"
+#include "eqfixture.h"
 #include "linkfixture.h"
 
 #include <QComboBox>
@@ -15,34 +16,14 @@
 
 namespace {
 
-QElapsedTimer fastbase;
-QStringList badwarnings;
-QtMessageHandler previoushandler = nullptr;
-void catchwarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (type == QtWarningMsg && text.contains(QLatin1String("No matching signal")))
-        badwarnings.append(text);
-    previoushandler(type, context, text);
-}
-int fastclock() { return int((fastbase.elapsed() * 10) % 1000); }
+using eqfixture::focus;
+using eqfixture::frame;
 
 QString member(const char *family, int band)
 {
     return band == 0 ? QString::fromLatin1(family) : QStringLiteral("%1_%2").arg(QLatin1String(family)).arg(band + 1);
 }
 
-// The frame a command leaves as: header, model 0x48, id 1, command, length,
-// payload, checksum, trailer.
-QByteArray frame(uint8_t cmd, const QByteArray &payload)
-{
-    QByteArray out = QByteArray::fromHex("11223348");
-    out.append(char(1)).append(char(cmd)).append(char(payload.size())).append(payload);
-    int sum = 1 + cmd + payload.size();
-    for (char c : payload)
-        sum += uint8_t(c);
-    out.append(char(sum & 0x7F)).append(QByteArray::fromHex("445566"));
-    return out;
-}
 
 QByteArray bandframe(int code, int band, int type, int freq, int gainorphase, int q)
 {
@@ -105,13 +86,6 @@ void setband(CDeviceData &d, int ch, int b, int type, int freq, int gain, int q,
     d.peqphase[ch][b] = phase;
 }
 
-bool focus(QWidget *w)
-{
-    w->window()->show();
-    w->activateWindow();
-    w->setFocus();
-    return QTest::qWaitFor([w]() { return w->hasFocus(); }, 2000);
-}
 
 void typeinto(QLineEdit *box, const QString &text, bool enter)
 {
@@ -132,7 +106,7 @@ class TestEqBtns : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanup() { QVERIFY2(badwarnings.isEmpty(), qPrintable(badwarnings.join(QLatin1Char('\n')))); }
+    void cleanup() { QVERIFY2(eqfixture::badwarnings().isEmpty(), qPrintable(eqfixture::badwarnings().join(QLatin1Char('\n')))); }
     void form();
     void typed_data();
     void typed();
@@ -155,9 +129,7 @@ private slots:
 
 void TestEqBtns::initTestCase()
 {
-    previoushandler = qInstallMessageHandler(catchwarnings);
-    fastbase.start();
-    setdelaymsclock(fastclock);
+    eqfixture::setup();
 }
 
 // 153 widgets under their names; building runs no slot and touches no record.

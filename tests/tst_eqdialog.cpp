@@ -5,6 +5,7 @@
 // the strips' 30 ms timers are stopped and their ticks driven by the test.
 #include "formeq.h"
 #include "formeqbtns.h"
+#include "eqfixture.h"
 #include "linkfixture.h"
 
 #include <QComboBox>
@@ -17,30 +18,12 @@
 
 namespace {
 
-QElapsedTimer fastbase;
-QStringList badwarnings;
-QtMessageHandler previoushandler = nullptr;
-void catchwarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (type == QtWarningMsg && text.contains(QLatin1String("No matching signal")))
-        badwarnings.append(text);
-    previoushandler(type, context, text);
-}
-int fastclock() { return int((fastbase.elapsed() * 10) % 1000); }
+using eqfixture::focus;
+using eqfixture::frame;
 
 const char *const kButtons[12] = {"btnina", "btninb", "btninc", "btnind", "btnout1", "btnout2",
                                   "btnout3", "btnout4", "btnout5", "btnout6", "btnout7", "btnout8"};
 
-QByteArray frame(uint8_t cmd, const QByteArray &payload)
-{
-    QByteArray out = QByteArray::fromHex("11223348");
-    out.append(char(1)).append(char(cmd)).append(char(payload.size())).append(payload);
-    int sum = 1 + cmd + payload.size();
-    for (char c : payload)
-        sum += uint8_t(c);
-    out.append(char(sum & 0x7F)).append(QByteArray::fromHex("445566"));
-    return out;
-}
 
 QByteArray xoverframe(int ch, int filter, int slope, int freq)
 {
@@ -59,13 +42,6 @@ QStringList sent(const MemoryPort &port, uint8_t cmd, int from = 0)
     return out;
 }
 
-bool focus(QWidget *w)
-{
-    w->window()->show();
-    w->activateWindow();
-    w->setFocus();
-    return QTest::qWaitFor([w]() { return w->hasFocus(); }, 2000);
-}
 
 struct Dialog {
     Dialog()
@@ -132,7 +108,7 @@ class TestEqDialog : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanup() { QVERIFY2(badwarnings.isEmpty(), qPrintable(badwarnings.join(QLatin1Char('\n')))); }
+    void cleanup() { QVERIFY2(eqfixture::badwarnings().isEmpty(), qPrintable(eqfixture::badwarnings().join(QLatin1Char('\n')))); }
     void form();
     void channelselect_data();
     void channelselect();
@@ -161,9 +137,7 @@ private slots:
 
 void TestEqDialog::initTestCase()
 {
-    previoushandler = qInstallMessageHandler(catchwarnings);
-    fastbase.start();
-    setdelaymsclock(fastclock);
+    eqfixture::setup();
 }
 
 void TestEqDialog::form()
