@@ -37,12 +37,12 @@ inline void teardown(MainWindow *&window)
     setlinkmode(kLinkNone);
 }
 
-// The program's waits run twice as fast; their counts and order stay.
+// The program's waits keep their real length: they are the time the
+// emulated processor has to answer, and a loaded machine needs all of it.
+// The tests wait for what arrives, never for a time of their own.
 inline void usefastclock()
 {
-    static QElapsedTimer base;
-    base.start();
-    setdelaymsclock([]() { return int((base.elapsed() * 2) % 1000); });
+    setdelaymsclock(nullptr);
 }
 
 inline QStringList &badwarnings()

@@ -150,10 +150,10 @@ void TestChannelPagesLink::dragreachesprocessor()
         QTest::qWait(7);
     }
     if (gain) {
-        QTRY_COMPARE_WITH_TIMEOUT(word(proc.current, proto::gainoffset(channel) + 1), to, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(word(proc.current, proto::gainoffset(channel) + 1), to, 10000);
         QCOMPARE(gdata->curdevice->gains[channel].gain, to);
     } else {
-        QTRY_COMPARE_WITH_TIMEOUT(delaysteps(proc.current, channel), to, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(delaysteps(proc.current, channel), to, 10000);
         QCOMPARE(gdata->curdevice->delaycode(channel), to);
     }
 }

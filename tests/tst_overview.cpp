@@ -307,7 +307,7 @@ void TestOverview::clicks()
 
     QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
 
-    QTRY_COMPARE_WITH_TIMEOUT(sent(&proc48, uint8_t(cmd)).size(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(sent(&proc48, uint8_t(cmd)).size(), 1, 10000);
     QCOMPARE(sent(&proc48, uint8_t(cmd)).first().toHex(), frame(uint8_t(cmd), payload).toHex());
     QCOMPARE(int(uint8_t(proc48.current.at(imageoffset))), imagevalue);
     const CDeviceData *d = gdata->curdevice;
@@ -365,7 +365,7 @@ void TestOverview::linked()
     proc48.requests.clear();
 
     QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(sent(&proc48, uint8_t(cmd)).size(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(sent(&proc48, uint8_t(cmd)).size(), 1, 10000);
     QTest::qWait(150);
     QCOMPARE(sent(&proc48, uint8_t(cmd)).size(), 1);
 
