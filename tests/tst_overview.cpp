@@ -144,6 +144,7 @@ void TestOverview::connectto(EmuProcessor *p)
     comdlg->readcomlist();
     window->actionRS232->trigger();
     QVERIFY(comctrl().comopened);
+    shellfixture::drainstalereplies();
     window->findcomok(p->model, p->id);
     gdata->curmodel = p->model;
     gdata->curaddress = p->id;
