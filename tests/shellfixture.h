@@ -46,6 +46,13 @@ inline void usefastclock()
     setdelaymsclock(nullptr);
 }
 
+// Runs the start-up link restore now (no flag stored: it only writes one),
+// so that its timer cannot fire later and toggle a link the test opened.
+inline void restorenow(MainWindow *window)
+{
+    window->Time_set();
+}
+
 // A reply to the previous window's goodbye may still wait on the line just
 // opened: let it arrive (it finds no device selected) before going on.
 inline void drainstalereplies()

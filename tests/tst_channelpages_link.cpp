@@ -84,6 +84,7 @@ void TestChannelPagesLink::init()
     auto stored = linksettings::openkey(linksettings::kSerialKey);
     stored->setValue(QStringLiteral("port0"), pty->slavepath());
     stored.reset();
+    shellfixture::restorenow(window);
     comdlg->readcomlist();
     window->actionRS232->trigger();
     QVERIFY(comctrl().comopened);

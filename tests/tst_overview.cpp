@@ -141,6 +141,7 @@ void TestOverview::connectto(EmuProcessor *p)
         auto stored = linksettings::openkey(linksettings::kSerialKey);
         stored->setValue(QStringLiteral("port0"), pty->slavepath());
     }
+    shellfixture::restorenow(window);
     comdlg->readcomlist();
     window->actionRS232->trigger();
     QVERIFY(comctrl().comopened);

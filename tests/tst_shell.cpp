@@ -184,6 +184,7 @@ void TestShell::storeports(const QStringList &names)
 void TestShell::useserial(const QString &port)
 {
     storeports({port});
+    shellfixture::restorenow(window);
     comdlg->readcomlist();
     window->actionRS232->trigger();
     QVERIFY(comctrl().comopened);
