@@ -5,6 +5,7 @@
 #pragma once
 
 #include "appglobals.h"
+#include "ccomctrl.h"
 #include "cglobaldata.h"
 #include "dialogabout.h"
 #include "dialogcom.h"
@@ -12,7 +13,7 @@
 #include "linkmode.h"
 #include "mainwindow.h"
 
-#include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QStringList>
 #include <algorithm>
 
@@ -43,6 +44,21 @@ inline void teardown(MainWindow *&window)
 inline void usefastclock()
 {
     setdelaymsclock(nullptr);
+}
+
+// Runs the start-up link restore now (no flag stored: it only writes one),
+// so that its timer cannot fire later and toggle a link the test opened.
+inline void restorenow(MainWindow *window)
+{
+    window->Time_set();
+}
+
+// A reply to the previous window's goodbye may still wait on the line just
+// opened: let it arrive (it finds no device selected) before going on.
+inline void drainstalereplies()
+{
+    QSignalSpy stale(&comctrl(), &CComCtrl::connectok);
+    stale.wait(1000);
 }
 
 inline QStringList &badwarnings()

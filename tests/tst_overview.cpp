@@ -141,9 +141,11 @@ void TestOverview::connectto(EmuProcessor *p)
         auto stored = linksettings::openkey(linksettings::kSerialKey);
         stored->setValue(QStringLiteral("port0"), pty->slavepath());
     }
+    shellfixture::restorenow(window);
     comdlg->readcomlist();
     window->actionRS232->trigger();
     QVERIFY(comctrl().comopened);
+    shellfixture::drainstalereplies();
     window->findcomok(p->model, p->id);
     gdata->curmodel = p->model;
     gdata->curaddress = p->id;

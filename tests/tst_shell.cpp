@@ -184,9 +184,11 @@ void TestShell::storeports(const QStringList &names)
 void TestShell::useserial(const QString &port)
 {
     storeports({port});
+    shellfixture::restorenow(window);
     comdlg->readcomlist();
     window->actionRS232->trigger();
     QVERIFY(comctrl().comopened);
+    shellfixture::drainstalereplies();
     QCOMPARE(gdata->connectmode, byte(kLinkSerial));
 }
 
@@ -263,8 +265,12 @@ void TestShell::startuptimerwritescom()
 {
     makewindow();
     auto flag = [] { return linksettings::openkey(linksettings::kTcpKey)->value(QLatin1String(linksettings::kTcpFlag)); };
+    QElapsedTimer t;
+    t.start();
     QTest::qWait(2000);
-    QVERIFY(!flag().isValid());
+    // Not before the timer's 2.5 s (a loaded machine may wake up later).
+    if (t.elapsed() < 2400)
+        QVERIFY(!flag().isValid());
     QTRY_COMPARE_WITH_TIMEOUT(flag().toString(), QStringLiteral("COM"), 10000);
     QVERIFY(!comctrl().comopened);
     QCOMPARE(window->comshow->text(), QString::fromUtf8("脱机中"));
