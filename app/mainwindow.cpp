@@ -166,6 +166,8 @@ MainWindow::MainWindow(QWidget *parent)
     connect(mainview, &FormMainView::updateeqdlg, eqview, &FormEq::updateeq);
     connect(eqview, &FormEq::peqbypassalltomain, mainview, &FormMainView::updatepeqbypass);
     connect(setview, &FormSetView::updataallviews, this, &MainWindow::startgui);
+    // The program page's operations hold the device list and toolbar like the shell's own.
+    connect(setview, &FormSetView::busychanged, this, [this](bool on) { setbusy(on); });
 
     initsubwindows();
     offlinedevice = gdata->curdevice;
