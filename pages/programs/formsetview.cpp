@@ -50,6 +50,7 @@ constexpr WaitTiming kWriteName{100, 2000, 3};
 
 constexpr int kUserRows = kUserPrograms;
 constexpr int kPresetRows = kPrograms - kUserPrograms;
+constexpr int kLogoAckGraceMs = 2000;
 
 FormSetView::FileChooser &filechooser()
 {
@@ -927,6 +928,11 @@ void FormSetView::on_pushButton_61_clicked()
     if (op.halted())
         return;
     delayms(150);
+    // Acknowledgements still on their way get a bounded while to arrive.
+    for (int waited = 0; gdata->logreturncount < kLogoRows && waited < kLogoAckGraceMs && !op.halted();)
+        waited += delayms(WaitedRequest::kPollMs);
+    if (op.halted())
+        return;
     op.cursor(false);
     if (gdata->logreturncount >= kLogoRows)
         msgbox::information(this, u8("修改成功"), u8("重启设备，你能看到新的图标"));
