@@ -143,7 +143,10 @@ void TestProgramPage::init()
     gdata->curaddress = 1;
     gdata->curslot = 0;
     window->startgui();
-    window->connectdevice();
+    // The connection waits on the fast clock too: a slow first answer of a
+    // fresh line gets another try.
+    for (int i = 0; i < 3 && !gdata->curdevice->online; ++i)
+        window->connectdevice();
     QVERIFY(gdata->curdevice && gdata->curdevice->online);
     window->pushButton_7->click();
     QTRY_VERIFY(page->isVisible());

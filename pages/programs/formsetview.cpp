@@ -69,6 +69,7 @@ void setcell(QTableWidget *table, int row, int column, const QString &text)
 void setuptable(QTableWidget *table, int rows, std::initializer_list<int> widths)
 {
     table->setColumnCount(int(widths.size()));
+    table->horizontalHeader()->setMinimumSectionSize(1);
     table->setRowCount(rows);
     int c = 0;
     for (int w : widths)
