@@ -34,6 +34,23 @@ struct FakeClock {
 
 QByteArray image(const programimage &img) { return QByteArray(reinterpret_cast<const char *>(img.data()), proto::kImageSize); }
 
+// An online record on a memory port to one emulated processor, its block
+// replies stored as the main window stores them.
+struct EmuLink {
+    EmuLink()
+    {
+        line.addProcessor(&proc);
+        f.device.online = 1;
+        CDeviceData *d = &f.device;
+        c = QObject::connect(&comctrl(), &CComCtrl::loadcurprogramdata, [d](const QString &s) { d->parseprogramblock(s); });
+    }
+    ~EmuLink() { QObject::disconnect(c); }
+    EmuLine line;
+    EmuProcessor proc{0x48, 1};
+    LinkFixture f{&line};
+    QMetaObject::Connection c;
+};
+
 } // namespace
 
 class TestProgramWait : public QObject
@@ -128,13 +145,10 @@ void TestProgramWait::blockreadunderfaults_data()
 void TestProgramWait::blockreadunderfaults()
 {
     QFETCH(QString, fault);
-    EmuLine line;
-    EmuProcessor proc(0x48, 1);
-    line.addProcessor(&proc);
-    LinkFixture f(&line);
-    f.device.online = 1;
-    CDeviceData *d = &f.device;
-    auto c = connect(&comctrl(), &CComCtrl::loadcurprogramdata, this, [d](const QString &s) { d->parseprogramblock(s); });
+    EmuLink link;
+    EmuLine &line = link.line;
+    EmuProcessor &proc = link.proc;
+    CDeviceData *d = &link.f.device;
     for (int i = 0; i < proto::kImageSize; ++i)
         proc.current[i] = char((i * 13) & 0x7F);
 
@@ -166,7 +180,6 @@ void TestProgramWait::blockreadunderfaults()
         QCOMPARE(reads, proto::kBlocks + 2);
     else
         QVERIFY2(reads >= 2 * proto::kBlocks, qPrintable(QString::number(reads)));
-    disconnect(c);
     QTRY_COMPARE(line.pending(), 0);
 }
 
@@ -174,13 +187,10 @@ void TestProgramWait::blockreadunderfaults()
 // copy and the decoded values are what they were.
 void TestProgramWait::failedreadkeepsrecord()
 {
-    EmuLine line;
-    EmuProcessor proc(0x48, 1);
-    line.addProcessor(&proc);
-    LinkFixture f(&line);
-    f.device.online = 1;
-    CDeviceData *d = &f.device;
-    auto c = connect(&comctrl(), &CComCtrl::loadcurprogramdata, this, [d](const QString &s) { d->parseprogramblock(s); });
+    EmuLink link;
+    EmuLine &line = link.line;
+    EmuProcessor &proc = link.proc;
+    CDeviceData *d = &link.f.device;
     for (int i = 0; i < proto::kImageSize; ++i)
         proc.current[i] = char((i * 3) & 0x7F);
     line.dropBlock(12, 100);
@@ -192,7 +202,6 @@ void TestProgramWait::failedreadkeepsrecord()
     QVERIFY(d->images[1] == before);
     QCOMPARE(d->gains[4].gain, gain);
     QCOMPARE(done.last(), 12);
-    disconnect(c);
     QTRY_COMPARE(line.pending(), 0);
 }
 

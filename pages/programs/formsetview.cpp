@@ -759,6 +759,32 @@ void FormSetView::on_btnloadcurdata_3_clicked()
         msgbox::warning(this, tr("写文件"), tr("不能写文件 %1: %2.").arg(name, file.errorString()));
 }
 
+// Chooses a program file and reads it whole; a file that does not open or
+// whose size is not `size` is refused with its reason.
+bool FormSetView::loadfile(const QString &filter, qint64 size, bool alltexts, QByteArray &bytes)
+{
+    const QString name = choosefile(false, QString(), QString(), filter);
+    if (name.isEmpty())
+        return false;
+    QFile file(name);
+    const QString title = alltexts ? tr("Read File") : tr("读文件");
+    const QString text = alltexts ? tr("Cannot read file %1: %2.") : tr("不能读文件 %1: %2.");
+    if (!file.open(QIODevice::ReadOnly)) {
+        msgbox::warning(this, title, text.arg(name, file.errorString()));
+        return false;
+    }
+    if (file.size() != size) {
+        msgbox::critical(this, u8("Load File Error "), u8("This File is not integrity \nPlease Select Again"));
+        return false;
+    }
+    bytes = file.readAll();
+    if (bytes.size() != size) {
+        msgbox::warning(this, title, text.arg(name, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
 void FormSetView::on_btnloadFromPc_clicked()
 {
     CDeviceData *d = device();
@@ -770,26 +796,11 @@ void FormSetView::on_btnloadFromPc_clicked()
         msgbox::critical(this, u8("预设程式不能重设 "), u8("预设程式不能重设  \n请再选择"));
         return;
     }
-    if (n < 1)
-        return;
-    const QString name = choosefile(false, QString(), QString(), programfiles::singlefilter(gdata->curmodel));
-    if (name.isEmpty())
-        return;
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        msgbox::warning(this, tr("读文件"), tr("不能读文件 %1: %2.").arg(name, file.errorString()));
-        return;
-    }
-    if (file.size() != programfiles::kSingleSize) {
-        msgbox::critical(this, u8("Load File Error "), u8("This File is not integrity \nPlease Select Again"));
-        return;
-    }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
     programimage image;
-    if (!programfiles::readimage(bytes, 0, image)) {
-        msgbox::warning(this, tr("读文件"), tr("不能读文件 %1: %2.").arg(name, file.errorString()));
+    if (n < 1 || !loadfile(programfiles::singlefilter(gdata->curmodel), programfiles::kSingleSize, false, bytes)
+        || !programfiles::readimage(bytes, 0, image))
         return;
-    }
     Operation op(this);
     if (op.refused())
         return;
@@ -843,26 +854,13 @@ void FormSetView::on_btnloadcurdata_5_clicked()
     CDeviceData *d = device();
     if (active)
         return;
-    const QString name = choosefile(false, QString(), QString(), programfiles::allfilter(gdata->curmodel));
-    if (name.isEmpty())
+    QByteArray bytes;
+    if (!loadfile(programfiles::allfilter(gdata->curmodel), programfiles::kAllSize, true, bytes))
         return;
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        msgbox::warning(this, tr("Read File"), tr("Cannot read file %1: %2.").arg(name, file.errorString()));
-        return;
-    }
-    if (file.size() != programfiles::kAllSize) {
-        msgbox::critical(this, u8("Load File Error "), u8("This File is not integrity \nPlease Select Again"));
-        return;
-    }
-    const QByteArray bytes = file.readAll();
     programimage images[kUserPrograms];
-    for (int p = 0; p < kUserPrograms; ++p) {
-        if (!programfiles::readimage(bytes, p, images[p])) {
-            msgbox::warning(this, tr("Read File"), tr("Cannot read file %1: %2.").arg(name, file.errorString()));
+    for (int p = 0; p < kUserPrograms; ++p)
+        if (!programfiles::readimage(bytes, p, images[p]))
             return;
-        }
-    }
     Operation op(this);
     if (op.refused())
         return;

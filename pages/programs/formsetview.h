@@ -98,6 +98,7 @@ private:
     bool readsettings();
     bool readblocks(int n, const BlockReadTiming &timing, const std::function<void(int)> &afterblock);
     bool writeprogram(int p, bool allfile);
+    bool loadfile(const QString &filter, qint64 size, bool alltexts, QByteArray &bytes);
     QString choosefile(bool save, const QString &caption, const QString &name, const QString &filter);
     void setbuttonsvisible(bool on);
 
