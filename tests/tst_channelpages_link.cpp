@@ -77,6 +77,11 @@ void TestChannelPagesLink::init()
     proc.requests.clear();
     proc.lockstate = 0;
     window = shellfixture::makewindow();
+    // The start-up restore of the last link would toggle the port this test
+    // opens, whenever its 2.5 s end during a test: it has no part here.
+    for (QTimer *t : window->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+        if (t->interval() == 2500)
+            t->stop();
     QVERIFY(applystylesheet(window));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));

@@ -95,10 +95,10 @@ private:
 
 void TestProgramPage::initTestCase()
 {
-    // The waits run eight times as fast; their counts and order stay.
+    // The waits run four times as fast; their counts and order stay.
     static QElapsedTimer base;
     base.start();
-    setdelaymsclock([]() { return int((base.elapsed() * 8) % 1000); });
+    setdelaymsclock([]() { return int((base.elapsed() * 4) % 1000); });
     line.addProcessor(&proc);
     pty = new PtyLine(&line, this);
     QVERIFY(pty->isvalid());
@@ -125,6 +125,11 @@ void TestProgramPage::init()
     boxes.clear();
     answer = QMessageBox::Yes;
     window = shellfixture::makewindow();
+    // The start-up restore of the last link would toggle the port this test
+    // opens, whenever its 2.5 s end during a test: it has no part here.
+    for (QTimer *t : window->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+        if (t->interval() == 2500)
+            t->stop();
     QVERIFY(applystylesheet(window));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
