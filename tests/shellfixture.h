@@ -5,6 +5,7 @@
 #pragma once
 
 #include "appglobals.h"
+#include "ccomctrl.h"
 #include "cglobaldata.h"
 #include "dialogabout.h"
 #include "dialogcom.h"
@@ -12,7 +13,7 @@
 #include "linkmode.h"
 #include "mainwindow.h"
 
-#include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QStringList>
 #include <algorithm>
 
@@ -37,12 +38,27 @@ inline void teardown(MainWindow *&window)
     setlinkmode(kLinkNone);
 }
 
-// The program's waits run twice as fast; their counts and order stay.
+// The program's waits keep their real length: they are the time the
+// emulated processor has to answer, and a loaded machine needs all of it.
+// The tests wait for what arrives, never for a time of their own.
 inline void usefastclock()
 {
-    static QElapsedTimer base;
-    base.start();
-    setdelaymsclock([]() { return int((base.elapsed() * 2) % 1000); });
+    setdelaymsclock(nullptr);
+}
+
+// Runs the start-up link restore now (no flag stored: it only writes one),
+// so that its timer cannot fire later and toggle a link the test opened.
+inline void restorenow(MainWindow *window)
+{
+    window->Time_set();
+}
+
+// A reply to the previous window's goodbye may still wait on the line just
+// opened: let it arrive (it finds no device selected) before going on.
+inline void drainstalereplies()
+{
+    QSignalSpy stale(&comctrl(), &CComCtrl::connectok);
+    stale.wait(1000);
 }
 
 inline QStringList &badwarnings()

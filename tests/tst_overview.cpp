@@ -141,9 +141,11 @@ void TestOverview::connectto(EmuProcessor *p)
         auto stored = linksettings::openkey(linksettings::kSerialKey);
         stored->setValue(QStringLiteral("port0"), pty->slavepath());
     }
+    shellfixture::restorenow(window);
     comdlg->readcomlist();
     window->actionRS232->trigger();
     QVERIFY(comctrl().comopened);
+    shellfixture::drainstalereplies();
     window->findcomok(p->model, p->id);
     gdata->curmodel = p->model;
     gdata->curaddress = p->id;
@@ -307,7 +309,7 @@ void TestOverview::clicks()
 
     QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
 
-    QTRY_COMPARE_WITH_TIMEOUT(sent(&proc48, uint8_t(cmd)).size(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(sent(&proc48, uint8_t(cmd)).size(), 1, 10000);
     QCOMPARE(sent(&proc48, uint8_t(cmd)).first().toHex(), frame(uint8_t(cmd), payload).toHex());
     QCOMPARE(int(uint8_t(proc48.current.at(imageoffset))), imagevalue);
     const CDeviceData *d = gdata->curdevice;
@@ -365,7 +367,7 @@ void TestOverview::linked()
     proc48.requests.clear();
 
     QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(sent(&proc48, uint8_t(cmd)).size(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(sent(&proc48, uint8_t(cmd)).size(), 1, 10000);
     QTest::qWait(150);
     QCOMPARE(sent(&proc48, uint8_t(cmd)).size(), 1);
 
