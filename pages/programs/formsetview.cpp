@@ -20,6 +20,7 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -157,6 +158,11 @@ void FormSetView::setfilechooser(FileChooser chooser)
 FormSetView::FormSetView(QWidget *parent)
     : QWidget(parent), ui(new Ui::FormSetView)
 {
+    // The automatic refresh keeps its by-name slot; this never-shown button
+    // is what the by-name connection finds for it.
+    auto *ref1 = new QPushButton(this);
+    ref1->setObjectName(QStringLiteral("btn_ref1"));
+    ref1->hide();
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral("/gain/skin/crcone1.png")));
     ui->Editsettype->clear();

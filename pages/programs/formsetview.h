@@ -40,10 +40,6 @@ public:
                                               const QString &name, const QString &filter)>;
     static void setfilechooser(FileChooser chooser);
 
-    // The automatic name refresh, once per connection (the shell's and the
-    // toolbar's refprogram()). Not a slot: no widget of that name exists.
-    void on_btn_ref1_clicked();
-
     // True while an operation of the page runs.
     bool running() const { return active; }
 
@@ -64,6 +60,8 @@ public slots:
     void refreshsaveedprogram(int index);
     void on_btnconnect_clicked();
     void on_btn_ref_clicked();
+    // The automatic name refresh, once per connection (refprogram()).
+    void on_btn_ref1_clicked();
     void on_btnloadcurdata_clicked();
     void on_btn_loadprogram_clicked();
     void on_btnloadcurdata_2_clicked();
