@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "appglobals.h"
+#include "blockread.h"
 #include "ccomctrl.h"
 #include "cglobaldata.h"
 #include "commands.h"
@@ -165,6 +166,8 @@ MainWindow::MainWindow(QWidget *parent)
     connect(mainview, &FormMainView::updateeqdlg, eqview, &FormEq::updateeq);
     connect(eqview, &FormEq::peqbypassalltomain, mainview, &FormMainView::updatepeqbypass);
     connect(setview, &FormSetView::updataallviews, this, &MainWindow::startgui);
+    // The program page's operations hold the device list and toolbar like the shell's own.
+    connect(setview, &FormSetView::busychanged, this, [this](bool on) { setbusy(on); });
 
     initsubwindows();
     offlinedevice = gdata->curdevice;
@@ -811,25 +814,9 @@ bool MainWindow::loadonlinedata()
     CDeviceData *d = gdata->curdevice;
     comshow->setText(QString::fromUtf8("加载数据..."));
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    std::fill(std::begin(d->blockreceived), std::end(d->blockreceived), byte(0));
-    // The lowest block still missing, kBlocks when none is.
-    auto missing = [d]() {
-        return int(std::find(std::begin(d->blockreceived), std::end(d->blockreceived), byte(0)) - std::begin(d->blockreceived));
-    };
-    for (int b = 0; b < kBlocks && !closing; ++b) {
-        sendreadcurblock(b);
-        delayms(200);
-    }
-    for (int i = 0; i < 11 && missing() < kBlocks && !closing; ++i) {
-        sendreadcurblock(missing());
-        delayms(120);
-    }
-    const bool complete = missing() == kBlocks;
-    // An incomplete image is not the device's data: keep what the record held.
-    if (complete) {
-        d->storeworking();
-        d->decodeprogram();
-    }
+    // An incomplete image is not the device's data: the record keeps what it held.
+    WaitedRequest wait([this]() { return closing; });
+    const bool complete = blockread::readcurrentsettings(d, wait);
     delayms(50);
     startgui();
     if (complete)

@@ -1,5 +1,7 @@
 #include "msgbox.h"
 
+#include <QPushButton>
+
 namespace msgbox {
 
 namespace {
@@ -25,6 +27,23 @@ QMessageBox::StandardButton show(QWidget *parent, QMessageBox::Icon icon, const 
     if (defaultbutton != QMessageBox::NoButton)
         box.setDefaultButton(defaultbutton);
     return QMessageBox::StandardButton(box.exec());
+}
+
+} // namespace msgbox
+
+namespace msgbox {
+
+QMessageBox::StandardButton confirm(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                    const QString &text, const QString &yestext, const QString &notext)
+{
+    if (const Handler &h = installed())
+        return h(Shown{icon, title, text, QMessageBox::Yes | QMessageBox::No});
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    QPushButton *yes = box.addButton(yestext, QMessageBox::AcceptRole);
+    QPushButton *no = box.addButton(notext, QMessageBox::RejectRole);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes ? QMessageBox::Yes : QMessageBox::No;
 }
 
 } // namespace msgbox

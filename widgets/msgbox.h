@@ -55,3 +55,12 @@ inline QMessageBox::StandardButton question(QWidget *parent, const QString &titl
 }
 
 } // namespace msgbox
+
+namespace msgbox {
+
+// A yes/no question whose two buttons carry the given texts; Escape and the
+// close button answer No. Tests see it as a box with Yes and No.
+QMessageBox::StandardButton confirm(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                    const QString &text, const QString &yestext, const QString &notext);
+
+} // namespace msgbox

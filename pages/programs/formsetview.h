@@ -1,19 +1,107 @@
-// Stand-in until the page is built: the name, constructor, slots and
-// signals the main window wires, nothing more.
+// The program page: the selected processor's model, address and state, the
+// running program, the tables of its 30 user programs and 10 presets, and
+// the operations on them (refresh, recall, store, delete, reset, read the
+// current settings), programs to and from files on the PC, the copy, link
+// and lock dialogs and the logo upload. Every wait polls a reply flag through
+// the waited request; while one operation runs the page refuses the others
+// and asks the shell to hold its device list and toolbar (busychanged).
 #pragma once
 
+#include "blockread.h"
+#include "cdevicedata.h"
+#include "waitedrequest.h"
+
+#include <QProgressDialog>
 #include <QWidget>
+
+#include <functional>
+
+namespace Ui {
+class FormSetView;
+}
 
 class FormSetView : public QWidget
 {
     Q_OBJECT
 public:
     explicit FormSetView(QWidget *parent = nullptr);
+    ~FormSetView() override;
 
-public slots:
-    void refreshdata() {}
-    void on_btn_ref1_clicked() {}
+    // Reads program n (0 current settings, 1..40) into the assembly slot and,
+    // when every block arrived and `toworking` is set, into the working copy
+    // (not decoded).
+    bool readcurrentprogram(int n, bool toworking = true);
+    // Reads user program n (1..30) into its slot of the record.
+    bool readprogram(int n);
+
+    // The file dialogs, replaceable by tests: returns the chosen file name,
+    // empty when none was chosen.
+    using FileChooser = std::function<QString(QWidget *parent, bool save, const QString &caption,
+                                              const QString &name, const QString &filter)>;
+    static void setfilechooser(FileChooser chooser);
+
+    // True while an operation of the page runs.
+    bool running() const { return active; }
+
+    QProgressDialog progress;
+    bool logovisible = false;
+    Ui::FormSetView *ui;
 
 signals:
     void updataallviews();
+    // An operation started (true) or ended (false).
+    void busychanged(bool on);
+    // Every value the progress window is given, in order.
+    void progressvalue(int value);
+
+public slots:
+    void refreshdata();
+    void refreshprogram();
+    void refreshsaveedprogram(int index);
+    void on_btnconnect_clicked();
+    void on_btn_ref_clicked();
+    // The automatic name refresh, once per connection (refprogram()).
+    void on_btn_ref1_clicked();
+    void on_btnloadcurdata_clicked();
+    void on_btn_loadprogram_clicked();
+    void on_btnloadcurdata_2_clicked();
+    void on_pushButton1_clicked();
+    void on_pushButton_21_clicked();
+    void on_btnloadcurdata_3_clicked();
+    void on_btnloadFromPc_clicked();
+    void on_btndelete_clicked();
+    void on_btnreset_clicked();
+    void on_pushButton_31_clicked();
+    void on_pushButton_51_clicked();
+    void on_pushButton_61_clicked();
+    void on_btnloadcurdata_4_clicked();
+    void on_btnloadcurdata_5_clicked();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    class Operation;
+    friend class Operation;
+
+    CDeviceData *device() const;
+    int selectedprogram() const;
+    int runningprogram() const;
+    void startprogress(const QString &title, const QString &label, int value);
+    void setprogress(int value);
+    bool stopping() const;
+    void busycursor(bool on);
+    void refreshnames();
+    bool readsettings();
+    bool readblocks(int n, const BlockReadTiming &timing, const std::function<void(int)> &afterblock);
+    bool writeprogram(int p, bool allfile);
+    bool loadfile(const QString &filter, qint64 size, bool alltexts, QByteArray &bytes);
+    QString choosefile(bool save, const QString &caption, const QString &name, const QString &filter);
+    void setbuttonsvisible(bool on);
+
+    bool active = false;
+    bool windowwasvisible = false;
+    WaitedRequest *wait = nullptr;
+    Operation *current = nullptr;
 };

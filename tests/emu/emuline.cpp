@@ -83,6 +83,11 @@ void EmuLine::dropBlock(int block, int times)
     dropblocks[block] = times;
 }
 
+void EmuLine::dropWriteAck(int block, int times)
+{
+    dropwriteacks[block] = times;
+}
+
 void EmuLine::setDelay(int ms)
 {
     delayms = std::max(0, ms);
@@ -118,6 +123,7 @@ void EmuLine::resetFaults()
     dropNth(0);
     dropkinds.clear();
     dropblocks.clear();
+    dropwriteacks.clear();
     setDelay(0);
     split.clear();
     setMerge(false);
@@ -218,6 +224,15 @@ void EmuLine::produce(QByteArray r)
             losebytes.erase(lose);
         }
     }
+    if (cmd == kCmdWriteBlock && r.size() > kPosData + 1) {
+        auto block = dropwriteacks.find(uint8_t(r[kPosData + 1]));
+        if (block != dropwriteacks.end() && block.value() != 0) {
+            if (block.value() > 0)
+                --block.value();
+            return;
+        }
+    }
+
     r.chop(std::min(truncate, int(r.size())));
     int replies = 1;
     if (merge) {

@@ -40,6 +40,9 @@ public:
     void dropKind(uint8_t cmd, int count = -1);
     // Drop the 0x61 reply for this block the next `times` times.
     void dropBlock(int block, int times = 1);
+    // Drop the 0x60 acknowledgement of this block the next `times` times
+    // (every time when negative): a processor that never confirms a write.
+    void dropWriteAck(int block, int times = -1);
     // Hold every reply this long before its first byte goes out.
     void setDelay(int ms);
     // Write each reply in parts of these sizes; the last part takes the
@@ -103,6 +106,7 @@ private:
     int produced = 0;
     QHash<uint8_t, int> dropkinds;
     QHash<int, int> dropblocks;
+    QHash<int, int> dropwriteacks;
     int delayms = 0;
     QList<int> split;
     bool merge = false;
