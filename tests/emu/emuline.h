@@ -54,6 +54,9 @@ public:
     // own image at bytes 10..12 of that block, so the reply carries the reply
     // trailer inside its data and the image stays the one the PC reads.
     void setInjectTrailerInBlocks(bool on);
+    // Hold every reply with this command `ms` longer, without holding up the
+    // replies behind it: a late answer that others overtake. 0 switches it off.
+    void delayKind(uint8_t cmd, int ms);
     void resetFaults();
 
     // Writes queued or held back, not yet emitted (0 when the line is quiet).
@@ -103,4 +106,5 @@ private:
     bool merge = false;
     int truncate = 0;
     bool inject = false;
+    QHash<uint8_t, int> delaykinds;
 };
