@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "appglobals.h"
+#include "blockread.h"
 #include "ccomctrl.h"
 #include "cglobaldata.h"
 #include "commands.h"
@@ -16,6 +17,7 @@
 #include "formsetview.h"
 #include "linkmode.h"
 #include "linksettings.h"
+#include "msgbox.h"
 #include "pagewindows.h"
 #include "protocol.h"
 
@@ -768,32 +770,16 @@ bool MainWindow::loadonlinedata()
     CDeviceData *d = gdata->curdevice;
     comshow->setText(QString::fromUtf8("加载数据..."));
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    std::fill(std::begin(d->blockreceived), std::end(d->blockreceived), byte(0));
-    // The lowest block still missing, kBlocks when none is.
-    auto missing = [d]() {
-        return int(std::find(std::begin(d->blockreceived), std::end(d->blockreceived), byte(0)) - std::begin(d->blockreceived));
-    };
-    for (int b = 0; b < kBlocks && !closing; ++b) {
-        sendreadcurblock(b);
-        delayms(200);
-    }
-    for (int i = 0; i < 11 && missing() < kBlocks && !closing; ++i) {
-        sendreadcurblock(missing());
-        delayms(120);
-    }
-    const bool complete = missing() == kBlocks;
-    // An incomplete image is not the device's data: keep what the record held.
-    if (complete) {
-        d->storeworking();
-        d->decodeprogram();
-    }
+    // An incomplete image is not the device's data: the record keeps what it held.
+    WaitedRequest wait([this]() { return closing; });
+    const bool complete = blockread::readcurrentsettings(d, wait);
     delayms(50);
     startgui();
     if (complete)
         d->name = QStringLiteral("Online Data");
     QApplication::restoreOverrideCursor();
     if (!complete && !closing)
-        QMessageBox::warning(this, QString::fromUtf8("加载数据失败"), QString::fromUtf8("请再试一次"));
+        msgbox::warning(this, QString::fromUtf8("加载数据失败"), QString::fromUtf8("请再试一次"));
     return complete;
 }
 

@@ -1,0 +1,42 @@
+#include "blockread.h"
+
+#include "cglobaldata.h"
+#include "commands.h"
+
+#include <algorithm>
+
+using namespace proto;
+
+namespace blockread {
+
+bool readimage(CDeviceData *d, int program, const BlockReadTiming &timing, WaitedRequest &wait,
+               const std::function<void(int)> &afterblock)
+{
+    // Replies land in the selected record; another one selected meanwhile
+    // would take them.
+    WaitedRequest guarded([&wait, d]() { return wait.stopped() || gdata->curdevice != d; });
+    std::fill(std::begin(d->blockreceived), std::end(d->blockreceived), byte(0));
+    for (int b = 0; b < kBlocks; ++b) {
+        const WaitTiming &t = b == 0 ? timing.first : timing.rest;
+        const bool ok = guarded.run(d->blockreceived[b], [program, b]() { sendreadprogramblock(program, b); }, t);
+        if (afterblock && !guarded.stopped())
+            afterblock(b);
+        if (!ok)
+            return false;
+    }
+    // A block's flag could only be set by its own reply, but check all 26:
+    // the assembly slot is decoded only when every block is this read's.
+    return std::all_of(std::begin(d->blockreceived), std::end(d->blockreceived), [](byte f) { return f != 0; });
+}
+
+bool readcurrentsettings(CDeviceData *d, WaitedRequest &wait, const std::function<void(int)> &afterblock,
+                         const BlockReadTiming &timing)
+{
+    if (!readimage(d, 0, timing, wait, afterblock))
+        return false;
+    d->storeworking();
+    d->decodeprogram();
+    return true;
+}
+
+} // namespace blockread

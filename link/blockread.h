@@ -1,0 +1,36 @@
+// The one read of a whole program image from the selected processor: the 26
+// blocks, each asked for and waited for by its own received flag, then all
+// 26 checked. A partial image is never copied or decoded; on failure the
+// record keeps its working copy and program slots (only the assembly slot,
+// where the replies land, holds what arrived). GUI thread only.
+#pragma once
+
+#include "cdevicedata.h"
+#include "waitedrequest.h"
+
+#include <functional>
+
+struct BlockReadTiming {
+    WaitTiming first;   // block 0
+    WaitTiming rest;    // blocks 1..25
+};
+
+namespace blockread {
+
+// Reading the current settings: the connect read-out, the program page and
+// the read-backs after copy and link.
+constexpr BlockReadTiming kCurrentSettings = {{120, 3500, 3}, {120, 3500, 3}};
+
+// Reads program `program` (0: current settings) of the selected processor
+// into the assembly slot of `d`, which must be the selected record. Stops at
+// the first block that does not arrive in its tries, or when the selection
+// changes. `afterblock` gets each block number once its request is done.
+bool readimage(CDeviceData *d, int program, const BlockReadTiming &timing, WaitedRequest &wait,
+               const std::function<void(int)> &afterblock = {});
+
+// The current settings into the working copy, decoded; nothing changes
+// unless all 26 blocks arrived.
+bool readcurrentsettings(CDeviceData *d, WaitedRequest &wait, const std::function<void(int)> &afterblock = {},
+                         const BlockReadTiming &timing = kCurrentSettings);
+
+} // namespace blockread
