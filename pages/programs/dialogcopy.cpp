@@ -1,10 +1,11 @@
 #include "dialogcopy.h"
 
+#include "blockread.h"
 #include "cglobaldata.h"
 #include "commands.h"
-#include "dialogwaits.h"
 #include "msgbox.h"
 #include "ui_dialogcopy.h"
+#include "waitedrequest.h"
 
 #include <QApplication>
 
@@ -12,14 +13,10 @@ using namespace proto;
 
 namespace {
 
-// Acknowledgement of 0x55: tries, pause after sending, time-out.
-constexpr int kCopyTries = 4;
-constexpr int kCopyPause = 100;
-constexpr int kCopyTimeout = 2000;
-// Read-back of the current settings, per block.
-constexpr int kBlockTries = 3;
-constexpr int kBlockPause = 150;
-constexpr int kBlockTimeout = 2000;
+// Acknowledgement of 0x55, and each block of the read-back.
+constexpr WaitTiming kCopyAck = {100, 2000, 4};
+constexpr WaitTiming kCopyBlock = {150, 2000, 3};
+constexpr BlockReadTiming kCopyReadBack = {kCopyBlock, kCopyBlock};
 
 }
 
@@ -167,12 +164,10 @@ void DialogCopy::copychannel(int source, int destination)
     progress.setWindowFlags(Qt::ToolTip);
     progress.setValue(0);
     setwaiting(true);
-    d->copyflag = 0;
-    int value = 14;
-    const bool acked = dialogwaits::request(
-        d->copyflag, [source, destination]() { sendcopychannel(channelcode(source), channelcode(destination)); },
-        kCopyPause, kCopyTimeout, kCopyTries, [this]() { return closing; },
-        [this, &value](int) { value += 2; progress.setValue(value); });
+    WaitedRequest wait([this]() { return closing; });
+    const bool acked = wait.run(
+        d->copyflag, [source, destination]() { sendcopychannel(source, destination); },
+        kCopyAck, [this](int tries) { progress.setValue(14 + 2 * tries); });
     if (acked && !closing) {
         delayms(50);
         copywait();
@@ -191,14 +186,12 @@ void DialogCopy::copywait()
 {
     setwaiting(true);
     CDeviceData *d = gdata->curdevice;
-    const bool complete = dialogwaits::readcurrent(
-        d, kBlockPause, kBlockTimeout, kBlockTries, [this]() { return closing; },
-        [this](int b) { progress.setValue(20 + 2 * b); });
-    if (complete && !closing) {
+    WaitedRequest wait([this]() { return closing; });
+    const bool complete = blockread::readcurrentsettings(
+        d, wait, [this](int b) { progress.setValue(20 + 2 * b); }, kCopyReadBack);
+    if (complete) {
         delayms(50);
         progress.setValue(80);
-        d->storeworking();
-        d->decodeprogram();
         progress.setValue(90);
         delayms(50);
         d->name = QStringLiteral("Online Data");

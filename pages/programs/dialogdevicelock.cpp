@@ -6,6 +6,7 @@
 #include "hextext.h"
 #include "msgbox.h"
 #include "ui_dialogdevicelock.h"
+#include "waitedrequest.h"
 
 #include <QApplication>
 
@@ -13,12 +14,11 @@ using namespace proto;
 
 namespace {
 
-// Waits for the lock reply, in rounds of 100 ms.
-constexpr int kLockRounds = 56;
-constexpr int kUnlockRounds = 16;
-// Wait for the connect reply that tells the lock state after a time-out.
-constexpr int kConnectRounds = 11;
-constexpr int kRoundMs = 100;
+// One send each: the lock verdict within about 5.6 s, the unlock verdict
+// within 1.6 s, the connect reply that tells the lock state within 1.1 s.
+constexpr WaitTiming kLockWait = {100, 5500, 1};
+constexpr WaitTiming kUnlockWait = {100, 1500, 1};
+constexpr WaitTiming kConnectWait = {100, 1000, 1};
 
 // Overwrites a text before letting it go, so no copy of a password lingers.
 void wipe(QString &s)
@@ -111,11 +111,8 @@ void DialogDeviceLock::setwaiting(bool on, bool busycursor)
 bool DialogDeviceLock::confirmstate(int mode)
 {
     CDeviceData *d = gdata->curdevice;
-    d->connectflag = 0;
-    sendconnect();
-    for (int i = 0; i < kConnectRounds && !d->connectflag && !closing; ++i)
-        delayms(kRoundMs);
-    if (!d->connectflag)
+    WaitedRequest wait([this]() { return closing; });
+    if (!wait.run(d->connectflag, []() { sendconnect(); }, kConnectWait))
         return false;
     return mode == kLockUnlock ? d->lockstate == 0 : d->lockstate == mode - kLockModeBase;
 }
@@ -123,19 +120,19 @@ bool DialogDeviceLock::confirmstate(int mode)
 // Sends the lock command and waits for the verdict. Without one a late reply
 // may still have changed the processor, so its lock state is read back.
 // Neither the field, the text nor the request keeps the password afterwards.
-bool DialogDeviceLock::sendlock(int mode, QString &hex, int rounds)
+bool DialogDeviceLock::sendlock(int mode, QString &hex)
 {
     closing = false;
     CDeviceData *d = gdata->curdevice;
-    d->readyflag = 0;
     d->lockreply = 0;
     setwaiting(true, mode != kLockUnlock);
-    senddevicelock(mode, hex);
-    wipe(hex);
-    wipe(gdata->cmdstring);
-    ui->Editname->clear();
-    for (int i = 0; i < rounds && !d->readyflag && !closing; ++i)
-        delayms(kRoundMs);
+    WaitedRequest wait([this]() { return closing; });
+    wait.run(d->readyflag, [this, mode, &hex]() {
+        senddevicelock(mode, hex);
+        wipe(hex);
+        wipe(gdata->cmdstring);
+        ui->Editname->clear();
+    }, mode == kLockUnlock ? kUnlockWait : kLockWait);
     bool accepted = false;
     if (d->readyflag) {
         accepted = d->lockreply != 0;
@@ -169,7 +166,7 @@ void DialogDeviceLock::on_pushButton_2_clicked()
         wipe(hex);
         return;
     }
-    if (sendlock(mode, hex, kLockRounds)) {
+    if (sendlock(mode, hex)) {
         msgbox::information(this, QStringLiteral("加锁成功"), QStringLiteral("设备已加锁\n请记住密码"));
         close();
     } else if (!closing) {
@@ -184,7 +181,7 @@ void DialogDeviceLock::on_pushButton_clicked()
     QString hex;
     if (!passwordtext(hex))
         return;
-    if (sendlock(kLockUnlock, hex, kUnlockRounds)) {
+    if (sendlock(kLockUnlock, hex)) {
         msgbox::information(this, QStringLiteral("解锁成功"), QStringLiteral("设备没有加锁\n 你可以重新设置密码"));
         close();
     } else if (!closing) {

@@ -25,7 +25,7 @@ public slots:
 
 private:
     bool passwordtext(QString &hex);
-    bool sendlock(int mode, QString &hex, int rounds);
+    bool sendlock(int mode, QString &hex);
     bool confirmstate(int mode);
     void setwaiting(bool on, bool busycursor);
 

@@ -1,11 +1,13 @@
 #include "dialoglink.h"
 
+#include "blockread.h"
 #include "cglobaldata.h"
+#include "channellinks.h"
 #include "commands.h"
-#include "dialogwaits.h"
 #include "hextext.h"
 #include "msgbox.h"
 #include "ui_dialoglink.h"
+#include "waitedrequest.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,16 +16,10 @@ using namespace proto;
 
 namespace {
 
-// Acknowledgement of 0x54: tries, pause after sending, time-out.
-constexpr int kLinkTries = 4;
-constexpr int kLinkPause = 100;
-constexpr int kLinkTimeout = 5000;
-// Read-back of the current settings, per block.
-constexpr int kBlockTries = 3;
-constexpr int kBlockPause = 120;
-constexpr int kBlockTimeout = 4000;
-
-byte ownbit(int k) { return byte(1u << k); }
+// Acknowledgement of 0x54, and each block of the read-back.
+constexpr WaitTiming kLinkAck = {100, 5000, 4};
+constexpr WaitTiming kLinkBlock = {120, 4000, 3};
+constexpr BlockReadTiming kLinkReadBack = {kLinkBlock, kLinkBlock};
 
 }
 
@@ -35,7 +31,7 @@ DialogLink::DialogLink(QWidget *parent)
     for (int c = 0; c < kInputs; ++c)
         linkbytes[c] = ownbit(c);
     for (int o = 0; o < kOutputs; ++o)
-        linkbytes[kInputs + o] = ownbit(o);
+        linkbytes[kInputs + o] = ownbit(kInputs + o);
     initlinkgrid();
     progress.setObjectName(QStringLiteral("linkprogress"));
     progress.setRange(0, 100);
@@ -80,7 +76,7 @@ void DialogLink::showoutputlinks(int o)
 {
     const byte m = gdata->curdevice->links[kInputs + o];
     for (int k = 0; k < kOutputs; ++k)
-        if (m & ownbit(k))
+        if (m & ownbit(kInputs + k))
             outputgrid[o][k]->setChecked(true);
 }
 
@@ -138,13 +134,13 @@ void DialogLink::readinputlinks()
 void DialogLink::readoutputlinks()
 {
     for (int o = 0; o < kOutputs; ++o) {
-        linkbytes[kInputs + o] = ownbit(o);
+        linkbytes[kInputs + o] = ownbit(kInputs + o);
         for (int g = 0; g < kOutputs; ++g) {
             if (!outputgrid[g][o]->isChecked())
                 continue;
             for (int k = 0; k < kOutputs; ++k)
                 if (outputgrid[g][k]->isChecked())
-                    linkbytes[kInputs + o] |= ownbit(k);
+                    linkbytes[kInputs + o] |= ownbit(kInputs + k);
         }
     }
 }
@@ -193,10 +189,9 @@ void DialogLink::on_pushButton_2_clicked()
     progress.setValue(1);
     setwaiting(true);
     CDeviceData *d = gdata->curdevice;
-    d->copyflag = 0;
-    const bool acked = dialogwaits::request(
-        d->copyflag, [&text]() { sendlink(text); }, kLinkPause, kLinkTimeout, kLinkTries,
-        [this]() { return closing; }, [this](int tries) { progress.setValue(21 + 3 * tries); });
+    WaitedRequest wait([this]() { return closing; });
+    const bool acked = wait.run(
+        d->copyflag, [&text]() { sendlink(text); }, kLinkAck, [this](int tries) { progress.setValue(21 + 3 * tries); });
     if (acked && !closing) {
         delayms(50);
         copywait();
@@ -215,14 +210,12 @@ void DialogLink::copywait()
 {
     setwaiting(true);
     CDeviceData *d = gdata->curdevice;
-    const bool complete = dialogwaits::readcurrent(
-        d, kBlockPause, kBlockTimeout, kBlockTries, [this]() { return closing; },
-        [this](int b) { progress.setValue(30 + 2 * b); });
-    if (complete && !closing) {
+    WaitedRequest wait([this]() { return closing; });
+    const bool complete = blockread::readcurrentsettings(
+        d, wait, [this](int b) { progress.setValue(30 + 2 * b); }, kLinkReadBack);
+    if (complete) {
         delayms(50);
         progress.setValue(80);
-        d->storeworking();
-        d->decodeprogram();
         progress.setValue(90);
         delayms(50);
         d->name = QStringLiteral("Online Data");
