@@ -1,6 +1,6 @@
 #include "dialogcopy.h"
 
-#include "blockread.h"
+#include "channelreadback.h"
 #include "cglobaldata.h"
 #include "commands.h"
 #include "msgbox.h"
@@ -158,11 +158,7 @@ void DialogCopy::copychannel(int source, int destination)
         return;
     closing = false;
     CDeviceData *d = gdata->curdevice;
-    const QString text = tr("拷贝数据...");
-    progress.setWindowTitle(text);
-    progress.setLabelText(text);
-    progress.setWindowFlags(Qt::ToolTip);
-    progress.setValue(0);
+    channelreadback::startprogress(progress, tr("拷贝数据..."), 0);
     setwaiting(true);
     WaitedRequest wait([this]() { return closing; });
     const bool acked = wait.run(
@@ -185,20 +181,7 @@ void DialogCopy::copychannel(int source, int destination)
 void DialogCopy::copywait()
 {
     setwaiting(true);
-    CDeviceData *d = gdata->curdevice;
-    WaitedRequest wait([this]() { return closing; });
-    const bool complete = blockread::readcurrentsettings(
-        d, wait, [this](int b) { progress.setValue(20 + 2 * b); }, kCopyReadBack);
-    if (complete) {
-        delayms(50);
-        progress.setValue(80);
-        progress.setValue(90);
-        delayms(50);
-        d->name = QStringLiteral("Online Data");
-        emit updataallviews();
-    }
-    progress.setValue(100);
+    channelreadback::readback(this, progress, 20, kCopyReadBack, [this]() { return closing; },
+                              [this]() { emit updataallviews(); });
     setwaiting(false);
-    if (!complete && !closing)
-        msgbox::critical(this, QStringLiteral("加载数据失败"), QStringLiteral("请再试一次"));
 }

@@ -1,6 +1,6 @@
 #include "dialoglink.h"
 
-#include "blockread.h"
+#include "channelreadback.h"
 #include "cglobaldata.h"
 #include "channellinks.h"
 #include "commands.h"
@@ -182,11 +182,7 @@ void DialogLink::on_pushButton_2_clicked()
         return;
     closing = false;
     const QString text = bytestohexstr(linkpayload());
-    const QString label = tr("Set Link Info...");
-    progress.setWindowTitle(label);
-    progress.setLabelText(label);
-    progress.setWindowFlags(Qt::ToolTip);
-    progress.setValue(1);
+    channelreadback::startprogress(progress, tr("Set Link Info..."), 1);
     setwaiting(true);
     CDeviceData *d = gdata->curdevice;
     WaitedRequest wait([this]() { return closing; });
@@ -209,20 +205,7 @@ void DialogLink::on_pushButton_2_clicked()
 void DialogLink::copywait()
 {
     setwaiting(true);
-    CDeviceData *d = gdata->curdevice;
-    WaitedRequest wait([this]() { return closing; });
-    const bool complete = blockread::readcurrentsettings(
-        d, wait, [this](int b) { progress.setValue(30 + 2 * b); }, kLinkReadBack);
-    if (complete) {
-        delayms(50);
-        progress.setValue(80);
-        progress.setValue(90);
-        delayms(50);
-        d->name = QStringLiteral("Online Data");
-        emit updataallviews();
-    }
-    progress.setValue(100);
+    channelreadback::readback(this, progress, 30, kLinkReadBack, [this]() { return closing; },
+                              [this]() { emit updataallviews(); });
     setwaiting(false);
-    if (!complete && !closing)
-        msgbox::critical(this, QStringLiteral("加载数据失败"), QStringLiteral("请再试一次"));
 }
