@@ -13,8 +13,21 @@ void startprogress(QProgressDialog &progress, const QString &text, int value)
     progress.setValue(value);
 }
 
-bool readback(QWidget *owner, QProgressDialog &progress, int first, const BlockReadTiming &timing,
-              const std::function<bool()> &stop, const std::function<void()> &done)
+Outcome acknowledged(QProgressDialog &progress, byte &flag, const std::function<void()> &send,
+                     const WaitTiming &timing, const std::function<void(int)> &aftertry,
+                     const std::function<bool()> &stop)
+{
+    WaitedRequest wait(stop);
+    if (wait.run(flag, send, timing, aftertry)) {
+        delayms(50);
+        return Outcome::Done;
+    }
+    progress.setValue(100);
+    return wait.stopped() ? Outcome::Stopped : Outcome::Failed;
+}
+
+Outcome readback(QProgressDialog &progress, int first, const BlockReadTiming &timing,
+                 const std::function<bool()> &stop, const std::function<void()> &done)
 {
     CDeviceData *d = gdata->curdevice;
     WaitedRequest wait(stop);
@@ -29,9 +42,12 @@ bool readback(QWidget *owner, QProgressDialog &progress, int first, const BlockR
         done();
     }
     progress.setValue(100);
-    if (!complete && !wait.stopped())
-        msgbox::critical(owner, QStringLiteral("加载数据失败"), QStringLiteral("请再试一次"));
-    return complete;
+    return complete ? Outcome::Done : wait.stopped() ? Outcome::Stopped : Outcome::Failed;
+}
+
+void tellreadbackfailure(QWidget *owner)
+{
+    msgbox::critical(owner, QStringLiteral("加载数据失败"), QStringLiteral("请再试一次"));
 }
 
 } // namespace channelreadback

@@ -160,20 +160,15 @@ void DialogCopy::copychannel(int source, int destination)
     CDeviceData *d = gdata->curdevice;
     channelreadback::startprogress(progress, tr("拷贝数据..."), 0);
     setwaiting(true);
-    WaitedRequest wait([this]() { return closing; });
-    const bool acked = wait.run(
-        d->copyflag, [source, destination]() { sendcopychannel(source, destination); },
-        kCopyAck, [this](int tries) { progress.setValue(14 + 2 * tries); });
-    if (acked && !closing) {
-        delayms(50);
-        copywait();
-        setwaiting(false);
-        return;
-    }
-    progress.setValue(100);
+    using channelreadback::Outcome;
+    const Outcome ack = channelreadback::acknowledged(progress, d->copyflag, [source, destination]() { sendcopychannel(source, destination); }, kCopyAck, [this](int tries) { progress.setValue(14 + 2 * tries); },
+                                                      [this]() { return closing; });
+    const Outcome read = ack == Outcome::Done ? readback() : Outcome::Stopped;
     setwaiting(false);
-    if (!closing)
+    if (ack == Outcome::Failed)
         msgbox::critical(this, QStringLiteral("拷贝数据失败"), QStringLiteral("请再试一次"));
+    if (read == Outcome::Failed)
+        channelreadback::tellreadbackfailure(this);
 }
 
 // A read-back with a block missing is not the processor's data: the record
@@ -181,7 +176,14 @@ void DialogCopy::copychannel(int source, int destination)
 void DialogCopy::copywait()
 {
     setwaiting(true);
-    channelreadback::readback(this, progress, 20, kCopyReadBack, [this]() { return closing; },
-                              [this]() { emit updataallviews(); });
+    const channelreadback::Outcome read = readback();
     setwaiting(false);
+    if (read == channelreadback::Outcome::Failed)
+        channelreadback::tellreadbackfailure(this);
+}
+
+channelreadback::Outcome DialogCopy::readback()
+{
+    return channelreadback::readback(progress, 20, kCopyReadBack, [this]() { return closing; },
+                                     [this]() { emit updataallviews(); });
 }

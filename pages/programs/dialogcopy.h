@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cdevicedata.h"
+#include "channelreadback.h"
 
 #include <QDialog>
 #include <QProgressDialog>
@@ -51,6 +52,7 @@ private:
     static void preselect(QRadioButton *const *destinations, int count, int shown, int btn);
     static int checkedindex(QRadioButton *const *buttons, int count);
     void setwaiting(bool on);
+    channelreadback::Outcome readback();
 
     QProgressDialog progress;
     Ui_DialogCopy *ui = nullptr;

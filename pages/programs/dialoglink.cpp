@@ -185,19 +185,15 @@ void DialogLink::on_pushButton_2_clicked()
     channelreadback::startprogress(progress, tr("Set Link Info..."), 1);
     setwaiting(true);
     CDeviceData *d = gdata->curdevice;
-    WaitedRequest wait([this]() { return closing; });
-    const bool acked = wait.run(
-        d->copyflag, [&text]() { sendlink(text); }, kLinkAck, [this](int tries) { progress.setValue(21 + 3 * tries); });
-    if (acked && !closing) {
-        delayms(50);
-        copywait();
-        setwaiting(false);
-        return;
-    }
-    progress.setValue(100);
+    using channelreadback::Outcome;
+    const Outcome ack = channelreadback::acknowledged(progress, d->copyflag, [&text]() { sendlink(text); }, kLinkAck, [this](int tries) { progress.setValue(21 + 3 * tries); },
+                                                      [this]() { return closing; });
+    const Outcome read = ack == Outcome::Done ? readback() : Outcome::Stopped;
     setwaiting(false);
-    if (!closing)
+    if (ack == Outcome::Failed)
         msgbox::critical(this, QStringLiteral("Copy Data Failed"), QStringLiteral("please try again"));
+    if (read == Outcome::Failed)
+        channelreadback::tellreadbackfailure(this);
 }
 
 // The masks reach the record only from the processor's own image, and only
@@ -205,7 +201,14 @@ void DialogLink::on_pushButton_2_clicked()
 void DialogLink::copywait()
 {
     setwaiting(true);
-    channelreadback::readback(this, progress, 30, kLinkReadBack, [this]() { return closing; },
-                              [this]() { emit updataallviews(); });
+    const channelreadback::Outcome read = readback();
     setwaiting(false);
+    if (read == channelreadback::Outcome::Failed)
+        channelreadback::tellreadbackfailure(this);
+}
+
+channelreadback::Outcome DialogLink::readback()
+{
+    return channelreadback::readback(progress, 30, kLinkReadBack, [this]() { return closing; },
+                                     [this]() { emit updataallviews(); });
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cdevicedata.h"
+#include "channelreadback.h"
 
 #include <QDialog>
 #include <QProgressDialog>
@@ -39,6 +40,7 @@ private:
     void readinputlinks();
     void readoutputlinks();
     void setwaiting(bool on);
+    channelreadback::Outcome readback();
 
     QProgressDialog progress;
     QRadioButton *inputgrid[proto::kInputs][proto::kInputs] = {};
