@@ -1,6 +1,8 @@
 #include "appstyle.h"
 
 #include <QFile>
+#include <QFont>
+#include <QStringList>
 #include <QWidget>
 
 bool applystylesheet(QWidget *window)
@@ -11,4 +13,14 @@ bool applystylesheet(QWidget *window)
     // The rules are ASCII; only comments may hold other bytes.
     window->setStyleSheet(QString::fromLatin1(style.readAll()));
     return true;
+}
+
+void mapwindowsfonts()
+{
+    // Metric-compatible with Arial, so the forms' fixed sizes hold.
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    const QStringList cjk = {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
+                             QStringLiteral("Droid Sans Fallback")};
+    for (const char *name : {"宋体", "华文宋体", "SimSun", "STSong", "黑体", "SimHei", "微软雅黑", "Microsoft YaHei"})
+        QFont::insertSubstitutions(QString::fromUtf8(name), cjk);
 }

@@ -1,4 +1,5 @@
-// The application style sheet, read from the resource tree.
+// The application style sheet, read from the resource tree, and the fonts
+// the forms name.
 #pragma once
 
 class QWidget;
@@ -6,3 +7,9 @@ class QWidget;
 // Applies ":/style/style.txt" to `window` (and so to all its children);
 // false when the sheet cannot be read, in which case nothing changes.
 bool applystylesheet(QWidget *window);
+
+// The forms name Windows fonts; each name is given the installed fonts with
+// its metrics (Liberation Sans for Arial, a CJK face for the Chinese names),
+// so that menu titles and captions fit the forms' geometry. Call it before
+// the first window is built.
+void mapwindowsfonts();

@@ -6,11 +6,11 @@
 #include "dialogcopy.h"
 #include "dialogdevicelock.h"
 #include "dialoglink.h"
+#include "msgbox.h"
 #include "pagewindows.h"
 #include "ui_formtoolbutton.h"
 
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QPointer>
 
 FormToolButton::FormToolButton(QWidget *parent)
@@ -82,8 +82,7 @@ void FormToolButton::on_btnSet_clicked()
     if (online())
         emit refprogram();
     else
-        QMessageBox::critical(this, QStringLiteral("更新程式失败"),
-                              QStringLiteral("不能更新程式列表\n请先联机"), QMessageBox::Ok);
+        msgbox::critical(this, QStringLiteral("更新程式失败"), QStringLiteral("不能更新程式列表\n请先联机"));
     showsetpage();
 }
 

@@ -16,6 +16,7 @@
 // Texts in this program are UTF-8 throughout, so no locale codec is set up.
 static int run(QApplication &app)
 {
+    mapwindowsfonts();
     gdata = new CGlobalData;
     MainWindow window;
     aboutdlg = new DialogAbout(&window);

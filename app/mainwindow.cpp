@@ -32,7 +32,6 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QUrl>
 
 using namespace proto;
@@ -112,6 +111,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(com, &CComCtrl::loadwritecurprogram1to25isokflag, this, &MainWindow::loadwritecurprogram1to25isokflag);
     connect(com, &CComCtrl::lockreturn, this, &MainWindow::lockreturn);
     connect(com, &CComCtrl::logreturn, this, &MainWindow::logreturn);
+    connect(com, &CComCtrl::linkdropped, this, &MainWindow::linkdropped);
     connect(actionNo_Cone, &QAction::triggered, this, &MainWindow::cutconnect);
     connect(actionRS232, &QAction::triggered, this, &MainWindow::set232);
     connect(actionTCPIP, &QAction::triggered, this, &MainWindow::settcpip);
@@ -246,6 +246,9 @@ void MainWindow::setbusy(bool on)
                        actionRS232, actionTCPIP, actionNo_Cone})
         a->setEnabled(idle);
     formtoolbutton->setEnabled(idle);
+    // The pages take no edit either: one made during a read-out would be
+    // overwritten by the decode while the processor keeps it.
+    mdiArea->setEnabled(idle);
     emit updatebuttonEn(idle ? 1 : 0);
 }
 
@@ -272,9 +275,8 @@ bool MainWindow::tcpsocketconnected() const
 
 void MainWindow::showoverview()
 {
-    if (gdata->maximized)
-        gdata->winmain->setWindowState(Qt::WindowMaximized);
-    gdata->winmain->setFocus();
+    // Closing hides the overview too; showing it brings it back.
+    bringup(gdata->winmain);
 }
 
 void MainWindow::emitlocks()
@@ -350,7 +352,7 @@ void MainWindow::on_pushButton_7_clicked()
     if (gdata->curdevice->online)
         emit refprogram();
     else
-        QMessageBox::critical(this, QString::fromUtf8("更新程式失败"), QString::fromUtf8("不能更新程式列表\n请先联机"));
+        msgbox::critical(this, QString::fromUtf8("更新程式失败"), QString::fromUtf8("不能更新程式列表\n请先联机"));
     showsetpage();
 }
 
@@ -503,6 +505,7 @@ void MainWindow::cutconnect()
 
 void MainWindow::startgui()
 {
+    const int generation = ++startgeneration;
     mdiArea->show();
     setpagebuttonsenabled(true);
     gdata->nosendgain = gdata->nosenddelay = gdata->nosendgeq = gdata->nosendpeq = gdata->nosendlimit = 1;
@@ -515,12 +518,17 @@ void MainWindow::startgui()
     gdata->outputlinked = gdata->curdevice->outputslinked() ? 1 : 0;
     const int guitype = guitypeof(gdata->curdevice->model);
     if (guitype >= 0) {
-        emit updatemainview(guitype);
-        emit updategainview(guitype);
-        emit updatedelayview(guitype);
-        emit updategeqview(guitype);
-        emit updatepeqview(guitype);
-        emit updatelimitview(guitype);
+        // The pages wait while they reload, and another device may be picked
+        // meanwhile: its refresh, started inside this one, has shown it on
+        // every page, so this one stops.
+        void (MainWindow::*const views[])(int) = {&MainWindow::updatemainview, &MainWindow::updategainview,
+                                                  &MainWindow::updatedelayview, &MainWindow::updategeqview,
+                                                  &MainWindow::updatepeqview, &MainWindow::updatelimitview};
+        for (auto view : views) {
+            emit(this->*view)(guitype);
+            if (generation != startgeneration)
+                return;
+        }
     }
     gdata->nosendgain = gdata->nosenddelay = gdata->nosendgeq = gdata->nosendpeq = gdata->nosendlimit = 0;
 }
@@ -655,6 +663,30 @@ void MainWindow::addnewbtns() { addbyhand(kModel48, nextaddress48); }
 void MainWindow::addnewbtns26X() { addbyhand(kModel26, nextaddress26); }
 void MainWindow::addnewbtns24X() { addbyhand(kModel24, nextaddress24); }
 
+int MainWindow::slotof(byte model, byte address)
+{
+    const QString label = devicelabel(model, address);
+    for (int n = 0; n < kSlots; ++n)
+        if (gdata->slotused[n] && gdata->slotlabel(n) == label)
+            return n;
+    return -1;
+}
+
+// After the list changed: the selection names the slot its device now holds,
+// or, its device gone, nothing (the offline record is shown).
+void MainWindow::followselection()
+{
+    const int n = slotof(gdata->curmodel, gdata->curaddress);
+    if (n >= 0 && finddevicedata(gdata->curmodel, gdata->curaddress)) {
+        gdata->curslot = byte(n);
+        return;
+    }
+    gdata->curslot = kSlots;
+    gdata->curmodel = 0;
+    gdata->curaddress = 0;
+    gdata->curdevice = offlinedevice;
+}
+
 // Removes a record; the pages never keep pointing at a freed one.
 void MainWindow::forgetdevice(byte model, byte address)
 {
@@ -689,6 +721,7 @@ void MainWindow::DeleteSelect()
         gdata->slotfound[j + 1] = 0;
         gdata->slotonline[j + 1] = 0;
     }
+    followselection();
     mdiArea->hide();
     nextaddress48 = nextaddress26 = nextaddress24 = 1;
     handadded = 0;
@@ -722,6 +755,7 @@ void MainWindow::ClearAllDevice()
             gdata->slotfound[i] = 0;
         }
     }
+    followselection();
     mdiArea->hide();
     setpagebuttonsenabled(false);
     nextaddress48 = nextaddress26 = nextaddress24 = 1;
@@ -733,13 +767,21 @@ void MainWindow::connectdevice()
 {
     if (busy())
         return;
-    setbusy(true);
     CDeviceData *d = gdata->curdevice;
-    const int sel = gdata->curslot;
+    // Only a listed device is connected: never the offline record, never a
+    // device deleted since it was picked.
+    if (d == offlinedevice || d != finddevicedata(gdata->curmodel, gdata->curaddress))
+        return;
+    setbusy(true);
+    auto setslotonline = [d](byte on) {
+        const int n = slotof(d->model, d->address);
+        if (n >= 0)
+            gdata->slotonline[n] = on;
+    };
     if (d->online) {
         d->namesloaded = 0;
         senddisconnect();
-        gdata->slotonline[sel] = 0;
+        setslotonline(0);
     } else {
         if (std::none_of(std::begin(gdata->slotused), std::end(gdata->slotused), [](byte u) { return u != 0; })) {
             setbusy(false);
@@ -755,10 +797,10 @@ void MainWindow::connectdevice()
             showoverview();
             setButtonView(0);
             loadonlinedata();
-            gdata->slotonline[sel] = 1;
+            setslotonline(1);
         } else {
             senddisconnect();
-            gdata->slotonline[sel] = 0;
+            setslotonline(0);
         }
     }
     emit updateguibtns(kRedrawOnly);
@@ -788,11 +830,16 @@ void MainWindow::connectok(QString strdata)
     CDeviceData *d = gdata->curdevice;
     const QByteArray b = QByteArray::fromHex(strdata.toLatin1());
     auto databyte = [&b](int k) { return k + 4 < b.size() ? byte(b.at(k + 4)) : byte(0); };
-    const int sel = gdata->curslot;
+    // The flags of the slot that lists this record; the offline record has none.
+    const int sel = d == offlinedevice ? -1 : slotof(d->model, d->address);
+    auto setslotonline = [sel](byte on) {
+        if (sel >= 0)
+            gdata->slotonline[sel] = on;
+    };
     if (strdata.mid(4, 2) == QLatin1String("03")) {
         d->online = 0;
         showonlinestate();
-        gdata->slotonline[sel] = 0;
+        setslotonline(0);
         emit updateguibtns(kRedrawOnly);
         emit updatesetview();
         emitlocks();
@@ -800,6 +847,9 @@ void MainWindow::connectok(QString strdata)
         showoverview();
         return;
     }
+    // A reply no listed device asked for leaves the offline record offline.
+    if (sel < 0)
+        return;
     d->online = 1;
     d->lockstate = databyte(1);
     d->curprogram = databyte(5);
@@ -808,7 +858,7 @@ void MainWindow::connectok(QString strdata)
     findcomok(gdata->curmodel, gdata->curaddress);
     emit updatesetview();
     emitlocks();
-    gdata->slotonline[sel] = 1;
+    setslotonline(1);
     emit updateguibtns(kRedrawOnly);
     if (d->lockstate == 2 || d->lockstate == 4) {
         gdata->gainpageshown = 0;
@@ -863,4 +913,28 @@ void MainWindow::sethelp()
 void MainWindow::setabout()
 {
     aboutdlg->exec();
+}
+
+// ---- a link that died ----
+
+// The frame layer has closed the dead link already. No device can be
+// reached: all show offline, and the next discovery or link action opens
+// the link again.
+void MainWindow::linkdropped()
+{
+    for (CDeviceData *d : devicelist())
+        d->online = 0;
+    std::fill(std::begin(gdata->slotonline), std::end(gdata->slotonline), byte(0));
+    std::fill(std::begin(gdata->slotfound), std::end(gdata->slotfound), byte(0));
+    actionNo_Cone->setChecked(true);
+    actionRS232->setChecked(false);
+#if PROCCTL_HAS_TCP
+    actionTCPIP->setChecked(false);
+    if (tcpdlg)
+        tcpdlg->tcpconnected = false;
+#endif
+    showonlinestate();
+    emit updateguibtns(kRedrawOnly);
+    emit updatesetview();
+    emitlocks();
 }

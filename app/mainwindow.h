@@ -83,6 +83,8 @@ public slots:
     void readTCPsetting();
     void writeRegd(QString regvalue);
     void Time_set();
+    // The link died under the program: every device shows offline.
+    void linkdropped();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -101,6 +103,9 @@ private:
     // The record of a slot's label, or null; a label with no known prefix names none.
     static bool parselabel(const QString &label, byte &model, byte &address);
     void forgetdevice(byte model, byte address);
+    // The slot listing the device, -1 when none does.
+    static int slotof(byte model, byte address);
+    void followselection();
 #if PROCCTL_HAS_TCP
     bool tcpsocketconnected() const;
 #endif
@@ -112,6 +117,7 @@ private:
     QTimer starttimer;
     CDeviceData *offlinedevice = nullptr;
     int busydepth = 0;
+    int startgeneration = 0;   // counts the refreshes started by startgui
     bool closing = false;
     QMetaObject::Connection tcpokconnection;
     QMetaObject::Connection comdlgconnection;

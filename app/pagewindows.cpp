@@ -2,7 +2,42 @@
 
 #include "cglobaldata.h"
 
+#include <QEvent>
 #include <QMdiSubWindow>
+
+namespace {
+// Pages are never destroyed while the window lives: the rest of the program
+// holds them. Closing a sub-window (its close button, Ctrl+F4, the buttons
+// of a maximized page in the menu bar) only hides it.
+class HideOnClose : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Close)
+            return false;
+        event->ignore();
+        auto *w = qobject_cast<QMdiSubWindow *>(watched);
+        if (!w)
+            return true;
+        w->hide();
+        // As the editing pages' own close handling does: the overview comes
+        // back maximized behind a closed page.
+        if (gdata && gdata->maximized && gdata->winmain && w != gdata->winmain)
+            gdata->winmain->setWindowState(Qt::WindowMaximized);
+        return true;
+    }
+};
+}
+
+void keeppageopen(QMdiSubWindow *w)
+{
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->installEventFilter(new HideOnClose(w));
+}
 
 static void placehidden(QMdiSubWindow *w, int height)
 {
@@ -15,6 +50,10 @@ void initsubwindows()
 {
     gdata->maximized = 1;
     gdata->curdevice = new CDeviceData;
+
+    for (QMdiSubWindow *w : {gdata->winmain, gdata->wingain, gdata->windelay, gdata->wingeq, gdata->wineq,
+                             gdata->winlimit, gdata->winset})
+        keeppageopen(w);
 
     gdata->winmain->setWindowState(Qt::WindowMaximized);
     gdata->winmain->resize(919, 605);
@@ -29,7 +68,7 @@ void initsubwindows()
     gdata->peqchannel = gdata->geqchannel = 0;
 }
 
-static void bringup(QMdiSubWindow *w)
+void bringup(QMdiSubWindow *w)
 {
     if (gdata->maximized)
         w->setWindowState(Qt::WindowMaximized);

@@ -1,7 +1,13 @@
 // Sizing and showing of the page sub-windows held in the context record.
 #pragma once
 
+class QMdiSubWindow;
+
 void initsubwindows();
+// Makes closing the page's sub-window hide it instead of destroying it.
+void keeppageopen(QMdiSubWindow *w);
+// Shows a page's sub-window (maximized when pages are) and gives it the focus.
+void bringup(QMdiSubWindow *w);
 void showgainpage();
 void showdelaypage();
 void showlimitpage();

@@ -1,5 +1,6 @@
 #include "ccomctrl.h"
 
+#include "buildconfig.h"
 #include "cportbase.h"
 #include "hextext.h"
 #include "linkmode.h"
@@ -7,12 +8,21 @@
 #include "protocol.h"
 #include "serialsettings.h"
 
+#if PROCCTL_HAS_TCP
+#include "net_if.h"
+#endif
+
+#include <algorithm>
+
 using namespace proto;
 
 CComCtrl::CComCtrl()
     : comname(QStringLiteral("COM1"))
 {
-    serialport = new MySerialPort(this);
+    quiettimer.setSingleShot(true);
+    quiettimer.setInterval(kLineQuietMs);
+    connect(&quiettimer, &QTimer::timeout, this, &CComCtrl::linequiet);
+    setport(new MySerialPort(this));
 }
 
 CComCtrl::~CComCtrl() = default;
@@ -27,7 +37,21 @@ void CComCtrl::setport(CPortBase *port)
 {
     if (receivepath)
         disconnect(receivepath);
+    for (const QMetaObject::Connection &c : std::as_const(portsignals))
+        disconnect(c);
+    portsignals.clear();
     serialport = port;
+    resetreplies();
+    if (port) {
+        portsignals.append(connect(port, &CPortBase::linkchanged, this, &CComCtrl::resetreplies));
+        portsignals.append(connect(port, &CPortBase::linkdropped, this, &CComCtrl::serialdropped));
+    }
+}
+
+void CComCtrl::resetreplies()
+{
+    assembler.clear();
+    quiettimer.stop();
 }
 
 QString CComCtrl::makesum(const QString &text)
@@ -90,8 +114,26 @@ void CComCtrl::writeframe(const QString &frametext)
 void CComCtrl::dataReceived(QByteArray chunk)
 {
     ready.append(assembler.feed(chunk));
-    // A receiver may wait and process events, which brings the next chunk in
-    // here again; taking from one shared queue keeps the replies in order.
+    // Every chunk restarts the quiet time; a reply still open when it runs
+    // out will not be completed by anything.
+    if (assembler.frameopen())
+        quiettimer.start();
+    else
+        quiettimer.stop();
+    dispatchready();
+}
+
+void CComCtrl::linequiet()
+{
+    quiettimer.stop();
+    ready.append(assembler.giveup());
+    dispatchready();
+}
+
+// A receiver may wait and process events, which brings the next chunk in
+// here again; taking from one shared queue keeps the replies in order.
+void CComCtrl::dispatchready()
+{
     while (!ready.isEmpty())
         parseframe(bytestohexstr(ready.takeFirst()));
 }
@@ -101,7 +143,13 @@ void CComCtrl::parseframe(const QString &text)
     if (!text.startsWith(QLatin1String(kRepHeadText)) || !text.endsWith(QLatin1String(kRepTailText)))
         return;
     const QString code = text.mid(10, 2);
-    auto field = [&text](int from, int count) { return text.mid(from, count); };
+    // Fields end where the data that the length byte announces ends: a short
+    // reply never hands on checksum or trailer characters.
+    const int datalen = hexbyte(hexstrtobytes(text.mid(12, 2)), 0);
+    const int dataend = std::min(14 + 2 * datalen, int(text.size()) - 6);
+    auto field = [&text, dataend](int from, int count) {
+        return text.mid(from, std::clamp(dataend - from, 0, count));
+    };
 
     if (code == QLatin1String("01")) {
         findanswered = 1;
@@ -119,6 +167,9 @@ void CComCtrl::parseframe(const QString &text)
         emit readprogramname(field(14, 44));
         emit loadname();
     } else if (code == QLatin1String("61")) {
+        // A block is stored only whole; a damaged one is asked for again.
+        if (datalen != 2 + kBlockSize || dataend != 14 + 2 * datalen)
+            return;
         const QString d = field(14, 132);
         if (d.mid(2, 2) == QLatin1String("00"))
             emit loadcurprogramisready();
@@ -154,8 +205,15 @@ bool CComCtrl::opencom()
 
 void CComCtrl::startthreads()
 {
+    resetreplies();
     if (!serialport)
         return;
+#if PROCCTL_HAS_TCP
+    if (net_if *link = tcplink()) {
+        connect(link, &net_if::linkchanged, this, &CComCtrl::resetreplies, Qt::UniqueConnection);
+        connect(link, &net_if::linkdropped, this, &CComCtrl::tcpdropped, Qt::UniqueConnection);
+    }
+#endif
     serialport->createreceivethread();
     serialport->createsendthread();
     serialport->startreceivethread();
@@ -169,6 +227,31 @@ void CComCtrl::stopthreads()
     if (serialport)
         serialport->deletethreads();
     comopened = 0;
+    resetreplies();
+}
+
+// The serial device vanished under an open port: it is closed as a close by
+// the user closes it, so no worker is left polling a dead device.
+void CComCtrl::serialdropped()
+{
+    if (serialport)
+        serialport->closecom();
+    comopened = 0;
+    comname.clear();
+    resetreplies();
+    emit linkdropped();
+}
+
+void CComCtrl::tcpdropped()
+{
+#if PROCCTL_HAS_TCP
+    net_if *link = tcplink();
+    // Only the link in use counts, and only while it is still down.
+    if (linkmode() != kLinkTcp || !link || link->state() == QAbstractSocket::ConnectedState)
+        return;
+    stopthreads();
+    emit linkdropped();
+#endif
 }
 
 // A probe opens the port only to see that it opens, and closes it again.

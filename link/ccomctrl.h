@@ -1,7 +1,8 @@
 // The frame layer: frames requests (header, model, id, command, payload,
 // checksum, trailer) and hands them to the port's writer; reassembles the
-// received chunks into replies and emits one signal per reply kind. Lives in
-// the GUI thread; one instance, reached through comctrl().
+// received chunks into replies and emits one signal per reply kind, each
+// carrying only the data its reply announces. Lives in the GUI thread; one
+// instance, reached through comctrl().
 #pragma once
 
 #include "cdevicedata.h"
@@ -10,6 +11,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class CPortBase;
 
@@ -46,6 +48,8 @@ public:
 
     // Puts a port object under the frame layer (the one it made, or a test's).
     void setport(CPortBase *port);
+    // Forgets a partly received reply: the link opened, closed or was made anew.
+    void resetreplies();
 
 signals:
     void refreshcomdlg();
@@ -63,18 +67,32 @@ signals:
     void muterevok(QString str);
     void logreturn();
     void readlight(QString strlight);
+    // The link in use died on its own (serial device gone, TCP peer gone)
+    // and has been closed; the next open or connect starts it again.
+    void linkdropped();
 
 public slots:
     void dataReceived(QByteArray chunk);
+    // The line has been quiet for kLineQuietMs with a reply still open: it is
+    // given up and the replies behind it are dispatched. Run by a timer; tests
+    // may call it to stand for the quiet time.
+    void linequiet();
+
+private slots:
+    void serialdropped();
+    void tcpdropped();
 
 private:
     QString buildframe(byte model, byte id, byte command, const QString &payload);
     bool canhandover() const;
     bool probe(int index);
+    void dispatchready();
 
     ReplyAssembler assembler;
     QList<QByteArray> ready;   // complete replies not yet dispatched
+    QTimer quiettimer;
     QMetaObject::Connection receivepath;
+    QList<QMetaObject::Connection> portsignals;
 };
 
 CComCtrl &comctrl();

@@ -3,7 +3,10 @@
 #include "eqtables.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
 #include <QTime>
+#include <QTimer>
 #include <cstring>
 
 CGlobalData *gdata = nullptr;
@@ -27,18 +30,7 @@ float CGlobalData::peqgaindb(int band) const
 float CGlobalData::peqqvalue(int band) const
 {
     const peqband &b = curdevice->peq[peqchannel][band];
-    switch (b.type & 0x0F) {
-    case 0:
-        return float(qtable[40 - b.q]);
-    case 1:
-    case 3:
-        return 0.707f;
-    case 2:
-    case 4:
-        return 0.95f;
-    default:
-        return 2.9f;
-    }
+    return peqbandq(b.type, b.q);
 }
 
 static int realmsecfield()
@@ -53,6 +45,10 @@ void setdelaymsclock(int (*msecfield)())
     delaymsclock = msecfield ? msecfield : realmsecfield;
 }
 
+// The wait sleeps on a timer inside a local event loop, so events are still
+// processed and the thread uses next to no processor time. On the real clock
+// the timer runs for the time left; a test's clock is looked at every
+// millisecond, since it may run faster than the real one.
 int delayms(int n)
 {
     const int t0 = delaymsclock();
@@ -61,8 +57,30 @@ int delayms(int n)
         return now < t0 ? now + 1000 - t0 : now - t0;
     };
     int e = elapsed();
+    if (e >= n)
+        return e;
+    if (!QCoreApplication::instance()) {
+        while (e < n) {
+            QThread::msleep(1);
+            e = elapsed();
+        }
+        return e;
+    }
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     while (e < n) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        timer.start(delaymsclock == realmsecfield ? n - e : 1);
+        loop.exec();
+        // Ended early by the application quitting: every loop started now
+        // returns at once, so the rest of the wait sleeps in small steps.
+        if (timer.isActive()) {
+            timer.stop();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QThread::msleep(1);
+        }
         e = elapsed();
     }
     return e;

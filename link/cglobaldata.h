@@ -71,7 +71,8 @@ public:
 extern CGlobalData *gdata;
 
 // Waits n milliseconds (n below 1000) while processing GUI events, measured
-// on the millisecond field of the time of day; returns the elapsed time.
+// on the millisecond field of the time of day; returns the elapsed time. The
+// wait sleeps on a timer: it costs no processor time.
 int delayms(int n);
 // Tests replace the clock that delayms reads (nullptr restores the real one).
 void setdelaymsclock(int (*msecfield)());

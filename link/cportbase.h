@@ -1,7 +1,8 @@
 // What the frame layer needs of the port object below it: open and close a
 // named serial port, set up the reader and writer threads, and hand requests
 // to the writer. Chunks received by the reader come back, in the GUI thread,
-// through mycom_dataReceived.
+// through mycom_dataReceived; linkchanged and linkdropped (GUI thread too)
+// say that the stream starts afresh and that the port died.
 #pragma once
 
 #include <QByteArray>
@@ -31,4 +32,8 @@ public:
 
 signals:
     void mycom_dataReceived(QByteArray chunk);
+    // The port was opened or closed: bytes that follow belong to a new stream.
+    void linkchanged();
+    // The open port failed on its own (the device is gone); it is closed.
+    void linkdropped();
 };

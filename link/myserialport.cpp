@@ -12,6 +12,9 @@
 MySerialPort::MySerialPort(QObject *parent)
     : CPortBase(parent)
 {
+    comport.setdrophandler([this](int gen) {
+        QMetaObject::invokeMethod(this, [this, gen] { portfailed(gen); }, Qt::QueuedConnection);
+    });
 }
 
 MySerialPort::~MySerialPort()
@@ -36,6 +39,7 @@ bool MySerialPort::opencom(const QString &name)
             startreceivethread();
         reopenpending = false;
     }
+    emit linkchanged();
     return ok;
 }
 
@@ -58,6 +62,7 @@ void MySerialPort::closecom()
     Q_UNUSED(carrieslink);
 #endif
     comport.close();
+    emit linkchanged();
 }
 
 bool MySerialPort::isopen() const
@@ -85,7 +90,12 @@ void MySerialPort::createreceivethread()
         return;
     receivethread = new ReceiveThread(&comport);
     receivethreadmade = true;
-    connect(receivethread, &ReceiveThread::dataReceived, this, &MySerialPort::OnReadThreadCom);
+    const quint64 reader = ++readers;
+    connect(receivethread, &ReceiveThread::dataReceived, this, [this, reader](QByteArray chunk) {
+        // Polled before its reader was deleted: it belongs to a closed link.
+        if (reader == readers && receivethread)
+            OnReadThreadCom(chunk);
+    });
 }
 
 int MySerialPort::startreceivethread()
@@ -129,6 +139,15 @@ void MySerialPort::deletereceivethread()
     delete receivethread;   // stops it and waits
     receivethread = nullptr;
     receivethreadmade = false;
+}
+
+// Only the port open now counts, and only while it carries the link.
+void MySerialPort::portfailed(int gen)
+{
+    if (gen != comport.generation() || comport.isopen())
+        return;
+    if (linkmode() == kLinkSerial && (receivethread || sendthread))
+        emit linkdropped();
 }
 
 void MySerialPort::deletesendthread()

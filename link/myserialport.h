@@ -11,7 +11,9 @@
 // current write or poll.
 //
 // Emits mycom_dataReceived (GUI thread) with every non-empty chunk the
-// reader polled; the reader's signal reaches OnReadThreadCom queued.
+// reader polled; the reader's signal reaches OnReadThreadCom queued, and a
+// chunk a deleted reader polled is dropped. linkchanged follows every open
+// and close, linkdropped a port that failed on its own (already closed).
 #pragma once
 
 #include "cportbase.h"
@@ -51,6 +53,7 @@ public slots:
 private:
     void deletereceivethread();
     void deletesendthread();
+    void portfailed(int gen);
 
     SerialDevice comport;
     SendThread *sendthread = nullptr;
@@ -61,4 +64,5 @@ private:
     bool hadreceivethread = false;
     bool receivestarted = false;
     bool reopenpending = false;
+    quint64 readers = 0;   // readers made so far: the current one's number
 };

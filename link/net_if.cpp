@@ -22,8 +22,16 @@ net_if::net_if(QObject *parent)
     io.call([this] {
         tcpsocket = new QTcpSocket(io.owner());
         // Queued to this object in the GUI thread: the slots never run while
-        // a locked operation waits for the socket.
-        connect(tcpsocket, &QTcpSocket::disconnected, this, &net_if::tcp_diconnected);
+        // a locked operation waits for the socket. Whether the close was
+        // asked for is read here, in the socket's thread, as it happens.
+        connect(tcpsocket, &QTcpSocket::disconnected, tcpsocket, [this] {
+            const bool asked = closeasked;
+            QMetaObject::invokeMethod(this, [this, asked] {
+                tcp_diconnected();
+                if (!asked)
+                    emit linkdropped();
+            }, Qt::QueuedConnection);
+        });
         connect(tcpsocket, &QTcpSocket::errorOccurred, this, &net_if::tcp_error);
     });
 }
@@ -37,11 +45,17 @@ net_if::~net_if()
 bool net_if::connecttcp(quint16 port, const QHostAddress &address, QIODevice::OpenMode mode, int wait)
 {
     QMutexLocker locker(&iolock);
-    io.call([this] { tcpsocket->abort(); });
+    io.call([this] {
+        closeasked = true;
+        tcpsocket->abort();
+    });
+    emit linkchanged();
     QThread::msleep(kReconnectPauseMs);
     return io.call([=] {
         tcpsocket->connectToHost(address, port, mode);
         if (tcpsocket->waitForConnected(wait)) {
+            closeasked = false;
+            tcpsocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             qDebug() << "TCP Connected" << " local address:" << tcpsocket->localAddress().toString()
                      << " local port:" << tcpsocket->localPort()
                      << " Peer address" << tcpsocket->peerAddress().toString()
@@ -60,6 +74,7 @@ bool net_if::disconnecttcp()
     const bool done = io.call([this] {
         if (!tcpsocket)
             return true;
+        closeasked = true;
         tcpsocket->disconnectFromHost();
         return tcpsocket->state() == QAbstractSocket::UnconnectedState
             || tcpsocket->waitForDisconnected(kDisconnectWaitMs);
@@ -68,6 +83,7 @@ bool net_if::disconnecttcp()
         qDebug() << "Disconnected!";
     else
         qDebug() << "Disconnected error!";
+    emit linkchanged();
     return done;
 }
 
@@ -99,6 +115,14 @@ QAbstractSocket::SocketState net_if::state()
     QMutexLocker locker(&iolock);
     return io.call([this] {
         return tcpsocket ? tcpsocket->state() : QAbstractSocket::UnconnectedState;
+    });
+}
+
+bool net_if::lowdelay()
+{
+    QMutexLocker locker(&iolock);
+    return io.call([this] {
+        return tcpsocket && tcpsocket->socketOption(QAbstractSocket::LowDelayOption).toInt() == 1;
     });
 }
 

@@ -3,8 +3,10 @@
 // own I/O thread (LinkIoThread) and is touched only there; connect,
 // disconnect and state (GUI thread), senddata (writer) and readdata (reader)
 // hand their work to it under the link's I/O lock and wait for the result.
-// Emits nothing; the socket's disconnected and error signals reach the two
-// slots in the GUI thread, which only write a debug line.
+// The socket's disconnected and error signals reach the two slots in the GUI
+// thread, which write a debug line. Emits linkchanged (GUI thread) when a
+// connect or disconnect begins a new stream, and linkdropped when the peer
+// or the network ended the connection without being asked to.
 #pragma once
 
 #include "linkiothread.h"
@@ -33,6 +35,12 @@ public:
     // Everything received and not yet read (possibly nothing).
     QByteArray readdata();
     QAbstractSocket::SocketState state();
+    // Requests leave without waiting to be gathered (Nagle's algorithm off).
+    bool lowdelay();
+
+signals:
+    void linkchanged();
+    void linkdropped();
 
 private slots:
     void tcp_diconnected();
@@ -41,6 +49,7 @@ private slots:
 private:
     LinkIoThread io;
     QTcpSocket *tcpsocket = nullptr;   // child of io's owner; touched only in io
+    bool closeasked = false;           // touched only in io
     QMutex iolock;
 };
 

@@ -82,7 +82,9 @@ void CDeviceData::parseprogramblock(const QString &text)
 {
     const QByteArray b = hexstrtobytes(text);
     const int block = hexbyte(b, 1);
-    if (block >= kBlocks)
+    // A block short of its 64 bytes was damaged on the way: it stays missing
+    // and is asked for again.
+    if (block >= kBlocks || b.size() < 2 + kBlockSize)
         return;
     for (int i = 0; i < kBlockSize; ++i)
         images[0][block * kBlockSize + i] = hexbyte(b, 2 + i);
@@ -129,9 +131,9 @@ void CDeviceData::decodefrom(const programimage &img)
 
         for (int j = 0; j < kPeqBands; ++j) {
             const int k = peqoffset(ch, j);
-            byte type = img[k];
-            if ((type & 0x0F) > kPeqTypePhase)
-                type = byte((type & 0xF0) | kPeqTypePhase);
+            // Only the filter type and the bypass bit mean anything; other
+            // bits of a damaged byte would go back to the processor.
+            const byte type = byte((img[k] & kPeqBypassBit) | std::min(img[k] & 0x0F, kPeqTypePhase));
             peqband &band = peq[ch][j];
             band.type = type;
             band.freq = clampcode(word15(img, k + 1), 0, 398);

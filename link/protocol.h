@@ -119,9 +119,9 @@ constexpr int kUserPrograms = 30;
 constexpr int kLogoRows = 11;
 constexpr int kLogoRowSize = 48;
 
-// Longest reply the reassembler holds open: head, model, id, command,
-// length, 255 data bytes, a checksum byte and the trailer.
-constexpr int kMaxReplySize = 7 + 255 + 4;
+// A frame still open after the line has been quiet this long is given up:
+// the longest reply takes about 70 ms at 38400 baud.
+constexpr int kLineQuietMs = 100;
 
 // Lock command (0x10): mode byte 0x00 unlocks, 0x80 + level (1..4) locks;
 // the reply's first data byte is 0x01 when the processor accepted it.

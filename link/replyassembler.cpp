@@ -12,14 +12,29 @@ static bool tailat(const QByteArray &b, int at)
     return at + 3 <= b.size() && b.mid(at, 3) == kTail;
 }
 
-static bool headat(const QByteArray &b, int at)
-{
-    return at + 3 <= b.size() && b.mid(at, 3) == kHead;
-}
-
 QList<QByteArray> ReplyAssembler::feed(const QByteArray &chunk)
 {
     pending.append(chunk);
+    return drain();
+}
+
+QList<QByteArray> ReplyAssembler::giveup()
+{
+    QList<QByteArray> frames = drain();
+    while (frameopen()) {
+        pending.remove(0, kHead.size());
+        frames.append(drain());
+    }
+    return frames;
+}
+
+bool ReplyAssembler::frameopen() const
+{
+    return pending.startsWith(kHead);
+}
+
+QList<QByteArray> ReplyAssembler::drain()
+{
     QList<QByteArray> frames;
     for (;;) {
         QByteArray frame;
@@ -34,7 +49,7 @@ QList<QByteArray> ReplyAssembler::feed(const QByteArray &chunk)
 
 ReplyAssembler::Step ReplyAssembler::next(QByteArray &frame)
 {
-    const int head = pending.indexOf(kHead);
+    const int head = int(pending.indexOf(kHead));
     if (head < 0) {
         // Keep a partial header (44 or 44 55) that the next chunk may finish.
         int keep = 0;
@@ -57,36 +72,15 @@ ReplyAssembler::Step ReplyAssembler::next(QByteArray &frame)
         pending.remove(0, end);
         return Step::Frame;
     };
-    auto dropto = [&](int at) {
-        pending.remove(0, at);
-        return Step::Dropped;
-    };
-    // The trailer stands right after the data, or after one checksum byte.
-    // A header there instead means this reply was cut short.
     if (tailat(pending, plain))
         return take(plain + 3);
     if (pending.size() < plain + 3)
         return Step::Wait;
-    if (headat(pending, plain))
-        return dropto(plain);
     if (tailat(pending, plain + 1))
         return take(plain + 4);
     if (pending.size() < plain + 4)
         return Step::Wait;
-    if (headat(pending, plain + 1))
-        return dropto(plain + 1);
-
-    // The length does not match: end at the first trailer after the data
-    // begins, unless the next reply's header comes first.
-    const int tail = pending.indexOf(kTail, kPosData);
-    const int nexthead = pending.indexOf(kHead, kPosData);
-    if (nexthead >= 0 && (tail < 0 || nexthead < tail))
-        return dropto(nexthead);
-    if (tail >= 0)
-        return take(tail + 3);
-    if (pending.size() > kMaxReplySize) {
-        // No reply is this long: drop its header and hunt again behind it.
-        return dropto(int(sizeof kRepHead));
-    }
-    return Step::Wait;
+    // The length byte lies, or a byte was lost: the frame cannot be read.
+    pending.remove(0, kHead.size());
+    return Step::Dropped;
 }

@@ -1,9 +1,9 @@
 // Cuts a stream of received bytes into reply frames. A frame opens at the
-// header 44 55 66 and ends at the trailer 11 22 33 that follows the data its
-// length byte announces (one checksum byte may stand before the trailer);
-// when none stands there, at the first trailer after the data begins.
-// Garbage before a header is dropped, and a frame that stays open beyond the
-// longest possible reply is dropped too.
+// header 44 55 66 and is whole only when the trailer 11 22 33 stands right
+// after the data its length byte announces (or after one checksum byte
+// there); anything else is a damaged frame: its header is dropped and the
+// stream is searched again from the byte behind it, so a reply that follows
+// inside it is still found. Garbage before a header is dropped.
 #pragma once
 
 #include <QByteArray>
@@ -14,11 +14,17 @@ class ReplyAssembler
 public:
     // Appends a chunk; returns the frames it completed, in order.
     QList<QByteArray> feed(const QByteArray &chunk);
-    bool frameopen() const { return !pending.isEmpty(); }
+    // The line has gone quiet with a frame still open: no more of it is
+    // coming, so it is given up (and any open frame found behind it), and
+    // the whole frames behind their headers are returned.
+    QList<QByteArray> giveup();
+    // A header has arrived and its frame is not complete yet.
+    bool frameopen() const;
     void clear() { pending.clear(); }
 
 private:
     enum class Step { Frame, Wait, Dropped };
     Step next(QByteArray &frame);
+    QList<QByteArray> drain();
     QByteArray pending;
 };

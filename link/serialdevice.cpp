@@ -46,13 +46,36 @@ SerialDevice::~SerialDevice()
 
 bool SerialDevice::open(const QString &name)
 {
-    const bool ok = io.call([this, name] {
+    const int gen = ++opens;
+    const bool ok = io.call([this, name, gen] {
         delete port;
         port = new QSerialPort(name, io.owner());
+        watch(port, gen);
         return port->open(QIODevice::ReadWrite);
     });
     opened.store(ok);
     return ok;
+}
+
+// An unplugged adapter fails every read and write (and a hung-up line reads
+// nothing for ever); left open, its notifiers would keep the thread busy.
+void SerialDevice::watch(QSerialPort *p, int gen)
+{
+    QObject::connect(p, &QSerialPort::errorOccurred, p, [this, p, gen](QSerialPort::SerialPortError e) {
+        if (e != QSerialPort::ResourceError && e != QSerialPort::ReadError && e != QSerialPort::WriteError)
+            return;
+        // Closed once the port's own handling of the error has returned.
+        QMetaObject::invokeMethod(p, [this, p, gen] {
+            if (!p->isOpen())
+                return;
+            p->close();
+            if (gen != opens.load())
+                return;
+            opened.store(false);
+            if (drophandler)
+                drophandler(gen);
+        }, Qt::QueuedConnection);
+    });
 }
 
 void SerialDevice::close()

@@ -2,7 +2,8 @@
 // QSerialPort that lives in its own I/O thread (LinkIoThread) and is touched
 // only there; every operation below is handed to that thread and awaited, so
 // each may be called from any thread. Emits nothing: received bytes wait in
-// the port until the reader polls them with readall().
+// the port until the reader polls them with readall(). A read or write error
+// or a hang-up closes the port in its thread and calls the drop handler.
 #pragma once
 
 #include "linkiothread.h"
@@ -45,9 +46,20 @@ public:
     using WriteTap = std::function<void(const QByteArray &)>;
     void setwritetap(WriteTap tap) { writetap = std::move(tap); }
 
+    // Called in the I/O thread, with the open's number, when the port failed
+    // on its own and was closed. Set it before the first open.
+    using DropHandler = std::function<void(int)>;
+    void setdrophandler(DropHandler handler) { drophandler = std::move(handler); }
+    // Counts the opens, so that a late report of an old port is told apart.
+    int generation() const { return opens.load(); }
+
 private:
+    void watch(QSerialPort *p, int gen);
+
     LinkIoThread io;
     QSerialPort *port = nullptr;   // child of io's owner; touched only in io
     std::atomic<bool> opened{false};
+    std::atomic<int> opens{0};
     WriteTap writetap;
+    DropHandler drophandler;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ccomctrl.h"
+#include "cdevicedata.h"
 #include "emu/emuline.h"
 #include "hextext.h"
 #include "protocol.h"
@@ -11,6 +12,9 @@
 #include <QList>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
+#include <ctime>
 
 struct Sent {
     bool frame;        // sendframe (one write) or sendcmd (a write per byte)
@@ -137,4 +141,63 @@ inline void namesdispatchedonceeach(EmuLine &line)
     QTRY_COMPARE_WITH_TIMEOUT(int(names.count()), kNameRequests, 2000);
     for (int n = 1; n <= kNameRequests; ++n)
         QCOMPARE(names.at(n - 1).at(0).toString().left(2), hex2(n));
+}
+
+// Reads the current settings block by block into `d`, asking again for the
+// blocks that did not come whole, as the read-out does. True when the image
+// is complete.
+inline bool readout(CDeviceData &d, int rounds = 5)
+{
+    using namespace proto;
+    std::fill(std::begin(d.blockreceived), std::end(d.blockreceived), byte(0));
+    auto missing = [&d] { return int(std::count(std::begin(d.blockreceived), std::end(d.blockreceived), byte(0))); };
+    const auto c = QObject::connect(&comctrl(), &CComCtrl::loadcurprogramdata,
+                                    [&d](const QString &text) { d.parseprogramblock(text); });
+    for (int round = 0; round < rounds && missing() > 0; ++round) {
+        for (int b = 0; b < kBlocks; ++b)
+            if (!d.blockreceived[b])
+                comctrl().sendcmd(kTestModel, kTestId, kCmdReadBlock, QStringLiteral("0200") + hex2(b));
+        if (QTest::qWaitFor([&] { return missing() == 0; }, 3000))
+            break;
+    }
+    QObject::disconnect(c);
+    return missing() == 0;
+}
+
+inline QByteArray imagebytes(const CDeviceData &d)
+{
+    return QByteArray(reinterpret_cast<const char *>(d.images[0].data()), proto::kImageSize);
+}
+
+// Processor time this process (all its threads) has used so far, in ms.
+inline qint64 cputimems()
+{
+    return qint64(std::clock()) * 1000 / CLOCKS_PER_SEC;
+}
+
+// A processor whose line loses one data byte of `block`: the block is not
+// stored, it is asked for again, and the image read is the processor's.
+inline void lostbyteisaskedagain(EmuLine &line, QByteArray &image, const QList<QByteArray> &requests, int block)
+{
+    for (int i = 0; i < proto::kImageSize; ++i)
+        image[i] = char((i * 13 + block) & 0xFF);
+    line.loseByteInBlock(block);
+    CDeviceData d;
+    QVERIFY(readout(d));
+    QCOMPARE(imagebytes(d).toHex(), image.toHex());
+    int asked = 0;
+    for (const QByteArray &r : requests)
+        asked += uint8_t(r[proto::kPosCmd]) == proto::kCmdReadBlock && uint8_t(r[proto::kPosData + 1]) == block;
+    QCOMPARE(asked, 2);
+}
+
+// A reply whose length byte lies, then a good one, then nothing: the good
+// one is dispatched once the line has been quiet.
+inline void lyinglengthgivenup(EmuLine &line, const char *lyinghex)
+{
+    QSignalSpy logo(&comctrl(), &CComCtrl::logreturn);
+    line.sendRaw(QByteArray::fromHex(lyinghex)
+                 + EmuLine::reply(kTestModel, kTestId, proto::kCmdLogo, QByteArray(1, '\1')));
+    QTRY_COMPARE_WITH_TIMEOUT(int(logo.count()), 1, 5000);
+    QVERIFY(!comctrl().frameopen());
 }

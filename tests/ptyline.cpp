@@ -41,6 +41,17 @@ PtyLine::~PtyLine()
         ::close(slave);
 }
 
+void PtyLine::hangup()
+{
+    delete notifier;
+    notifier = nullptr;
+    if (master >= 0)
+        ::close(master);
+    if (slave >= 0)
+        ::close(slave);
+    master = slave = -1;
+}
+
 void PtyLine::discardinput()
 {
     if (slave >= 0)
@@ -64,6 +75,8 @@ void PtyLine::readmaster()
 
 void PtyLine::writemaster(const QByteArray &chunk)
 {
+    if (master < 0)
+        return;
     qsizetype done = 0;
     while (done < chunk.size()) {
         const ssize_t n = ::write(master, chunk.constData() + done, size_t(chunk.size() - done));

@@ -21,6 +21,9 @@ public:
     QString slavepath() const { return path; }
     // Drops bytes written to the program that it has not read yet.
     void discardinput();
+    // Closes the far end, as an unplugged adapter does: the program's port
+    // then fails every read and write.
+    void hangup();
 
 private:
     void readmaster();

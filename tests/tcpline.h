@@ -21,6 +21,13 @@ public:
     bool hasclient() const { return client && client->state() == QAbstractSocket::ConnectedState; }
     int accepted = 0;
 
+    // The processor's end goes away at once, as a dead peer's does.
+    void dropclient()
+    {
+        if (client)
+            client->abort();
+    }
+
     // A loopback port on which nothing listens.
     static quint16 closedport();
 

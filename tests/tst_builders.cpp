@@ -146,53 +146,75 @@ void TestBuilders::guards_data()
     QTest::addColumn<Action>("build");
     QTest::addColumn<bool>("online");
     QTest::addColumn<QString>("suppress");
-    QTest::addColumn<bool>("sent");
+    QTest::addColumn<int>("requests");
 
+    struct Builder {
+        const char *name;
+        Action build;
+        int requests;        // what it sends when nothing holds it back
+        bool needsonline;
+        const char *flag;    // the page flag that holds it back, or none
+    };
+    const QList<Builder> builders = {
+        {"discovery", [](CDeviceData &, CGlobalData &) { sendfinddevice(); }, 100, false, ""},
+        {"connect", [](CDeviceData &, CGlobalData &) { sendconnect(); }, 1, false, ""},
+        {"disconnect", [](CDeviceData &, CGlobalData &) { senddisconnect(); }, 1, false, ""},
+        {"disconnect all",
+         [](CDeviceData &, CGlobalData &) {
+             getdevicedata(0x26, 7);
+             senddisconnectall();
+             removedevicedata(0x26, 7);
+         },
+         1, false, ""},
+        {"meters", [](CDeviceData &, CGlobalData &) { sendreadlight(); }, 1, false, ""},
+        {"program name", [](CDeviceData &, CGlobalData &) { sendreadprogramname(40); }, 1, false, ""},
+        {"recall", [](CDeviceData &, CGlobalData &) { sendloadprogram(3); }, 1, false, ""},
+        {"delete", [](CDeviceData &, CGlobalData &) { senddeleteprogram(30); }, 1, false, ""},
+        {"reset", [](CDeviceData &, CGlobalData &) { sendresetprograms(); }, 1, false, ""},
+        {"program block read", [](CDeviceData &, CGlobalData &) { sendreadprogramblock(7, 25); }, 1, false, ""},
+        {"current block read", [](CDeviceData &, CGlobalData &) { sendreadcurblock(0); }, 1, false, ""},
+        {"block write", [](CDeviceData &, CGlobalData &) { sendprogramblock(3, 12); }, 1, false, ""},
+        {"logo row", [](CDeviceData &, CGlobalData &) { sendlogentry(10); }, 1, false, ""},
+        {"lock", [](CDeviceData &, CGlobalData &) { senddevicelock(1, QString()); }, 1, false, ""},
+        {"link", [](CDeviceData &, CGlobalData &) { sendlink(QString()); }, 1, false, ""},
+        {"save", [](CDeviceData &, CGlobalData &) { sendsaveprogram(1, QString()); }, 1, true, ""},
+        {"copy", [](CDeviceData &, CGlobalData &) { sendcopychannel(0, 1); }, 1, true, ""},
+        {"gain", [](CDeviceData &, CGlobalData &) { sendgain(0); }, 1, true, "nosendgain"},
+        {"delay", [](CDeviceData &, CGlobalData &) { senddelay(0); }, 1, true, "nosenddelay"},
+        {"limit", [](CDeviceData &, CGlobalData &) { sendlimit(0); }, 1, true, "nosendlimit"},
+        {"peq band", [](CDeviceData &, CGlobalData &) { sendpeqband(0, 0); }, 1, true, "nosendpeq"},
+        {"eq bypass", [](CDeviceData &, CGlobalData &) { sendeqbypass(0); }, 1, true, ""},
+        {"geq band", [](CDeviceData &, CGlobalData &) { sendgeqband(0, 0); }, 1, true, "nosendgeq"},
+        {"crossover", [](CDeviceData &, CGlobalData &) { sendcrossover(4, 0); }, 1, true, ""},
+        {"phase", [](CDeviceData &, CGlobalData &) { sendphase(0); }, 1, true, ""},
+        {"routing", [](CDeviceData &, CGlobalData &) { sendrouting(1); }, 1, true, ""},
+    };
+    for (const Builder &b : builders) {
+        const bool held = *b.flag != 0;
+        QTest::newRow(qPrintable(QStringLiteral("%1 online").arg(QLatin1String(b.name))))
+            << b.build << true << "" << b.requests;
+        QTest::newRow(qPrintable(QStringLiteral("%1 offline").arg(QLatin1String(b.name))))
+            << b.build << false << "" << (b.needsonline ? 0 : b.requests);
+        QTest::newRow(qPrintable(QStringLiteral("%1 with every page's flag up").arg(QLatin1String(b.name))))
+            << b.build << true << "all" << (held ? 0 : b.requests);
+        if (held)
+            QTest::newRow(qPrintable(QStringLiteral("%1 held by its own flag").arg(QLatin1String(b.name))))
+                << b.build << true << b.flag << 0;
+    }
     const Action gain([](CDeviceData &, CGlobalData &) { sendgain(0); });
-    const Action delay([](CDeviceData &, CGlobalData &) { senddelay(0); });
-    const Action limit([](CDeviceData &, CGlobalData &) { sendlimit(0); });
-    const Action peq([](CDeviceData &, CGlobalData &) { sendpeqband(0, 0); });
-    const Action geq([](CDeviceData &, CGlobalData &) { sendgeqband(0, 0); });
-    const Action bypass([](CDeviceData &, CGlobalData &) { sendeqbypass(0); });
-    const Action xover([](CDeviceData &, CGlobalData &) { sendcrossover(4, 0); });
-    const Action save([](CDeviceData &, CGlobalData &) { sendsaveprogram(1, QString()); });
-    const Action copy([](CDeviceData &, CGlobalData &) { sendcopychannel(0, 1); });
-    const Action phase([](CDeviceData &, CGlobalData &) { sendphase(0); });
-    const Action routing([](CDeviceData &, CGlobalData &) { sendrouting(1); });
-    const Action connect([](CDeviceData &, CGlobalData &) { sendconnect(); });
-    const Action link([](CDeviceData &, CGlobalData &) { sendlink(QString()); });
-    const Action lock([](CDeviceData &, CGlobalData &) { senddevicelock(1, QString()); });
-    const Action reads([](CDeviceData &, CGlobalData &) { sendreadcurblock(0); });
-
-    QTest::newRow("gain online") << gain << true << "" << true;
-    QTest::newRow("gain offline") << gain << false << "" << false;
-    QTest::newRow("gain suppressed") << gain << true << "nosendgain" << false;
-    QTest::newRow("delay suppressed") << delay << true << "nosenddelay" << false;
-    QTest::newRow("limit suppressed") << limit << true << "nosendlimit" << false;
-    QTest::newRow("peq suppressed") << peq << true << "nosendpeq" << false;
-    QTest::newRow("geq suppressed") << geq << true << "nosendgeq" << false;
-    QTest::newRow("geq offline") << geq << false << "" << false;
-    QTest::newRow("gain not held by another page's flag") << gain << true << "nosenddelay" << true;
-    QTest::newRow("bypass ignores suppress flags") << bypass << true << "all" << true;
-    QTest::newRow("crossover ignores suppress flags") << xover << true << "all" << true;
-    QTest::newRow("bypass offline") << bypass << false << "" << false;
-    QTest::newRow("crossover offline") << xover << false << "" << false;
-    QTest::newRow("save offline") << save << false << "" << false;
-    QTest::newRow("copy offline") << copy << false << "" << false;
-    QTest::newRow("phase offline") << phase << false << "" << false;
-    QTest::newRow("routing offline") << routing << false << "" << false;
-    QTest::newRow("connect offline") << connect << false << "" << true;
-    QTest::newRow("link offline") << link << false << "" << true;
-    QTest::newRow("lock offline") << lock << false << "" << true;
-    QTest::newRow("block read offline") << reads << false << "" << true;
+    QTest::newRow("gain not held by another page's flag") << gain << true << "nosenddelay" << 1;
 }
+
+// The sweep's pauses run twenty times faster here; their count stays.
+static QElapsedTimer fastbase;
+static int fastclock() { return int((fastbase.elapsed() * 20) % 1000); }
 
 void TestBuilders::guards()
 {
     QFETCH(Action, build);
     QFETCH(bool, online);
     QFETCH(QString, suppress);
-    QFETCH(bool, sent);
+    QFETCH(int, requests);
     LinkFixture f;
     f.device.online = online ? 1 : 0;
     CGlobalData &g = f.context;
@@ -203,9 +225,12 @@ void TestBuilders::guards()
     g.nosendpeq = all || suppress == QLatin1String("nosendpeq");
     g.nosendgeq = all || suppress == QLatin1String("nosendgeq");
     g.cmdstring = QStringLiteral("untouched");
+    fastbase.start();
+    setdelaymsclock(fastclock);
     build(f.device, f.context);
-    QCOMPARE(f.port.requests.size(), sent ? 1 : 0);
-    if (!sent)
+    setdelaymsclock(nullptr);
+    QCOMPARE(int(f.port.requests.size()), requests);
+    if (requests == 0)
         QCOMPARE(g.cmdstring, QStringLiteral("untouched"));
 }
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -122,6 +123,8 @@ private slots:
     void links();
     void meters_data();
     void meters();
+    void meterrequests_data();
+    void meterrequests();
     void locks_data();
     void locks();
     void layouts_data();
@@ -194,6 +197,9 @@ void TestChannelPages::delaytyped_data()
                                                                << "2000.02";
     QTest::newRow("688.87 m clamps") << "Editdelayme" << 0 << "688.87" << "return" << 95239 << "688.86";
     QTest::newRow("688.86 m") << "Editdelayme" << 0 << "688.86" << "return" << 95239 << "688.86";
+    // The panel's single-precision step: a double one gives one step less.
+    QTest::newRow("61.52 m") << "Editdelayme" << 0 << "61.52" << "return" << 8506 << "61.52";
+    QTest::newRow("160.25 m") << "Editdelayme" << 0 << "160.25" << "return" << 22156 << "160.25";
     QTest::newRow("2260.05 ft at the top keeps the text") << "Editdelayfe" << 95239 << "2260.05" << "return" << 95239
                                                           << "2260.05";
     QTest::newRow("letters") << "Editdelaymi" << 500 << "abc" << "return" << 0 << "0.00";
@@ -298,12 +304,20 @@ void TestChannelPages::batching_data()
         row("a jump out of range keeps the changes", "s3 j13 t t t t t", "t5:3");
         row("a jump in range is the current channel", "s3 j9 t t t t t", "t5:3,9");
         row("offline changes are counted and cleared", "off s1 s1 s1 s1 t on t t t t t", "");
+        row("a reload counts and sends nothing", "R[ t t ] t t t t t t t t t t", "");
+        row("a step during a reload goes out once it ends", "R[ s3 t t t t t t ] t", "t7:3");
+        row("a step just before a reload is not dropped", "s3 t t t t R[ t t ] t", "t7:3");
+        row("four steps before a reload wait for its end", "s1 s1 s2 s2 R[ t ] t", "t2:1,2");
+        row("a switch during a reload goes out once it ends", "R[ m3 t ] t t t t t t", "t2:3");
+        row("a switch during a reload goes out once, after it", "R[ m3 ] t t t t t t t t t t", "t1:3");
     }
 }
 
-// Script: sN steps strip N up, jN jumps to strip N, t is one timer tick,
-// off/on take the device offline and back. Timeline: tK:strips for every
-// tick K that sent.
+// Script: sN steps strip N up, mN clicks strip N's mute or delay switch, jN
+// jumps to strip N, t is one timer tick, off/on take the device offline and
+// back, R[ ... ] reloads the page from the record and runs what the brackets
+// hold during the reload's wait. Timeline: tK:strips for every tick K that
+// sent, a switch's own frame counted on the tick that follows it.
 void TestChannelPages::batching()
 {
     QFETCH(bool, gain);
@@ -311,11 +325,36 @@ void TestChannelPages::batching()
     QFETCH(QString, timeline);
     LinkFixture f;
     f.device.online = 1;
+    for (int ch = 0; ch < 12; ++ch)
+        f.device.gains[ch].gain = 100 + ch;
     Page p(gain);
     QStringList got;
     int tick = 0;
-    for (const QString &tok : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (tok == QLatin1String("t")) {
+    QStringList tokens = script.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    std::function<void(const QStringList &)> run = [&](const QStringList &list) {
+    for (int at = 0; at < list.size(); ++at) {
+        const QString &tok = list[at];
+        if (tok == QLatin1String("R[")) {
+            QStringList inner;
+            for (++at; list[at] != QLatin1String("]"); ++at)
+                inner << list[at];
+            const int before = f.port.requests.size();
+            QTimer::singleShot(0, p.widget, [&, inner]() { run(inner); });
+            if (gain)
+                p.gain->updategainview(0);
+            else
+                p.delay->updatedelayview(0);
+            QCOMPARE(f.context.nosendgain + f.context.nosenddelay, 0);
+            QCOMPARE(p.slider(7)->value(), p.stored(f.device, 6));
+            if (inner.isEmpty()) {
+                QCOMPARE(f.port.requests.size(), before);
+                QCOMPARE(p.current(), 0);
+            }
+        } else if (tok == QLatin1String("m3")) {
+            QPushButton *sw = p.widget->findChild<QPushButton *>(gain ? QStringLiteral("btngainm_3")
+                                                                      : QStringLiteral("delayoswitch3"));
+            sw->click();
+        } else if (tok == QLatin1String("t")) {
             const int before = f.port.requests.size();
             p.tick();
             ++tick;
@@ -334,6 +373,8 @@ void TestChannelPages::batching()
             QCOMPARE(p.current(), n >= 1 && n <= 12 ? n - 1 : -1);
         }
     }
+    };
+    run(tokens);
     QCOMPARE(got.join(QLatin1Char(' ')), timeline);
 }
 
@@ -459,6 +500,33 @@ void TestChannelPages::meters()
     }
 }
 
+void TestChannelPages::meterrequests_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("online, gain page shown") << true << true << 1;
+    QTest::newRow("offline, gain page shown") << false << true << 0;
+    QTest::newRow("online, another page shown") << true << false << 0;
+}
+
+// The meter timer asks for levels only for an online device on the gain page.
+void TestChannelPages::meterrequests()
+{
+    QFETCH(bool, online);
+    QFETCH(bool, shown);
+    QFETCH(int, requests);
+    LinkFixture f;
+    f.device.online = online;
+    f.context.gainpageshown = shown;
+    Page p(true);
+    QMetaObject::invokeMethod(p.widget, "timetosendlight");
+    int asked = 0;
+    for (const auto &r : f.port.requests)
+        asked += r.bytes.size() > 5 && uint8_t(r.bytes[5]) == 0x56 ? 1 : 0;
+    QCOMPARE(asked, requests);
+}
+
 void TestChannelPages::locks_data()
 {
     QTest::addColumn<bool>("gain");
@@ -497,6 +565,42 @@ void TestChannelPages::locks()
     QCOMPARE(cover->isVisible(), height != 0);
     if (height)
         QCOMPARE(cover->height(), height);
+
+    // The keyboard reaches nothing under the cover: Tab and Up around the
+    // page send no command, and no covered control ever holds the focus.
+    QVERIFY(QTest::qWaitForWindowActive(p.widget));
+    QWidget *parent = cover->parentWidget();
+    const QRect area = cover->isVisible() ? cover->geometry() : QRect();
+    auto covered = [&](const QWidget *w) {
+        return w && parent->isAncestorOf(w) && QRect(w->mapTo(parent, QPoint(0, 0)), w->size()).intersects(area);
+    };
+    int reached = 0;
+    for (int i = 0; i < 80; ++i) {
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : p.widget;
+        QVERIFY2(!covered(focus), qPrintable(focus->objectName()));
+        reached += focus != p.widget ? 1 : 0;
+        QTest::keyClick(focus, Qt::Key_Up);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    for (QSlider *s : p.widget->findChildren<QSlider *>())
+        if (covered(s))
+            QVERIFY(!s->isEnabled());
+    for (int i = 0; i < 10; ++i)
+        p.tick();
+    if (height == 700)
+        QCOMPARE(sentstrips(f.port, 0, p.command()).size(), 0);
+    else
+        QVERIFY(reached > 0);
+
+    // Unlocked, every control takes input again.
+    f.device.lockstate = 0;
+    if (gain)
+        p.gain->updategainlock();
+    else
+        p.delay->updatedelaylock();
+    QVERIFY(!cover->isVisible());
+    for (QSlider *s : p.widget->findChildren<QSlider *>())
+        QVERIFY(s->isEnabled());
 }
 
 void TestChannelPages::layouts_data()

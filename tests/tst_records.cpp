@@ -6,6 +6,7 @@
 
 #include <QtTest>
 #include <cstring>
+#include <ctime>
 
 class TestRecords : public QObject
 {
@@ -18,11 +19,14 @@ private slots:
     void defaultprogram();
     void decoding_data();
     void decoding();
+    void layout_data();
+    void layout() { decoding(); }
     void blockassembly();
     void imagecopies();
     void bandvalues_data();
     void bandvalues();
     void delaymswrapsthesecond();
+    void delaymssleeps();
 };
 
 void TestRecords::devicelistkeys()
@@ -182,6 +186,8 @@ void TestRecords::decoding_data()
     QTest::newRow("peq frequency clamped") << peqoffset(0, 0) + 1 << b("ff01") << "peqfreq 0 0" << 398;
     QTest::newRow("peq q byte above 40") << peqoffset(0, 0) + 5 << b("c8") << "peqq 0 0" << 0;
     QTest::newRow("peq type beyond the list") << peqoffset(0, 0) << b("8f") << "peqtype 0 0" << 0x85;
+    QTest::newRow("peq type: stray bits 4 to 6 dropped") << peqoffset(0, 0) << b("b3") << "peqtype 0 0" << 0x83;
+    QTest::newRow("peq type: stray bits without bypass") << peqoffset(0, 0) << b("7f") << "peqtype 0 0" << 0x05;
     QTest::newRow("crossover slope clamped") << xoveroffset(3) << b("40") << "hpfslope 3" << 12;
     QTest::newRow("crossover frequency clamped") << xoveroffset(3) + 4 << b("0010") << "lpffreq 3" << 398;
     QTest::newRow("limiter ratio clamped") << limitoffset(6) + 2 << b("63") << "limit 6 2" << 9;
@@ -220,7 +226,53 @@ void TestRecords::decoding()
     else if (n == QLatin1String("limit")) got = d.limits[i].bytes[j];
     else if (n == QLatin1String("matrix")) got = d.matrix[j][i];
     else if (n == QLatin1String("flags")) got = d.flags[i];
+    else if (n == QLatin1String("header")) got = d.imageheader;
+    else if (n == QLatin1String("name")) got = d.imagename[i];
+    else if (n == QLatin1String("mute")) got = d.gains[i].mute;
+    else if (n == QLatin1String("hpffreq")) got = d.hpf[i].freq;
+    else if (n == QLatin1String("lpfslope")) got = d.lpf[i].slope;
+    else if (n == QLatin1String("phase")) got = d.phase[i];
+    else if (n == QLatin1String("routing")) got = d.routing[i];
+    else if (n == QLatin1String("links")) got = d.links[i];
     QCOMPARE(got, value);
+}
+
+// The image layout with its offsets written out, independent of the
+// protocol header that the decoder and the emulated processor share: a
+// field moved or two fields swapped there fails here.
+void TestRecords::layout_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("value");
+
+    auto b = [](const char *hex) { return QByteArray::fromHex(hex); };
+    QTest::newRow("header at 0") << 0 << b("07") << "header" << 7;
+    QTest::newRow("name from 1") << 1 << b("5a") << "name 0" << 0x5A;
+    QTest::newRow("name to 20") << 20 << b("51") << "name 19" << 0x51;
+    QTest::newRow("mute of channel 5 at 36") << 36 << b("00") << "mute 5" << 0;
+    QTest::newRow("gain of channel 5 at 37") << 37 << b("0501") << "gain 5" << 0x105;
+    QTest::newRow("peq type of channel 1 band 2 at 123") << 123 << b("83") << "peqtype 1 2" << 0x83;
+    QTest::newRow("peq frequency of channel 1 band 2 at 124") << 124 << b("2c01") << "peqfreq 1 2" << 300;
+    QTest::newRow("peq gain of channel 1 band 2 at 126") << 126 << b("c800") << "peqgain 1 2" << 200;
+    QTest::newRow("peq q of channel 1 band 2 at 128") << 128 << b("1e") << "peqq 1 2" << 10;
+    QTest::newRow("geq of channel 2 band 5 at 839") << 839 << b("6400") << "geq 2 5" << 100;
+    QTest::newRow("flags of channel 3 at 1452") << 1452 << b("11") << "flags 3" << 0x11;
+    QTest::newRow("high-pass slope of output 3 at 1473") << 1473 << b("03") << "hpfslope 2" << 3;
+    QTest::newRow("high-pass frequency of output 3 at 1474") << 1474 << b("6400") << "hpffreq 2" << 100;
+    QTest::newRow("low-pass slope of output 3 at 1476") << 1476 << b("09") << "lpfslope 2" << 9;
+    QTest::newRow("low-pass frequency of output 3 at 1477") << 1477 << b("2c01") << "lpffreq 2" << 300;
+    QTest::newRow("delay of channel 4 at 1521") << 1521 << b("341281") << "delaycode 4" << 0x011234;
+    QTest::newRow("delay on of channel 4 at 1523") << 1521 << b("341281") << "delayon 4" << 0x80;
+    QTest::newRow("phase of output 6 at 1550") << 1550 << b("01") << "phase 5" << 1;
+    QTest::newRow("routing of output 7 at 1559") << 1559 << b("0c") << "routing 6" << 0x0C;
+    QTest::newRow("limiter knee of channel 7 at 1596") << 1596 << b("03") << "limit 7 0" << 3;
+    QTest::newRow("limiter threshold of channel 7 at 1597") << 1597 << b("28") << "limit 7 1" << 40;
+    QTest::newRow("limiter ratio of channel 7 at 1598") << 1598 << b("05") << "limit 7 2" << 5;
+    QTest::newRow("limiter attack of channel 7 at 1599") << 1599 << b("32") << "limit 7 3" << 50;
+    QTest::newRow("limiter release of channel 7 at 1600") << 1600 << b("07") << "limit 7 4" << 7;
+    QTest::newRow("links of channel 11 at 1632") << 1632 << b("c0") << "links 11" << 0xC0;
 }
 
 void TestRecords::blockassembly()
@@ -234,14 +286,12 @@ void TestRecords::blockassembly()
     QCOMPARE(d.images[0][1600], byte(1));
     QCOMPARE(d.images[0][1663], byte(64));
 
-    // Ten data bytes: eight block bytes, zeros for the rest.
+    // Ten data bytes: a damaged block, not stored and still missing.
     std::fill(d.images[0].begin(), d.images[0].end(), byte(0xAA));
     d.parseprogramblock(QStringLiteral("0702") + QStringLiteral("0102030405060708"));
-    QCOMPARE(d.blockreceived[2], byte(1));
-    QCOMPARE(d.images[0][128 + 7], byte(8));
-    QCOMPARE(d.images[0][128 + 8], byte(0));
-    QCOMPARE(d.images[0][191], byte(0));
-    QCOMPARE(d.images[0][192], byte(0xAA));
+    QCOMPARE(d.blockreceived[2], byte(0));
+    QCOMPARE(d.images[0][128], byte(0xAA));
+    QCOMPARE(d.images[0][191], byte(0xAA));
 
     d.parseprogramblock(QStringLiteral("001a01"));
     d.setblockwritten(QStringLiteral("001a"));
@@ -315,6 +365,25 @@ void TestRecords::delaymswrapsthesecond()
     setdelaymsclock(nullptr);
     QCOMPARE(elapsed, 50);
     QCOMPARE(fakems, 31);
+}
+
+// A second of waits costs next to no processor time, and events still run
+// during each wait.
+void TestRecords::delaymssleeps()
+{
+    int fired = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&fired] { ++fired; });
+    tick.start(20);
+    QElapsedTimer wall;
+    wall.start();
+    const std::clock_t cpu0 = std::clock();
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(delayms(200) >= 200);
+    const qint64 cpu = qint64(std::clock() - cpu0) * 1000 / CLOCKS_PER_SEC;
+    QVERIFY(wall.elapsed() >= 990);
+    QVERIFY2(cpu < 300, qPrintable(QStringLiteral("%1 ms of processor time").arg(cpu)));
+    QVERIFY(fired >= 10);
 }
 
 QTEST_GUILESS_MAIN(TestRecords)

@@ -20,6 +20,9 @@ private slots:
     void garbageanddamage_data();
     void garbageanddamage();
     void reentrantchunk();
+    void quietlinegivesup_data();
+    void quietlinegivesup();
+    void quiettimerrunsout();
     void hextext_data();
     void hextext();
     void checksum_data();
@@ -86,10 +89,26 @@ void TestReplies::dispatch_data()
     for (uint8_t ack : {0x50, 0x51, 0x30, 0x20, 0x21, 0x22, 0x23, 0x52, 0x53, 0x7f})
         QTest::newRow(qPrintable(QStringLiteral("no signal for %1").arg(ack, 2, 16)))
             << rep(ack, QByteArray::fromHex("10")) << QStringList{};
-    QTest::newRow("short meters reply gives what is there")
-        << rep(0x56, QByteArray::fromHex("0102")) << QStringList{"readlight(0102112233)"};
+    // Short replies hand on their own data bytes, never checksum or trailer.
+    QTest::newRow("short meters reply gives only its data")
+        << rep(0x56, QByteArray::fromHex("0102")) << QStringList{"readlight(0102)"};
+    QTest::newRow("short mute read-back gives only its data")
+        << rep(0x57, QByteArray::fromHex("010100")) << QStringList{"muterevok(010100)"};
+    QTest::newRow("short mute read-back with a checksum byte")
+        << rep(0x57, QByteArray::fromHex("010100"), true) << QStringList{"muterevok(010100)"};
+    QTest::newRow("short program name gives only its data")
+        << rep(0x64, QByteArray::fromHex("0501") + "AB")
+        << QStringList{"readprogramname(05014142)", "loadname"};
+    QTest::newRow("short connect reply gives only its data")
+        << rep(0x02, QByteArray::fromHex("0001")) << QStringList{"connectok(480102020001)"};
+    QTest::newRow("block written, no data") << rep(0x60, {}, true)
+                                            << QStringList{"writeok()", "loadwritecurprogram1to25isokflag"};
     QTest::newRow("reply with a checksum byte")
         << rep(0x56, levels, true) << QStringList{"readlight(000102030405060708090a0b)"};
+    // A block is stored whole or not at all.
+    QTest::newRow("short block reply is dropped") << rep(0x61, blockdata(4, false).left(10)) << QStringList{};
+    QTest::newRow("long block reply is dropped")
+        << rep(0x61, blockdata(4, false) + QByteArray(2, '\7')) << QStringList{};
 }
 
 void TestReplies::dispatch()
@@ -188,15 +207,22 @@ void TestReplies::garbageanddamage_data()
     const QByteArray logo = rep(0x13, QByteArray::fromHex("01"));
     QTest::newRow("garbage before a header is dropped")
         << QByteArray::fromHex("00ff4455") + logo << QStringList{"logreturn"};
-    QTest::newRow("open frame that never ends is dropped at its bound")
+    QTest::newRow("open frame that never ends is dropped at its length")
         << QByteArray::fromHex("445566480161ff") + QByteArray(300, '\x5a') + logo << QStringList{"logreturn"};
     const QByteArray meters = rep(0x56, QByteArray(12, '\2'));
     const QString metertext = QStringLiteral("readlight(020202020202020202020202)");
-    QTest::newRow("length too long: ends at its own trailer")
-        << QByteArray::fromHex("4455664801560c0102112233") + meters
-        << QStringList{"readlight(0102112233)", metertext};
-    QTest::newRow("length too short: ends at the first trailer")
-        << QByteArray::fromHex("445566480113000a0b112233") + logo << QStringList{"logreturn", "logreturn"};
+    QTest::newRow("length too long: dropped, the reply behind it dispatched")
+        << QByteArray::fromHex("4455664801560c0102112233") + meters << QStringList{metertext};
+    QTest::newRow("length too short: dropped")
+        << QByteArray::fromHex("445566480113000a0b112233") + logo << QStringList{"logreturn"};
+    QByteArray lost = rep(0x61, blockdata(5, false));
+    lost.remove(40, 1);
+    QTest::newRow("block with one byte lost is dropped") << lost + logo << QStringList{"logreturn"};
+    QByteArray lostinner = rep(0x61, blockdata(5, true));
+    lostinner.remove(60, 1);
+    QTest::newRow("block with a trailer inside and one byte lost is dropped")
+        << lostinner + meters << QStringList{metertext};
+
     QTest::newRow("reply cut before its trailer is dropped")
         << meters.left(meters.size() - 3) + logo << QStringList{"logreturn"};
     QTest::newRow("reply cut inside its data is dropped")
@@ -233,6 +259,66 @@ void TestReplies::reentrantchunk()
     f.port.inject(rep(0x01, {}) + rep(0x62, {}));
     QObject::disconnect(c);
     QCOMPARE(r.log, (QStringList{"findok(48,01)", "loadcurprogramisready", "logreturn"}));
+}
+
+// A reply whose length byte announces more than it carries, with only a
+// short good reply behind it: nothing more is coming, and once the line has
+// been quiet the good reply is dispatched.
+void TestReplies::quietlinegivesup_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<QStringList>("emitted");
+    const QByteArray logo = rep(0x13, QByteArray::fromHex("01"));
+    QTest::newRow("lying length before a good reply")
+        << QByteArray::fromHex("445566480156400102112233") + logo << QStringList{"logreturn"};
+    QTest::newRow("two lying replies before a good one")
+        << QByteArray::fromHex("4455664801564001") + QByteArray::fromHex("445566480157300102") + logo
+        << QStringList{"logreturn"};
+    QTest::newRow("block cut short before a good reply")
+        << rep(0x61, blockdata(9, false)).left(50) + logo << QStringList{"logreturn"};
+    QTest::newRow("a lone header") << QByteArray::fromHex("445566") << QStringList{};
+    QTest::newRow("a reply cut inside its length field, then a good one")
+        << QByteArray::fromHex("445566480161") + rep(0x56, QByteArray(12, '\2'))
+        << QStringList{"readlight(020202020202020202020202)"};
+}
+
+void TestReplies::quietlinegivesup()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(QStringList, emitted);
+    LinkFixture f;
+    ReplyRecorder r(comctrl());
+    f.port.inject(stream);
+    QVERIFY(comctrl().frameopen());
+    QVERIFY(r.log.isEmpty());
+    comctrl().linequiet();
+    QCOMPARE(r.log, emitted);
+    QVERIFY(!comctrl().frameopen());
+    // What comes next is read as usual.
+    f.port.inject(rep(0x62, {}));
+    QCOMPARE(r.log.last(), QStringLiteral("loadcurprogramisready"));
+}
+
+// The frame layer's own timer gives the open frame up; a chunk that keeps
+// coming keeps it open.
+void TestReplies::quiettimerrunsout()
+{
+    LinkFixture f;
+    ReplyRecorder r(comctrl());
+    const QByteArray lying = QByteArray::fromHex("445566480156400102112233");
+    f.port.inject(lying + rep(0x13, QByteArray::fromHex("01")));
+    QVERIFY(r.log.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(r.log, QStringList{"logreturn"}, 5000);
+    QVERIFY(!comctrl().frameopen());
+
+    // Opening the link again forgets a reply that was cut short.
+    f.port.inject(lying);
+    QVERIFY(comctrl().frameopen());
+    comctrl().stopthreads();
+    QVERIFY(!comctrl().frameopen());
+    comctrl().startthreads();
+    f.port.inject(rep(0x62, {}));
+    QCOMPARE(r.log.last(), QStringLiteral("loadcurprogramisready"));
 }
 
 void TestReplies::hextext_data()

@@ -15,6 +15,7 @@
 #include "tempsettings.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QSignalSpy>
 #include <QtTest>
@@ -37,6 +38,9 @@ private slots:
     void reopeningkeepsonereceivepath();
     void dialogofferspseudoterminalsafterthesystemports();
     void findcomtakesthefirstfreeport();
+    void damagedblockisaskedagain();
+    void lyinglengthonaquietline();
+    void hangupclosesthelink();
 
 private:
     MySerialPort *port() { return qobject_cast<MySerialPort *>(comctrl().serialport); }
@@ -244,6 +248,59 @@ void TestSerialLink::findcomtakesthefirstfreeport()
     QSignalSpy connected(&comctrl(), &CComCtrl::connectok);
     comctrl().sendcmd(kTestModel, kTestId, proto::kCmdConnect, QStringLiteral("00"));
     QTRY_COMPARE_WITH_TIMEOUT(int(connected.count()), 1, 5000);
+}
+
+void TestSerialLink::damagedblockisaskedagain()
+{
+    lostbyteisaskedagain(line, processor.current, processor.requests, 7);
+}
+
+void TestSerialLink::lyinglengthonaquietline()
+{
+    lyinglengthgivenup(line, "445566480156400102112233");
+}
+
+// The far end goes away in the middle of a block reply: the link closes
+// itself without spinning, and a new line reads the whole image.
+void TestSerialLink::hangupclosesthelink()
+{
+    closeport();
+    EmuLine gone;
+    EmuProcessor goneprocessor{kTestModel, kTestId};
+    gone.addProcessor(&goneprocessor);
+    auto *far = new PtyLine(&gone);
+    setcomportname(far->slavepath());
+    QVERIFY(comctrl().opencom());
+    QSignalSpy dropped(&comctrl(), &CComCtrl::linkdropped);
+
+    gone.setTruncate(60);
+    comctrl().sendcmd(kTestModel, kTestId, proto::kCmdReadBlock, QStringLiteral("020003"));
+    QTRY_COMPARE_WITH_TIMEOUT(gone.repliesSent, 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(comctrl().frameopen(), 5000);
+
+    const qint64 cpu0 = cputimems();
+    QElapsedTimer wall;
+    wall.start();
+    far->hangup();
+    QTRY_COMPARE_WITH_TIMEOUT(int(dropped.count()), 1, 5000);
+    QTest::qWait(int(std::max<qint64>(0, 1000 - wall.elapsed())));
+    const qint64 cpu = cputimems() - cpu0;
+    QVERIFY2(cpu < 500, qPrintable(QStringLiteral("%1 ms of processor time in %2 ms").arg(cpu).arg(wall.elapsed())));
+    QCOMPARE(comctrl().comopened, byte(0));
+    QVERIFY(!port()->isopen());
+    QVERIFY(!port()->hasreader() && !port()->haswriter());
+    QVERIFY(!comctrl().frameopen());
+    // Requests go nowhere now, and nothing breaks.
+    comctrl().sendcmd(kTestModel, kTestId, proto::kCmdConnect, QStringLiteral("00"));
+    delete far;
+
+    // The next open of a line works as the first did.
+    setcomportname(portname);
+    QVERIFY(comctrl().opencom());
+    CDeviceData d;
+    QVERIFY(readout(d));
+    QCOMPARE(imagebytes(d).toHex(), processor.current.toHex());
+    QCOMPARE(int(dropped.count()), 1);
 }
 
 QTEST_MAIN(TestSerialLink)

@@ -18,6 +18,9 @@
 #include "linksettings.h"
 #include "mainwindow.h"
 #include "memoryport.h"
+#include "msgbox.h"
+#include "formgain.h"
+#include "formdelay.h"
 #include "net_if.h"
 #include "ptyline.h"
 #include "tcpline.h"
@@ -25,24 +28,31 @@
 #include "tempsettings.h"
 
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QSlider>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QtTest>
 
 namespace {
 
-// Closes the next message box that comes up and hands its text to `text`.
-void closenextbox(QObject *owner, QString *text)
+// The texts of the message boxes shown since the test began; each is answered
+// with its first button at once.
+QStringList boxes;
+
+// Strip numbers (1..12) and payloads of the frames of `cmd` a processor got.
+QList<QByteArray> payloads(const EmuProcessor &p, uint8_t cmd)
 {
-    auto *timer = new QTimer(owner);
-    QObject::connect(timer, &QTimer::timeout, owner, [text, timer]() {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            *text = box->text();
-            box->accept();
-            timer->deleteLater();
-        }
-    });
-    timer->start(20);
+    QList<QByteArray> out;
+    for (const QByteArray &r : p.requests)
+        if (uint8_t(r.at(proto::kPosCmd)) == cmd)
+            out.append(r.mid(proto::kPosData, uint8_t(r.at(proto::kPosLen))));
+    return out;
 }
 
 } // namespace
@@ -71,6 +81,14 @@ private slots:
     void deleteandclear();
     void unknownmodelandselection();
     void shutdownsendsdisconnects();
+    void pagesnevercloses();
+    void selectionafterlistchanges_data();
+    void selectionafterlistchanges();
+    void deviceswitchduringreload();
+    void editsaroundreload_data();
+    void editsaroundreload();
+    void readoutsendsnothingelse();
+    void menutitlesvisible();
     void screenshot();
 
 private:
@@ -96,6 +114,7 @@ void TestShell::initTestCase()
 {
     shellfixture::catchbadwarnings();
     shellfixture::usefastclock();
+    mapwindowsfonts();
     lineA.addProcessor(&procA1);
     lineA.addProcessor(&procA2);
     lineB.addProcessor(&procB);
@@ -114,11 +133,17 @@ void TestShell::init()
     lineA.resetFaults();
     lineB.resetFaults();
     shellfixture::badwarnings().clear();
+    boxes.clear();
+    msgbox::sethandler([](const msgbox::Shown &b) {
+        boxes << b.text;
+        return QMessageBox::Ok;
+    });
 }
 
 void TestShell::cleanup()
 {
     shellfixture::teardown(window);
+    msgbox::sethandler(nullptr);
     delete settings;
     settings = nullptr;
     QVERIFY2(shellfixture::badwarnings().isEmpty(), qPrintable(shellfixture::badwarnings().join(QLatin1Char('\n'))));
@@ -348,10 +373,8 @@ void TestShell::incompletereadisnotshown()
     CDeviceData *d = gdata->curdevice;
     const programimage before = d->images[1];
     lineA.dropBlock(9, 100);
-    QString boxtext;
-    closenextbox(this, &boxtext);
     window->connectdevice();
-    QCOMPARE(boxtext, QString::fromUtf8("请再试一次"));
+    QCOMPARE(boxes, QStringList{QString::fromUtf8("请再试一次")});
     QVERIFY(d->images[1] == before);
     QCOMPARE(d->name, QStringLiteral("PC Init Data"));
     QCOMPARE(d->online, byte(1));
@@ -452,14 +475,15 @@ void TestShell::tcpdiscoveryandconnect()
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(d->images[1].data()), proto::kImageSize).toHex(),
              procA1.current.toHex());
 
-    // The link dropped: discovery says so and sends nothing.
+    // The link dropped: discovery says so and sends nothing. What was sent
+    // before may still be on its way, so only discovery frames count.
     tcpdlg->tcplink->disconnecttcp();
-    procA1.requests.clear();
+    const int finds = int(payloads(procA1, proto::kCmdFind).size());
     window->finddevice();
     QCOMPARE(window->comshow->text(), QStringLiteral("Can't Find"));
     QVERIFY(window->actionNo_Cone->isChecked());
-    QTest::qWait(50);
-    QVERIFY(procA1.requests.isEmpty());
+    QTest::qWait(200);
+    QCOMPARE(int(payloads(procA1, proto::kCmdFind).size()), finds);
 }
 
 void TestShell::handadded()
@@ -564,6 +588,231 @@ void TestShell::shutdownsendsdisconnects()
     QCOMPARE(recorder.requests.at(2).bytes, EmuLine::request(0x24, 1, proto::kCmdDisconnect, {}));
     QVERIFY(t.elapsed() >= 150);
     QVERIFY(!gdata);
+}
+
+// Closing a page's sub-window only hides it: its page button brings it back,
+// and a disconnect reply afterwards still reaches every page.
+void TestShell::pagesnevercloses()
+{
+    makewindow();
+    window->addnewbtns();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QPushButton *const buttons[] = {window->pushButton, window->pushButton_2, window->pushButton_3, window->pushButton_4,
+                                    window->pushButton_5, window->pushButton_6, window->pushButton_7};
+    QMdiSubWindow *const subs[] = {gdata->winmain, gdata->wingain, gdata->windelay, gdata->wingeq,
+                                   gdata->winlimit, gdata->wineq, gdata->winset};
+    QList<QPointer<QWidget>> pages;
+    for (QMdiSubWindow *w : subs)
+        pages << QPointer<QWidget>(w->widget());
+    for (int i = 0; i < 7; ++i) {
+        buttons[i]->click();
+        QTRY_VERIFY(subs[i]->isVisible());
+        if (i % 2)
+            subs[i]->close();
+        else
+            window->mdiArea->closeActiveSubWindow();
+        QApplication::processEvents();
+        QVERIFY(!subs[i]->isVisible());
+    }
+    window->mdiArea->closeAllSubWindows();
+    QApplication::processEvents();
+    QCOMPARE(window->mdiArea->subWindowList().size(), 7);
+    for (int i = 0; i < 7; ++i) {
+        QVERIFY(pages[i]);
+        buttons[i]->click();
+        QTRY_VERIFY(subs[i]->isVisible());
+        QCOMPARE(subs[i]->widget(), pages[i].data());
+    }
+    window->connectok(QStringLiteral("000003"));
+    QCOMPARE(gdata->curdevice->online, byte(0));
+}
+
+void TestShell::selectionafterlistchanges_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("clear, then connect: the cleared processor is not asked") << "clear";
+    QTest::newRow("delete, then connect: nothing is asked") << "delete";
+    QTest::newRow("online in slot 1, clear, disconnect: slot 0 goes offline") << "online";
+}
+
+// The selection and the slots' online flags follow the records whatever the
+// list went through.
+void TestShell::selectionafterlistchanges()
+{
+    QFETCH(QString, what);
+    selectonline();
+    CDeviceData *offline = window->defaultdevice();
+    if (what == QLatin1String("clear")) {
+        window->ClearAllDevice();
+    } else if (what == QLatin1String("delete")) {
+        gdata->slotfound[0] = 0;
+        window->DeleteSelect();
+        QVERIFY(devicelist().isEmpty());
+    } else {
+        window->findcomok(0x26, 5);
+        QCOMPARE(gdata->slotlabel(1), QStringLiteral("2IN6OUT:05"));
+        window->formchtool->findChild<QPushButton *>(QStringLiteral("btnleft26X"))->click();
+        QCOMPARE(gdata->curslot, byte(1));
+        window->connectdevice();
+        CDeviceData *d = finddevicedata(0x26, 5);
+        QCOMPARE(d->online, byte(1));
+        QCOMPARE(gdata->slotonline[1], byte(1));
+        window->ClearAllDevice();
+        QCOMPARE(gdata->slotlabel(0), QStringLiteral("2IN6OUT:05"));
+        QCOMPARE(gdata->curslot, byte(0));
+        QCOMPARE(gdata->curdevice, d);
+        QCOMPARE(gdata->slotonline[0], byte(1));
+        QCOMPARE(gdata->slotonline[1], byte(0));
+        window->connectdevice();
+        QTRY_COMPARE_WITH_TIMEOUT(d->online, byte(0), 3000);
+        QCOMPARE(gdata->slotonline[0], byte(0));
+        // Offline again, the device can be cleared.
+        window->ClearAllDevice();
+        QVERIFY(devicelist().isEmpty());
+    }
+    QCOMPARE(gdata->curdevice, offline);
+    QVERIFY(gdata->curslot >= 13);
+    QVERIFY(!finddevicedata(gdata->curmodel, gdata->curaddress));
+    procA1.requests.clear();
+    window->connectdevice();
+    QCOMPARE(payloads(procA1, proto::kCmdConnect).size(), 0);
+    QCOMPARE(offline->online, byte(0));
+    QVERIFY(offline->name != QStringLiteral("Online Data"));
+    for (int n = 0; n < 13; ++n)
+        QCOMPARE(gdata->slotonline[n], byte(0));
+}
+
+// A device picked while the pages reload for another: every page ends
+// showing the one picked last.
+void TestShell::deviceswitchduringreload()
+{
+    makewindow();
+    window->addnewbtns();
+    window->addnewbtns24X();
+    CDeviceData *small = finddevicedata(0x24, 1);
+    for (int ch = 0; ch < 12; ++ch)
+        small->gains[ch].gain = 300 + ch;
+    QPushButton *first = window->formchtool->findChild<QPushButton *>(QStringLiteral("btnleft48X"));
+    QPushButton *second = window->formchtool->findChild<QPushButton *>(QStringLiteral("btnleft26X"));
+    bool switched = false;
+    // The second device is picked inside the first device's reload wait.
+    QTimer::singleShot(0, window, [&]() {
+        switched = true;
+        second->click();
+    });
+    first->click();
+    QVERIFY(switched);
+    QCOMPARE(gdata->curdevice, small);
+    for (const char *strip : {"widgetgain3", "widgetdelay3", "widgetgain11", "widgetdelay12"})
+        QVERIFY2(window->findChild<QWidget *>(QLatin1String(strip))->isHidden(), strip);
+    for (const char *strip : {"widgetgain2", "widgetdelay2", "widgetgain8", "widgetdelay8"})
+        QVERIFY2(!window->findChild<QWidget *>(QLatin1String(strip))->isHidden(), strip);
+    QCOMPARE(window->findChild<QSlider *>(QStringLiteral("vlSliderGain_2"))->value(), 301);
+    QCOMPARE(gdata->nosendgain + gdata->nosenddelay, 0);
+}
+
+void TestShell::editsaroundreload_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("during");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::newRow("overview mute during a reload") << "btninmute1_3" << true << QByteArray::fromHex("01019001");
+    QTest::newRow("gain mute during a reload") << "btngainm_3" << true << QByteArray::fromHex("02019001");
+    QTest::newRow("gain step during a reload") << "btnup_6" << true << QByteArray::fromHex("11009101");
+    QTest::newRow("gain step just before a reload") << "btnup_6" << false << QByteArray::fromHex("11009101");
+    QTest::newRow("delay step just before a reload") << "btndelaymiup_2" << false << QByteArray::fromHex("01010000");
+}
+
+// An edit made during or just before a reload reaches the processor once.
+void TestShell::editsaroundreload()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, during);
+    QFETCH(QByteArray, payload);
+    // Earlier tests leave other images behind; this one starts from the default.
+    procA1.current = QByteArray(reinterpret_cast<const char *>(defaultimage().data()), proto::kImageSize);
+    for (int ch = 0; ch < 12; ++ch) {
+        procA1.current[proto::gainoffset(ch)] = 0;
+        procA1.current[proto::gainoffset(ch) + 1] = char(0x90);
+        procA1.current[proto::gainoffset(ch) + 2] = 0x01;
+        for (int k = 0; k < proto::kDelayRec; ++k)
+            procA1.current[proto::delayoffset(ch) + k] = 0;
+    }
+    selectonline();
+    window->connectdevice();
+    QCOMPARE(gdata->curdevice->online, byte(1));
+    const uint8_t cmd = button.startsWith(QLatin1String("btndelay")) ? proto::kCmdDelay : proto::kCmdGain;
+    QTRY_VERIFY(!procA1.requests.isEmpty() && uint8_t(procA1.requests.last().at(proto::kPosCmd)) == proto::kCmdReadBlock);
+    auto *b = window->findChild<QPushButton *>(button);
+    QVERIFY(b);
+    if (during)
+        QTimer::singleShot(0, window, [b]() { b->click(); });
+    else
+        b->click();
+    window->startgui();
+    QTRY_COMPARE_WITH_TIMEOUT(payloads(procA1, cmd).size(), 1, 3000);
+    QCOMPARE(payloads(procA1, cmd).first().toHex(), payload.toHex());
+}
+
+// A read-out sends the connect and the block reads, nothing else, and a
+// click on the overview meanwhile is not taken.
+void TestShell::readoutsendsnothingelse()
+{
+    selectonline();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    bool clicked = false;
+    QTimer::singleShot(300, window, [&]() {
+        QVERIFY(window->busy());
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btninmute1_3")), Qt::LeftButton);
+        QTest::keyClick(window->findChild<QPushButton *>(QStringLiteral("btninmute1_3")), Qt::Key_Space);
+        clicked = true;
+    });
+    window->connectdevice();
+    QVERIFY(clicked);
+    QCOMPARE(gdata->curdevice->gains[1].mute, byte(0));
+    // Afterwards, too: give a stray frame the time it took before.
+    QTest::qWait(1000);
+    // From the connect on (the previous window's goodbye may come first),
+    // each run of one command once.
+    QByteArray cmds;
+    for (const QByteArray &r : procA1.requests)
+        if ((!cmds.isEmpty() || uint8_t(r.at(proto::kPosCmd)) == proto::kCmdConnect) && !cmds.endsWith(r.at(proto::kPosCmd)))
+            cmds.append(r.at(proto::kPosCmd));
+    QCOMPARE(cmds.toHex(), QByteArray::fromHex("0261").toHex());
+}
+
+// With the fonts the program maps, the menu bar holds all four titles (no
+// extension button), pages maximized or not, and the device captions fit.
+void TestShell::menutitlesvisible()
+{
+    makewindow();
+    QVERIFY(applystylesheet(window));
+    window->addnewbtns();
+    window->addnewbtns26X();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(QFontInfo(window->Ui_MainWindow::menuBar->font()).family(), QStringLiteral("Liberation Sans"));
+    for (bool maximized : {true, false}) {
+        if (!maximized)
+            gdata->winmain->showNormal();
+        QApplication::processEvents();
+        auto *ext = window->Ui_MainWindow::menuBar->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+        QVERIFY(ext);
+        QTRY_VERIFY(!ext->isVisible());
+        for (QMenu *m : {window->menuFile, window->menuView, window->menuEdit, window->menuHelp}) {
+            const QRect r = window->Ui_MainWindow::menuBar->actionGeometry(m->menuAction());
+            QVERIFY2(r.isValid() && window->Ui_MainWindow::menuBar->rect().contains(r), qPrintable(m->title()));
+        }
+    }
+    for (QPushButton *b : window->formchtool->findChildren<QPushButton *>()) {
+        if (b->isHidden())
+            continue;
+        QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) <= b->width(), qPrintable(b->text()));
+    }
+    const QString path = QDir(QStringLiteral(QT_TESTCASE_BUILDDIR)).filePath(QStringLiteral("menubar.png"));
+    QVERIFY(window->grab().save(path));
 }
 
 // Dressed as at start-up; the look is checked by eye on the PNG.

@@ -32,6 +32,10 @@ void TestTcpDialog::addresscheck_data()
     QTest::newRow("part above 255") << "1.2.3.256" << false << "";
     QTest::newRow("IPv6") << "::1" << false << "";
     QTest::newRow("empty") << "" << false << "";
+    QTest::newRow("leading zeros are decimal, not octal") << "192.168.010.020" << true << "192.168.10.20";
+    QTest::newRow("parts of three zeros") << "010.000.000.001" << true << "10.0.0.1";
+    QTest::newRow("leading zero before a digit 8") << "10.0.0.08" << true << "10.0.0.8";
+    QTest::newRow("part above 255 with a leading zero") << "1.2.3.0256" << false << "";
 }
 
 void TestTcpDialog::addresscheck()

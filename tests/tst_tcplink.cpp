@@ -35,6 +35,9 @@ private slots:
     void closedserverfailscleanly();
     void closingaserialportkeepsthetcplink_data();
     void closingaserialportkeepsthetcplink();
+    void damagedblockisaskedagain();
+    void lyinglengthonaquietline();
+    void peergoneclosesthelink();
     // Last: it destroys the dialog.
     void dialoggoesafterworkers();
 
@@ -98,6 +101,8 @@ void TestTcpLink::okslotconnectsandstores()
     QCOMPARE(stored->value(QLatin1String(linksettings::kIp)).toString(), QStringLiteral("127.0.0.1"));
     QCOMPARE(stored->value(QLatin1String(linksettings::kPort)).toInt(), int(server.port()));
     QVERIFY(dialog->isHidden());
+    // Requests go out byte by byte: none may wait to be gathered.
+    QVERIFY(dialog->tcplink->lowdelay());
 }
 
 void TestTcpLink::writesreachprocessorwholeandinorder()
@@ -160,6 +165,45 @@ void TestTcpLink::closingaserialportkeepsthetcplink()
         comctrl().sendcmd(kTestModel, kTestId, proto::kCmdConnect, QStringLiteral("00"));
         QTRY_COMPARE_WITH_TIMEOUT(int(connected.count()), 1, 5000);
     }
+}
+
+void TestTcpLink::damagedblockisaskedagain()
+{
+    lostbyteisaskedagain(line, processor.current, processor.requests, 12);
+}
+
+// Here the open frame is a block cut inside its own block number.
+void TestTcpLink::lyinglengthonaquietline()
+{
+    lyinglengthgivenup(line, "445566480161420003");
+}
+
+// The processor's end goes away in the middle of a block reply: the link
+// closes itself, and the next connect reads the whole image.
+void TestTcpLink::peergoneclosesthelink()
+{
+    QSignalSpy dropped(&comctrl(), &CComCtrl::linkdropped);
+    line.setTruncate(50);
+    comctrl().sendcmd(kTestModel, kTestId, proto::kCmdReadBlock, QStringLiteral("020005"));
+    QTRY_COMPARE_WITH_TIMEOUT(line.repliesSent, 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(comctrl().frameopen(), 5000);
+    server.dropclient();
+    QTRY_COMPARE_WITH_TIMEOUT(int(dropped.count()), 1, 5000);
+    QCOMPARE(dialog->tcplink->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(comctrl().comopened, byte(0));
+    QVERIFY(!comctrl().serialport->hasreader() && !comctrl().serialport->haswriter());
+    QVERIFY(!comctrl().frameopen());
+
+    line.resetFaults();
+    startlink();
+    CDeviceData d;
+    QVERIFY(readout(d));
+    QCOMPARE(imagebytes(d).toHex(), processor.current.toHex());
+    // A disconnect asked for is no drop.
+    QVERIFY(dialog->tcplink->disconnecttcp());
+    // The socket's report is posted by the time the disconnect returns.
+    QCoreApplication::processEvents();
+    QCOMPARE(int(dropped.count()), 1);
 }
 
 // The workers read the dialog's link: they are gone before it is.

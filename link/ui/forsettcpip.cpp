@@ -83,15 +83,20 @@ void forsettcpip::showtcpipdialog()
 
 bool forsettcpip::parseaddress(const QString &text, QHostAddress *address)
 {
-    // QHostAddress alone also takes "1.2.3" and hexadecimal parts.
+    // QHostAddress alone also takes "1.2.3" and hexadecimal parts, and reads
+    // a part with a leading zero as octal; every part here is decimal.
     static const QRegularExpression dotted(QStringLiteral("^\\d{1,3}(\\.\\d{1,3}){3}$"));
     const QString simple = text.simplified();
     if (!dotted.match(simple).hasMatch())
         return false;
-    QHostAddress parsed;
-    if (!parsed.setAddress(simple) || parsed.protocol() != QAbstractSocket::IPv4Protocol)
-        return false;
-    *address = parsed;
+    quint32 value = 0;
+    for (const QString &part : simple.split(QLatin1Char('.'))) {
+        const int n = part.toInt(nullptr, 10);
+        if (n > 255)
+            return false;
+        value = (value << 8) | quint32(n);
+    }
+    *address = QHostAddress(value);
     return true;
 }
 

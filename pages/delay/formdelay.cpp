@@ -1,6 +1,7 @@
 #include "formdelay.h"
 
 #include "channellinks.h"
+#include "lockcover.h"
 #include "modellayout.h"
 #include "ui_formdelay.h"
 
@@ -98,7 +99,7 @@ void FormDelay::makecurrent(int ch)
 
 void FormDelay::countchange(int ch)
 {
-    batch.count(ch, gdata->nosenddelay != 0);
+    batch.count(ch);
     changecount = batch.pendingcount();
     ++counts;
 }
@@ -106,10 +107,19 @@ void FormDelay::countchange(int ch)
 void FormDelay::stepschanged(int n, int v)
 {
     const int k = n - 1;
+    const DelayDisplay d = delaydisplay(v);
+    if (batch.loading()) {
+        // The record set this value: show it, nothing more.
+        edits[0][k]->setText(delaytext(d.msec));
+        edits[1][k]->setText(delaytext(d.metres));
+        edits[2][k]->setText(delaytext(d.feet));
+        gdata->delaymsec[k] = d.msec;
+        emit updatedelayvalues(k);
+        return;
+    }
     const bool plain = !channellinked(k);
     if (plain)
         makecurrent(k);
-    const DelayDisplay d = delaydisplay(v);
     edits[0][k]->setText(delaytext(d.msec));
     edits[1][k]->setText(delaytext(d.metres));
     edits[2][k]->setText(delaytext(d.feet));
@@ -187,7 +197,10 @@ void FormDelay::switched(int n)
     makecurrent(k);
     const bool on = switches[k]->isChecked();
     gdata->curdevice->delays[k].on = on ? kDelayOn : 0;
-    senddelay(k);
+    if (gdata->nosenddelay)
+        batch.hold(k);
+    else
+        senddelay(k);
     if (channellinked(k)) {
         for (int m : linkmembers(k)) {
             switches[m]->setChecked(on);
@@ -219,7 +232,7 @@ void FormDelay::timetosend()
 {
     if (!gdata || !gdata->curdevice)
         return;
-    const QList<int> due = batch.tick(curchannel);
+    const QList<int> due = batch.tick(curchannel, gdata->nosenddelay != 0);
     sendticks = batch.tickcount();
     changecount = batch.pendingcount();
     for (int ch : due)
@@ -241,28 +254,31 @@ void FormDelay::updatedelaylock()
 {
     const CDeviceData *dev = gdata->curdevice;
     const bool locked = dev && dev->online && (dev->lockstate == 1 || dev->lockstate == 3);
-    ui->widgetdelaylockback->setVisible(locked);
+    showlockcover(ui->widgetdelaylockback, locked);
 }
 
 void FormDelay::updatedelayview(int guitype)
 {
-    updatedelaylock();
-    if (guitype < 0 || guitype > 2)
-        return;
-    updatenewdata();
-    for (int i = 0; i < 12; ++i) {
-        strips[i]->setVisible(modelhaschannel(guitype, i));
-        chbuttons[i]->setVisible(modelhaschannel(guitype, i));
-    }
+    view.run(
+        guitype, [this]() { updatedelaylock(); }, [this]() { updatenewdata(); },
+        [this](int type) {
+            for (int i = 0; i < 12; ++i) {
+                strips[i]->setVisible(modelhaschannel(type, i));
+                chbuttons[i]->setVisible(modelhaschannel(type, i));
+            }
+        });
 }
 
 void FormDelay::updatenewdata()
 {
     gdata->nosenddelay = 1;
-    for (int i = 0; i < 12; ++i)
-        switches[i]->setChecked(gdata->curdevice->delays[i].on == kDelayOn);
-    for (int i = 0; i < 12; ++i)
-        sliders[0][i]->setValue(gdata->curdevice->delaycode(i));
+    {
+        const SendBatch::Reload reload(batch);
+        for (int i = 0; i < 12; ++i)
+            switches[i]->setChecked(gdata->curdevice->delays[i].on == kDelayOn);
+        for (int i = 0; i < 12; ++i)
+            sliders[0][i]->setValue(gdata->curdevice->delaycode(i));
+    }
     delayms(200);
     gdata->nosenddelay = 0;
 }

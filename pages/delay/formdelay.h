@@ -6,6 +6,7 @@
 
 #include "delayunits.h"
 #include "sendbatch.h"
+#include "viewupdate.h"
 
 #include <QDialog>
 
@@ -158,5 +159,6 @@ private:
     QPushButton *chbuttons[12];
     QWidget *strips[12];
     SendBatch batch;
+    ViewUpdate view;
     int counts = 0;   // changes counted since construction
 };

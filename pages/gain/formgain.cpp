@@ -1,6 +1,7 @@
 #include "formgain.h"
 
 #include "channellinks.h"
+#include "lockcover.h"
 #include "modellayout.h"
 #include "ui_formgain.h"
 
@@ -87,7 +88,7 @@ void FormGain::makecurrent(int ch)
 
 void FormGain::countchange(int ch)
 {
-    batch.count(ch, gdata->nosendgain != 0);
+    batch.count(ch);
     ++counts;
 }
 
@@ -96,6 +97,13 @@ void FormGain::sliderchanged(int s, int v)
     const int c = s - 1;
     const float db = gaindbof(v);
     CDeviceData *dev = gdata->curdevice;
+    if (batch.loading()) {
+        // The record set this value: show it, nothing more.
+        boxes[c]->setValue(double(db));
+        gdata->gaindb[c] = db;
+        emit updategainvalues(c);
+        return;
+    }
     if (!channellinked(c)) {
         makecurrent(c);
         boxes[c]->setValue(double(db));
@@ -159,17 +167,25 @@ void FormGain::boxfinished(int s)
 void FormGain::mutepressed(int s)
 {
     const int c = s - 1;
-    CDeviceData *dev = gdata->curdevice;
+    const CDeviceData *before = gdata->curdevice;
     makecurrent(c);
-    if (dev->gains[c].mute == 0) {
-        mutes[c]->setStyleSheet(QString::fromLatin1(kMuteOn));
-        dev->gains[c].mute = 1;
-    } else {
-        mutes[c]->setStyleSheet(QString::fromLatin1(kMuteOff));
-        dev->gains[c].mute = 0;
-    }
+    byte &mute = gdata->curdevice->gains[c].mute;
+    mute = mute == 0 ? 1 : 0;
+    mutes[c]->setStyleSheet(QString::fromLatin1(mute ? kMuteOn : kMuteOff));
     delayms(50);
-    sendgain(c);
+    // The wait lets the user pick another device, or delete this one: the
+    // record is taken again, and a mute whose device is no longer selected
+    // stays in its record (the switch reloads the page).
+    CDeviceData *dev = gdata->curdevice;
+    if (dev != before) {
+        updatemutebtns();
+        emit upmetubtns();
+        return;
+    }
+    if (gdata->nosendgain)
+        batch.hold(c);
+    else
+        sendgain(c);
     if (channellinked(c)) {
         for (int m : linkmembers(c))
             dev->gains[m].mute = dev->gains[c].mute;
@@ -188,7 +204,7 @@ void FormGain::timetosend()
 {
     if (!gdata || !gdata->curdevice)
         return;
-    const QList<int> due = batch.tick(curchannel);
+    const QList<int> due = batch.tick(curchannel, gdata->nosendgain != 0);
     if (due.isEmpty())
         return;
     metertimer->stop();
@@ -223,39 +239,42 @@ void FormGain::updategainlock()
     const CDeviceData *dev = gdata->curdevice;
     QWidget *cover = ui->widgetgainlockback;
     if (!dev || !dev->online) {
-        cover->hide();
+        showlockcover(cover, false);
         return;
     }
     if (dev->lockstate == 1 || dev->lockstate == 2) {
         cover->setGeometry(0, 0, 1014, 510);
-        cover->show();
+        showlockcover(cover, true);
     } else if (dev->lockstate == 3) {
         cover->setGeometry(0, 0, 1014, 700);
-        cover->show();
+        showlockcover(cover, true);
     } else {
-        cover->hide();
+        showlockcover(cover, false);
     }
 }
 
 void FormGain::updategainview(int guitype)
 {
-    updategainlock();
-    if (guitype < 0 || guitype > 2)
-        return;
-    updatenewdata();
-    for (int i = 0; i < 12; ++i) {
-        strips[i]->setVisible(modelhaschannel(guitype, i));
-        chbuttons[i]->setVisible(modelhaschannel(guitype, i));
-    }
+    view.run(
+        guitype, [this]() { updategainlock(); }, [this]() { updatenewdata(); },
+        [this](int type) {
+            for (int i = 0; i < 12; ++i) {
+                strips[i]->setVisible(modelhaschannel(type, i));
+                chbuttons[i]->setVisible(modelhaschannel(type, i));
+            }
+        });
 }
 
 void FormGain::updatenewdata()
 {
     gdata->nosendgain = 1;
-    for (int i = 0; i < 12; ++i)
-        sliders[i]->setValue(gdata->curdevice->gains[i].gain);
-    updatemutebtns();
-    emit upmetubtns();
+    {
+        const SendBatch::Reload reload(batch);
+        for (int i = 0; i < 12; ++i)
+            sliders[i]->setValue(gdata->curdevice->gains[i].gain);
+        updatemutebtns();
+        emit upmetubtns();
+    }
     delayms(200);
     gdata->nosendgain = 0;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "sendbatch.h"
+#include "viewupdate.h"
 
 #include <QString>
 #include <QWidget>
@@ -134,6 +135,7 @@ private:
     QTimer *sendtimer;
     QTimer *metertimer;
     SendBatch batch;
+    ViewUpdate view;
     int curchannel = 0;
     int countingstrip = 0;
     int drivingstrip = 0;

@@ -1,6 +1,7 @@
 #include "formmainview.h"
 
 #include "channellinks.h"
+#include "lockcover.h"
 
 #include "cglobaldata.h"
 #include "commands.h"
@@ -8,6 +9,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 using proto::kChannels;
 using proto::kInputs;
@@ -98,9 +100,23 @@ FormMainView::FormMainView(QWidget *parent)
     for (QLabel *l : outlabel)
         l->setText(QStringLiteral("Off"));
     widgetlockback->hide();
+
+    sendtimer = new QTimer(this);
+    sendtimer->setObjectName(QStringLiteral("sendtimer"));
+    connect(sendtimer, &QTimer::timeout, this, &FormMainView::timetosend);
+    sendtimer->start(kSendInterval);
 }
 
 FormMainView::~FormMainView() = default;
+
+// Mutes refused while the pages reloaded go out once the reload has ended.
+void FormMainView::timetosend()
+{
+    if (!gdata || !gdata->curdevice)
+        return;
+    for (int ch : held.tick(-1, gdata->nosendgain != 0))
+        sendgain(ch);
+}
 
 void FormMainView::updatemainview(int guitype)
 {
@@ -130,13 +146,13 @@ void FormMainView::updatemainlock()
     const CDeviceData *d = gdata->curdevice;
     const int lock = d->lockstate;
     if (!d->online || lock < 1 || lock > 4) {
-        widgetlockback->hide();
+        showlockcover(widgetlockback, false);
         return;
     }
     const lockcover &c = kLockCovers[lock - 1];
     widgetlockback->setStyleSheet(QLatin1String(c.style));
     widgetlockback->setGeometry(c.geometry);
-    widgetlockback->show();
+    showlockcover(widgetlockback, true);
 }
 
 void FormMainView::updategainvalues(int ch)
@@ -216,12 +232,22 @@ void FormMainView::updatepeqbypass()
 // The edited channel is sent; linked channels follow in the record only.
 void FormMainView::mutechannel(int ch)
 {
+    const CDeviceData *before = gdata->curdevice;
     chgain &g = gdata->curdevice->gains[ch];
     const byte m = g.mute ? 0 : 1;
     mutebtn[ch]->setStyleSheet(QLatin1String(m ? kMuteOn : kMuteOff));
     g.mute = m;
     delayms(50);
-    sendgain(ch);
+    // The wait lets the user pick another device, or delete this one: a mute
+    // whose device is no longer selected stays in its record.
+    if (gdata->curdevice != before) {
+        updatemetubtn();
+        return;
+    }
+    if (gdata->nosendgain)
+        held.hold(ch);
+    else
+        sendgain(ch);
 
     if (!channellinked(ch))
         return;

@@ -7,16 +7,20 @@
 #include "ui_formmainview.h"
 
 #include "protocol.h"
+#include "sendbatch.h"
 
 #include <QWidget>
 
 class QLabel;
 class QPushButton;
+class QTimer;
 
 class FormMainView : public QWidget, public Ui_FormMainView
 {
     Q_OBJECT
 public:
+    static constexpr int kSendInterval = 50;
+
     explicit FormMainView(QWidget *parent = nullptr);
     ~FormMainView() override;
 
@@ -164,6 +168,9 @@ private slots:
     void on_btnouteq_6_clicked();
     void on_btnouteq_7_clicked();
     void on_btnouteq_8_clicked();
+private slots:
+    void timetosend();
+
 private:
     enum jumpfamily { JumpGain, JumpDelay, JumpGeq, JumpLimit, JumpEq };
 
@@ -182,4 +189,6 @@ private:
     QPushButton *routebtn[proto::kInputs][proto::kOutputs];
     QLabel *outlabel[proto::kOutputs];
     QPushButton *phasebtn[proto::kOutputs];
+    QTimer *sendtimer;
+    SendBatch held;   // mutes refused while sending was suppressed
 };

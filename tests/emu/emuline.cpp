@@ -129,6 +129,17 @@ void EmuLine::resetFaults()
     setMerge(false);
     setTruncate(0);
     inject = false;
+    losebytes.clear();
+}
+
+void EmuLine::loseByteInBlock(int block, int at)
+{
+    losebytes[block] = std::clamp(at, 0, kBlockSize + 1);
+}
+
+void EmuLine::sendRaw(const QByteArray &bytes)
+{
+    enqueue(bytes, 0);
 }
 
 // Hunt for the request head, wait for the whole frame its length byte
@@ -206,6 +217,13 @@ void EmuLine::produce(QByteArray r)
         }
     }
 
+    if (cmd == kCmdReadBlock && r.size() > kPosData + 1) {
+        auto lose = losebytes.find(uint8_t(r[kPosData + 1]));
+        if (lose != losebytes.end()) {
+            r.remove(kPosData + lose.value(), 1);
+            losebytes.erase(lose);
+        }
+    }
     r.chop(std::min(truncate, int(r.size())));
     if (const int late = delaykinds.value(cmd); late > 0) {
         QTimer::singleShot(late, this, [this, r]() { enqueue(r, 1); });

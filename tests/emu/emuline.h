@@ -59,6 +59,11 @@ public:
     void delayKind(uint8_t cmd, int ms);
     void resetFaults();
 
+    // Link faults: lose one data byte (at `at`, 0..65) of the next 0x61
+    // reply for this block; put raw bytes on the wire as one write.
+    void loseByteInBlock(int block, int at = 20);
+    void sendRaw(const QByteArray &bytes);
+
     // Writes queued or held back, not yet emitted (0 when the line is quiet).
     int pending() const { return int(queue.size()) + (heldreplies > 0 ? 1 : 0); }
 
@@ -106,5 +111,6 @@ private:
     bool merge = false;
     int truncate = 0;
     bool inject = false;
+    QHash<int, int> losebytes;   // block -> data byte to lose
     QHash<uint8_t, int> delaykinds;
 };
