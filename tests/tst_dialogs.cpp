@@ -17,12 +17,12 @@
 
 namespace {
 
-// Each read moves the clock on by 1 ms: every wait takes its full count of
-// rounds, at no real time.
+// Each read moves the clock on by 25 ms: every wait takes its full count of
+// rounds, in a few of delayms' 1 ms steps.
 int fakeclock()
 {
     static int t = 0;
-    t = (t + 1) % 1000;
+    t = (t + 25) % 1000;
     return t;
 }
 
