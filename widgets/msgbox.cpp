@@ -1,6 +1,7 @@
 #include "msgbox.h"
 
 #include <QPushButton>
+#include <QAbstractButton>
 
 namespace msgbox {
 
@@ -24,6 +25,11 @@ QMessageBox::StandardButton show(QWidget *parent, QMessageBox::Icon icon, const 
     if (const Handler &h = installed())
         return h(Shown{icon, title, text, buttons});
     QMessageBox box(icon, title, text, buttons, parent);
+    // Confirmations answer with the program's own words.
+    if (QAbstractButton *yes = box.button(QMessageBox::Yes))
+        yes->setText(QStringLiteral("是"));
+    if (QAbstractButton *no = box.button(QMessageBox::No))
+        no->setText(QStringLiteral("否"));
     if (defaultbutton != QMessageBox::NoButton)
         box.setDefaultButton(defaultbutton);
     return QMessageBox::StandardButton(box.exec());

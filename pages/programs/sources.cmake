@@ -6,4 +6,5 @@ list(APPEND page_sources
     programs/dialoglink.h programs/dialoglink.cpp
     programs/dialogcopy.h programs/dialogcopy.cpp
     programs/dialogdevicelock.h programs/dialogdevicelock.cpp
+    programs/channelreadback.h programs/channelreadback.cpp
 )

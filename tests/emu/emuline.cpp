@@ -118,8 +118,14 @@ void EmuLine::setInjectTrailerInBlocks(bool on)
     inject = on;
 }
 
+void EmuLine::delayKind(uint8_t cmd, int ms)
+{
+    delaykinds[cmd] = std::max(0, ms);
+}
+
 void EmuLine::resetFaults()
 {
+    delaykinds.clear();
     dropNth(0);
     dropkinds.clear();
     dropblocks.clear();
@@ -234,6 +240,10 @@ void EmuLine::produce(QByteArray r)
     }
 
     r.chop(std::min(truncate, int(r.size())));
+    if (const int late = delaykinds.value(cmd); late > 0) {
+        QTimer::singleShot(late, this, [this, r]() { enqueue(r, 1); });
+        return;
+    }
     int replies = 1;
     if (merge) {
         if (heldreplies == 0) {

@@ -57,6 +57,9 @@ public:
     // own image at bytes 10..12 of that block, so the reply carries the reply
     // trailer inside its data and the image stays the one the PC reads.
     void setInjectTrailerInBlocks(bool on);
+    // Hold every reply with this command `ms` longer, without holding up the
+    // replies behind it: a late answer that others overtake. 0 switches it off.
+    void delayKind(uint8_t cmd, int ms);
     void resetFaults();
 
     // Link faults: lose one data byte (at `at`, 0..65) of the next 0x61
@@ -113,4 +116,5 @@ private:
     int truncate = 0;
     bool inject = false;
     QHash<int, int> losebytes;   // block -> data byte to lose
+    QHash<uint8_t, int> delaykinds;
 };

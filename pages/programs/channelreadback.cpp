@@ -1,0 +1,53 @@
+#include "channelreadback.h"
+
+#include "cglobaldata.h"
+#include "msgbox.h"
+
+namespace channelreadback {
+
+void startprogress(QProgressDialog &progress, const QString &text, int value)
+{
+    progress.setWindowTitle(text);
+    progress.setLabelText(text);
+    progress.setWindowFlags(Qt::ToolTip);
+    progress.setValue(value);
+}
+
+Outcome acknowledged(QProgressDialog &progress, byte &flag, const std::function<void()> &send,
+                     const WaitTiming &timing, const std::function<void(int)> &aftertry,
+                     const std::function<bool()> &stop)
+{
+    WaitedRequest wait(stop);
+    if (wait.run(flag, send, timing, aftertry)) {
+        delayms(50);
+        return Outcome::Done;
+    }
+    progress.setValue(100);
+    return wait.stopped() ? Outcome::Stopped : Outcome::Failed;
+}
+
+Outcome readback(QProgressDialog &progress, int first, const BlockReadTiming &timing,
+                 const std::function<bool()> &stop, const std::function<void()> &done)
+{
+    CDeviceData *d = gdata->curdevice;
+    WaitedRequest wait(stop);
+    const bool complete = blockread::readcurrentsettings(
+        d, wait, [&progress, first](int b) { progress.setValue(first + 2 * b); }, timing);
+    if (complete) {
+        delayms(50);
+        progress.setValue(80);
+        progress.setValue(90);
+        delayms(50);
+        d->name = QStringLiteral("Online Data");
+        done();
+    }
+    progress.setValue(100);
+    return complete ? Outcome::Done : wait.stopped() ? Outcome::Stopped : Outcome::Failed;
+}
+
+void tellreadbackfailure(QWidget *owner)
+{
+    msgbox::critical(owner, QStringLiteral("加载数据失败"), QStringLiteral("请再试一次"));
+}
+
+} // namespace channelreadback
