@@ -249,6 +249,9 @@ void TestDialogsLink::linkoutputs()
     QTRY_COMPARE(child<QSlider>(page, "vlSliderGain_6")->value(), 321);
     QTRY_COMPARE(child<QSlider>(page, "vlSliderGain_7")->value(), 321);
     QVERIFY(child<QSlider>(page, "vlSliderGain_8")->value() != 321);
+    // The page sends the group once, for its highest member; the processor
+    // applies its own link masks to the rest.
+    QTRY_COMPARE(word(proc.current, proto::gainoffset(6) + 1), 321);
 }
 
 // Level 2 with "ab": the processor locks, the connect reply brings the state
