@@ -123,9 +123,11 @@ void TestDialogsLink::init()
     auto stored = linksettings::openkey(linksettings::kSerialKey);
     stored->setValue(QStringLiteral("port0"), pty->slavepath());
     stored.reset();
+    shellfixture::restorenow(window);
     comdlg->readcomlist();
     window->actionRS232->trigger();
     QVERIFY(comctrl().comopened);
+    shellfixture::drainstalereplies();
     gdata->curslot = 0;
     connectto(proc);
 }

@@ -81,9 +81,11 @@ void TestGeqLink::init()
     auto stored = linksettings::openkey(linksettings::kSerialKey);
     stored->setValue(QStringLiteral("port0"), pty->slavepath());
     stored.reset();
+    shellfixture::restorenow(window);
     comdlg->readcomlist();
     window->actionRS232->trigger();
     QVERIFY(comctrl().comopened);
+    shellfixture::drainstalereplies();
     window->findcomok(0x48, 1);
     gdata->curmodel = 0x48;
     gdata->curaddress = 1;

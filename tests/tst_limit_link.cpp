@@ -119,10 +119,12 @@ EmuProcessor *TestLimitLink::connectto(int model)
         auto stored = linksettings::openkey(linksettings::kSerialKey);
         stored->setValue(QStringLiteral("port0"), pty->slavepath());
     }
+    shellfixture::restorenow(window);
     comdlg->readcomlist();
     window->actionRS232->trigger();
     if (!comctrl().comopened)
         return nullptr;
+    shellfixture::drainstalereplies();
     window->findcomok(p->model, p->id);
     gdata->curmodel = p->model;
     gdata->curaddress = p->id;
