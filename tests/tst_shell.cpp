@@ -263,10 +263,12 @@ void TestShell::startuprestore()
 
 void TestShell::startuptimerwritescom()
 {
-    makewindow();
-    auto flag = [] { return linksettings::openkey(linksettings::kTcpKey)->value(QLatin1String(linksettings::kTcpFlag)); };
+    // Timed from before the window exists: its 2.5 s timer starts in the
+    // constructor, which a slow build may take a while to finish.
     QElapsedTimer t;
     t.start();
+    makewindow();
+    auto flag = [] { return linksettings::openkey(linksettings::kTcpKey)->value(QLatin1String(linksettings::kTcpFlag)); };
     QTest::qWait(2000);
     // Not before the timer's 2.5 s (a loaded machine may wake up later).
     if (t.elapsed() < 2400)
