@@ -10,6 +10,3 @@ FormSetView *setview = nullptr;
 
 DialogAbout *aboutdlg = nullptr;
 DialogCom *comdlg = nullptr;
-#if PROCCTL_HAS_TCP
-forsettcpip *tcpdlg = nullptr;
-#endif

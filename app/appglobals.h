@@ -2,8 +2,6 @@
 // constructor, and the three dialogs, set by main. Never reassigned.
 #pragma once
 
-#include "buildconfig.h"
-
 class FormMainView;
 class FormGain;
 class FormDelay;
@@ -25,6 +23,5 @@ extern FormSetView *setview;
 
 extern DialogAbout *aboutdlg;
 extern DialogCom *comdlg;
-#if PROCCTL_HAS_TCP
+// Defined only in the builds with a TCP/IP link.
 extern forsettcpip *tcpdlg;
-#endif

@@ -1,6 +1,16 @@
-# Build variants: name, program, and whether the TCP/IP link is built in.
-# Each variant's configuration header lives in builds/<name>/buildconfig.h.
-set(PROCCTL_VARIANTS full cfg early)
+# The three programs and what each one is made of.
+#
+# Code that is the same in every program is compiled once, into an OBJECT
+# library (procctl_<layer>_objs) that sees no build's folder. Each program
+# then has one static library per layer (procctl_<layer>_<variant>) holding
+# those shared objects plus that build's own pieces: the sources it replaces
+# or adds, compiled with its profile (builds/<folder>/buildconfig.h) on the
+# include path. A shared source that includes the profile does not compile,
+# which keeps the differences in the per-build pieces.
+set(PROCCTL_ALL_VARIANTS full cfg early)
+set(PROCCTL_FOLDER_full full)
+set(PROCCTL_FOLDER_cfg 2013-11)
+set(PROCCTL_FOLDER_early 2013-06)
 set(PROCCTL_PROGRAM_full procctl)
 set(PROCCTL_PROGRAM_cfg procctl-cfg)
 set(PROCCTL_PROGRAM_early procctl-early)
@@ -8,8 +18,51 @@ set(PROCCTL_TCP_full ON)
 set(PROCCTL_TCP_cfg OFF)
 set(PROCCTL_TCP_early OFF)
 
-# Gives a target the configuration of one variant.
+# PROCCTL_VARIANTS picks the programs this tree builds (all three by default).
+set(PROCCTL_VARIANTS "${PROCCTL_ALL_VARIANTS}" CACHE STRING "The programs to build: full, cfg, early")
+foreach(variant IN LISTS PROCCTL_VARIANTS)
+    if(NOT variant IN_LIST PROCCTL_ALL_VARIANTS)
+        message(FATAL_ERROR "Unknown variant '${variant}' in PROCCTL_VARIANTS")
+    endif()
+endforeach()
+
+# Gives a per-build target the profile of one variant.
 function(procctl_use_variant target variant)
-    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/builds/${variant})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/builds/${PROCCTL_FOLDER_${variant}})
     target_compile_definitions(${target} PUBLIC PROCCTL_VARIANT_${variant}=1)
+endfunction()
+
+# The shared objects of one layer: compiled once, with the include folders
+# and Qt modules given, and the generated form headers published.
+#   procctl_shared_objects(name SOURCES ... INCLUDES ... QT ...)
+function(procctl_shared_objects name)
+    cmake_parse_arguments(arg "" "" "SOURCES;INCLUDES;QT" ${ARGN})
+    add_library(${name} OBJECT ${arg_SOURCES})
+    target_include_directories(${name} PUBLIC ${arg_INCLUDES}
+        ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/include)
+    foreach(module IN LISTS arg_QT)
+        target_link_libraries(${name} PUBLIC Qt6::${module})
+    endforeach()
+endfunction()
+
+# One layer of one program: the shared objects and the build's own sources,
+# with the shared objects' include folders.
+#   procctl_build_layer(target variant OBJECTS objs SOURCES ... LINKS ...)
+function(procctl_build_layer target variant)
+    cmake_parse_arguments(arg "" "OBJECTS" "SOURCES;LINKS" ${ARGN})
+    add_library(${target} STATIC $<TARGET_OBJECTS:${arg_OBJECTS}> ${arg_SOURCES})
+    # The build's own generated form headers come before the shared ones.
+    target_include_directories(${target} PUBLIC
+        ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include
+        $<TARGET_PROPERTY:${arg_OBJECTS},INTERFACE_INCLUDE_DIRECTORIES>)
+    target_link_libraries(${target} PUBLIC ${arg_LINKS})
+    procctl_use_variant(${target} ${variant})
+    # A form whose structure differs in a build is that build's own .ui file,
+    # found before the shared one.
+    set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS
+        "${CMAKE_SOURCE_DIR}/builds/${PROCCTL_FOLDER_${variant}}/forms;${CMAKE_SOURCE_DIR}/forms")
+    # Without the programs, a build's layers are built only where a test links them.
+    if(NOT PROCCTL_PROGRAMS)
+        set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
 endfunction()
