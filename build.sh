@@ -36,7 +36,9 @@ test)
     install_missing
     configure_build build -DPROCCTL_WERROR=ON
     cd build
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+    # Most tests wait for replies over a pseudo-terminal rather than compute:
+    # three per core keep the cores busy.
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(( $(nproc) * 3 ))"
     ;;
 *)
     echo "usage: $0 run|test" >&2

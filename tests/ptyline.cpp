@@ -3,6 +3,7 @@
 #include "emu/emuline.h"
 
 #include <QSocketNotifier>
+#include <QTest>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -56,6 +57,21 @@ void PtyLine::discardinput()
 {
     if (slave >= 0)
         tcflush(slave, TCIFLUSH);
+}
+
+bool PtyLine::settle(int timeoutms)
+{
+    if (master < 0)
+        return false;
+    readmaster();
+    if (!QTest::qWaitFor([this]() {
+            readmaster();
+            return line->pending() == 0;
+        }, timeoutms))
+        return false;
+    readmaster();
+    discardinput();
+    return true;
 }
 
 void PtyLine::readmaster()

@@ -21,6 +21,11 @@ public:
     QString slavepath() const { return path; }
     // Drops bytes written to the program that it has not read yet.
     void discardinput();
+    // Lets every byte the program has written reach the emulator and every
+    // reply leave it, then drops the replies nobody read: a port opened next
+    // starts on a quiet line. False when the emulator is still busy after
+    // `timeoutms`.
+    bool settle(int timeoutms);
     // Closes the far end, as an unplugged adapter does: the program's port
     // then fails every read and write.
     void hangup();

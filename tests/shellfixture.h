@@ -1,7 +1,8 @@
 // What the tests of the whole main window share: the window with its three
-// dialogs made as main makes them, the tear-down that leaves no device and
-// no link behind, a faster clock for the program's waits, and a catcher for
-// warnings that mean a broken form or style sheet.
+// dialogs made as main makes them, the one serial connect set-up, the
+// tear-down that leaves no device and no link behind (a failed set-up too),
+// a faster clock for the program's waits, and a catcher for warnings that
+// mean a broken form or style sheet.
 #pragma once
 
 #include "appglobals.h"
@@ -11,11 +12,17 @@
 #include "dialogcom.h"
 #include "forsettcpip.h"
 #include "linkmode.h"
+#include "linksettings.h"
 #include "mainwindow.h"
+#include "ptyline.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QTimer>
+#include <QtTest>
 #include <algorithm>
+#include <utility>
 
 namespace shellfixture {
 
@@ -29,8 +36,18 @@ inline MainWindow *makewindow()
     return window;
 }
 
+// Whether the last window torn down said goodbye on an open link: only then
+// can a stale reply be on its way.
+inline bool &goodbyesent()
+{
+    static bool sent = false;
+    return sent;
+}
+
 inline void teardown(MainWindow *&window)
 {
+    if (window)
+        goodbyesent() = comctrl().comopened && !devicelist().isEmpty();
     delete window;
     window = nullptr;
     while (!devicelist().isEmpty())
@@ -57,8 +74,119 @@ inline void restorenow(MainWindow *window)
 // opened: let it arrive (it finds no device selected) before going on.
 inline void drainstalereplies()
 {
+    if (!std::exchange(goodbyesent(), false))
+        return;
     QSignalSpy stale(&comctrl(), &CComCtrl::connectok);
     stale.wait(1000);
+}
+
+// Stops the window's start-up restore of the last link. Started in the
+// constructor, its 2.5 s may end while a slow or loaded test still sets up,
+// and the port it opens would then be closed by the test's own serial
+// action. False when there is no such timer.
+inline bool stoprestore(MainWindow *window)
+{
+    bool found = false;
+    for (QTimer *t : window->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+        if (t->interval() == 2500) {
+            t->stop();
+            found = true;
+        }
+    return found;
+}
+
+// QtTest runs no cleanup() after an init() that fails; a window left behind
+// would go on polling the link beside the next test's. Made at the top of
+// an init(), this runs `undo` when the set-up has failed.
+template <typename F>
+auto undoiffailed(F undo)
+{
+    return qScopeGuard([undo]() {
+        if (QTest::currentTestFailed())
+            undo();
+    });
+}
+
+// Deadline of every step of the connect set-up: a loaded machine stretches
+// each one, and the steps end as soon as what they wait for is there.
+constexpr int kSetupDeadlineMs = 20000;
+
+// The window's serial link opened on `pty`, as the serial action opens it:
+// the restore timer stopped, the port stored, the line settled (what an
+// earlier window wrote has been answered and its replies dropped), and the
+// port really open.
+inline bool openserial(MainWindow *window, PtyLine *pty)
+{
+    if (!stoprestore(window)) {
+        qWarning("connect set-up: no start-up restore timer");
+        return false;
+    }
+    linksettings::openkey(linksettings::kSerialKey)->setValue(QStringLiteral("port0"), pty->slavepath());
+    comdlg->readcomlist();
+    if (!pty->settle(kSetupDeadlineMs)) {
+        qWarning("connect set-up: the line did not settle");
+        return false;
+    }
+    if (!comctrl().comopened || gdata->connectmode != kLinkSerial)
+        window->actionRS232->trigger();
+    const auto isopen = [pty]() {
+        return comctrl().comopened && gdata->connectmode == kLinkSerial && comctrl().getcomname() == pty->slavepath();
+    };
+    if (!QTest::qWaitFor(isopen, kSetupDeadlineMs)) {
+        qWarning("connect set-up: the serial port did not open (%s)", qPrintable(window->comshow->text()));
+        return false;
+    }
+    return true;
+}
+
+// The device of `model` and `address` found, as discovery lists it, and
+// selected in `slot`.
+inline bool selectdevice(MainWindow *window, byte model, byte address, byte slot = 0)
+{
+    window->findcomok(model, address);
+    gdata->curmodel = model;
+    gdata->curaddress = address;
+    gdata->curslot = slot;
+    window->startgui();
+    if (!gdata->curdevice || gdata->curdevice != finddevicedata(model, address)) {
+        qWarning("connect set-up: device %02x:%d not selected", model, address);
+        return false;
+    }
+    return true;
+}
+
+// The selected device connected and read. The program waits 1.1 s for the
+// connect reply, which a loaded machine may miss: then it says goodbye, and
+// once that reply is in, the connect is tried again.
+inline bool connectselected(MainWindow *window)
+{
+    CDeviceData *d = gdata->curdevice;
+    for (int attempt = 0; attempt < 3 && d && !d->online; ++attempt) {
+        QSignalSpy replies(&comctrl(), &CComCtrl::connectok);
+        window->connectdevice();
+        if (d->online)
+            break;
+        const bool goodbyeanswered = QTest::qWaitFor([&replies]() {
+            return std::any_of(replies.cbegin(), replies.cend(),
+                               [](const QList<QVariant> &r) { return r.at(0).toString().mid(4, 2) == QLatin1String("03"); });
+        }, kSetupDeadlineMs);
+        if (!goodbyeanswered) {
+            qWarning("connect set-up: no reply to the goodbye after a failed connect");
+            return false;
+        }
+    }
+    if (!d || !d->online || window->busy()) {
+        qWarning("connect set-up: the device did not connect");
+        return false;
+    }
+    return true;
+}
+
+// The one connect set-up of the window tests: the serial link opened on
+// `pty`, the device found, selected, connected and read.
+inline bool connectserial(MainWindow *window, PtyLine *pty, byte model, byte address, byte slot = 0)
+{
+    return openserial(window, pty) && selectdevice(window, model, address, slot) && connectselected(window);
 }
 
 inline QStringList &badwarnings()

@@ -23,7 +23,9 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QSlider>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -73,29 +75,17 @@ void TestChannelPagesLink::initTestCase()
 // and read.
 void TestChannelPagesLink::init()
 {
+    auto undo = shellfixture::undoiffailed([this]() { cleanup(); });
     settings = new TempSettings;
     proc.requests.clear();
     proc.lockstate = 0;
     window = shellfixture::makewindow();
+    QVERIFY(shellfixture::stoprestore(window));
     QVERIFY(applystylesheet(window));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
-    auto stored = linksettings::openkey(linksettings::kSerialKey);
-    stored->setValue(QStringLiteral("port0"), pty->slavepath());
-    stored.reset();
-    shellfixture::restorenow(window);
-    comdlg->readcomlist();
-    window->actionRS232->trigger();
-    QVERIFY(comctrl().comopened);
-    shellfixture::drainstalereplies();
-    window->findcomok(0x48, 1);
-    gdata->curmodel = 0x48;
-    gdata->curaddress = 1;
-    gdata->curslot = 0;
-    window->startgui();
-    window->connectdevice();
-    QVERIFY(gdata->curdevice && gdata->curdevice->online);
+    QVERIFY(shellfixture::connectserial(window, pty, 0x48, 1));
 }
 
 void TestChannelPagesLink::cleanup()
@@ -160,28 +150,33 @@ void TestChannelPagesLink::dragreachesprocessor()
     }
 }
 
+// While the gain page shows, each tick of its 100 ms meter timer asks once;
+// hidden, the page asks nothing. What the processor gets is held against the
+// ticks of this page's own timer, so a request from before the span or from
+// another window shows up as one too many.
 void TestChannelPagesLink::metersonlywhileshown()
 {
-    window->findChild<QPushButton *>(QStringLiteral("pushButton_2"))->click();
-    QCOMPARE(gdata->gainpageshown, byte(1));
-    QTest::qWait(150);
-    int before = meterrequests();
+    auto *timer = window->findChild<FormGain *>()->findChild<QTimer *>(QStringLiteral("metertimer"));
+    QVERIFY(timer);
+    const int before = meterrequests();
+    QSignalSpy ticks(timer, &QTimer::timeout);
     QElapsedTimer clock;
     clock.start();
+    window->findChild<QPushButton *>(QStringLiteral("pushButton_2"))->click();
+    QCOMPARE(gdata->gainpageshown, byte(1));
+    QTRY_VERIFY_WITH_TIMEOUT(meterrequests() > before, 10000);
     QTest::qWait(1000);
-    const int asked = meterrequests() - before;
-    const qint64 ms = clock.elapsed();
-    // At least one, and never more than the 100 ms timer allows: a loaded
-    // machine skips ticks, so no lower rate is asserted.
-    QVERIFY2(asked >= 1 && asked <= int(ms / 100) + 1,
-             qPrintable(QStringLiteral("%1 requests in %2 ms").arg(asked).arg(ms)));
-
     window->findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
     QCOMPARE(gdata->gainpageshown, byte(0));
-    QTest::qWait(150);
-    before = meterrequests();
+    const int shown = int(ticks.count());
+    const qint64 ms = clock.elapsed();
+    // The timer never runs ahead of its interval, nor catches up after a
+    // stall: a loaded machine only skips ticks.
+    QVERIFY2(shown <= int(ms / 100) + 1, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(shown).arg(ms)));
+    // One request per tick shown, each of them arriving, and none after.
+    QTRY_COMPARE_WITH_TIMEOUT(meterrequests() - before, shown, 10000);
     QTest::qWait(600);
-    QCOMPARE(meterrequests() - before, 0);
+    QCOMPARE(meterrequests() - before, shown);
 }
 
 void TestChannelPagesLink::render()

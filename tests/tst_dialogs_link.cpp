@@ -65,7 +65,7 @@ private slots:
     void render();
 
 private:
-    void connectto(EmuProcessor &p);
+    void connectto(EmuProcessor &p, byte slot);
     int requests(const EmuProcessor &p, uint8_t cmd) const;
 
     TempSettings *settings = nullptr;
@@ -87,14 +87,10 @@ void TestDialogsLink::initTestCase()
     QVERIFY(pty->isvalid());
 }
 
-void TestDialogsLink::connectto(EmuProcessor &p)
+void TestDialogsLink::connectto(EmuProcessor &p, byte slot)
 {
-    window->findcomok(p.model, p.id);
-    gdata->curmodel = p.model;
-    gdata->curaddress = p.id;
-    window->startgui();
-    window->connectdevice();
-    QVERIFY(gdata->curdevice && gdata->curdevice->online);
+    QVERIFY(shellfixture::selectdevice(window, p.model, p.id, slot));
+    QVERIFY(shellfixture::connectselected(window));
     QCOMPARE(gdata->curdevice->model, p.model);
 }
 
@@ -102,6 +98,7 @@ void TestDialogsLink::connectto(EmuProcessor &p)
 // connected and read; every box is recorded and answered "是".
 void TestDialogsLink::init()
 {
+    auto undo = shellfixture::undoiffailed([this]() { cleanup(); });
     settings = new TempSettings;
     line.resetFaults();
     for (EmuProcessor *p : {&proc, &small}) {
@@ -116,20 +113,13 @@ void TestDialogsLink::init()
         return box.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
     });
     window = shellfixture::makewindow();
+    QVERIFY(shellfixture::stoprestore(window));
     QVERIFY(applystylesheet(window));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
-    auto stored = linksettings::openkey(linksettings::kSerialKey);
-    stored->setValue(QStringLiteral("port0"), pty->slavepath());
-    stored.reset();
-    shellfixture::restorenow(window);
-    comdlg->readcomlist();
-    window->actionRS232->trigger();
-    QVERIFY(comctrl().comopened);
-    shellfixture::drainstalereplies();
-    gdata->curslot = 0;
-    connectto(proc);
+    QVERIFY(shellfixture::openserial(window, pty));
+    connectto(proc, 0);
 }
 
 void TestDialogsLink::cleanup()
@@ -361,10 +351,8 @@ void TestDialogsLink::render_data()
 void TestDialogsLink::render()
 {
     QFETCH(int, model);
-    if (model == small.model) {
-        gdata->curslot = 1;
-        connectto(small);
-    }
+    if (model == small.model)
+        connectto(small, 1);
     const QDir dir(QStringLiteral(QT_TESTCASE_BUILDDIR));
     const QString suffix = QString::number(model, 16);
     DialogCopy copy(window->formtoolbutton);

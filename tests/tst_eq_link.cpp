@@ -87,28 +87,16 @@ void TestEqLink::initTestCase()
 
 void TestEqLink::init()
 {
+    auto undo = shellfixture::undoiffailed([this]() { cleanup(); });
     settings = new TempSettings;
     proc.requests.clear();
     proc.lockstate = 0;
     window = shellfixture::makewindow();
+    QVERIFY(shellfixture::stoprestore(window));
     QVERIFY(applystylesheet(window));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    auto stored = linksettings::openkey(linksettings::kSerialKey);
-    stored->setValue(QStringLiteral("port0"), pty->slavepath());
-    stored.reset();
-    shellfixture::restorenow(window);
-    comdlg->readcomlist();
-    window->actionRS232->trigger();
-    QVERIFY(comctrl().comopened);
-    shellfixture::drainstalereplies();
-    window->findcomok(0x48, 1);
-    gdata->curmodel = 0x48;
-    gdata->curaddress = 1;
-    gdata->curslot = 0;
-    window->startgui();
-    window->connectdevice();
-    QVERIFY(gdata->curdevice && gdata->curdevice->online);
+    QVERIFY(shellfixture::connectserial(window, pty, 0x48, 1));
 }
 
 void TestEqLink::cleanup()

@@ -89,6 +89,7 @@ void TestLimitLink::initTestCase()
 
 void TestLimitLink::init()
 {
+    auto undo = shellfixture::undoiffailed([this]() { cleanup(); });
     settings = new TempSettings;
     for (EmuProcessor *p : {&proc48, &proc26, &proc24}) {
         p->requests.clear();
@@ -97,6 +98,7 @@ void TestLimitLink::init()
     }
     shellfixture::badwarnings().clear();
     window = shellfixture::makewindow();
+    QVERIFY(shellfixture::stoprestore(window));
     QVERIFY(applystylesheet(window));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -115,23 +117,7 @@ void TestLimitLink::cleanup()
 EmuProcessor *TestLimitLink::connectto(int model)
 {
     EmuProcessor *p = model == 0x48 ? &proc48 : model == 0x26 ? &proc26 : &proc24;
-    {
-        auto stored = linksettings::openkey(linksettings::kSerialKey);
-        stored->setValue(QStringLiteral("port0"), pty->slavepath());
-    }
-    shellfixture::restorenow(window);
-    comdlg->readcomlist();
-    window->actionRS232->trigger();
-    if (!comctrl().comopened)
-        return nullptr;
-    shellfixture::drainstalereplies();
-    window->findcomok(p->model, p->id);
-    gdata->curmodel = p->model;
-    gdata->curaddress = p->id;
-    gdata->curslot = 0;
-    window->startgui();
-    window->connectdevice();
-    return gdata->curdevice && gdata->curdevice->online ? p : nullptr;
+    return shellfixture::connectserial(window, pty, p->model, p->id) ? p : nullptr;
 }
 
 FormLimit *TestLimitLink::openpage()

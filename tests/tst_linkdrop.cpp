@@ -75,12 +75,8 @@ void TestLinkDrop::openandconnect(bool tcp)
     }
     window->finddevice();
     QCOMPARE(gdata->slotfound[0], byte(1));
-    gdata->curmodel = 0x48;
-    gdata->curaddress = 1;
-    gdata->curslot = 0;
-    window->startgui();
-    window->connectdevice();
-    QCOMPARE(gdata->curdevice->online, byte(1));
+    QVERIFY(shellfixture::selectdevice(window, 0x48, 1));
+    QVERIFY(shellfixture::connectselected(window));
     QCOMPARE(window->comshow->text(), QString::fromUtf8("在线..."));
 }
 
@@ -107,7 +103,10 @@ void TestLinkDrop::linkdiesthenreopens()
         QVERIFY(pty->isvalid());
     }
     window = shellfixture::makewindow();
+    QVERIFY(shellfixture::stoprestore(window));
     openandconnect(tcp);
+    if (QTest::currentTestFailed())
+        return;
     CDeviceData *d = gdata->curdevice;
 
     const qint64 cpu0 = cputimems();

@@ -137,22 +137,7 @@ void TestOverview::makewindow()
 void TestOverview::connectto(EmuProcessor *p)
 {
     makewindow();
-    {
-        auto stored = linksettings::openkey(linksettings::kSerialKey);
-        stored->setValue(QStringLiteral("port0"), pty->slavepath());
-    }
-    shellfixture::restorenow(window);
-    comdlg->readcomlist();
-    window->actionRS232->trigger();
-    QVERIFY(comctrl().comopened);
-    shellfixture::drainstalereplies();
-    window->findcomok(p->model, p->id);
-    gdata->curmodel = p->model;
-    gdata->curaddress = p->id;
-    gdata->curslot = 0;
-    window->startgui();
-    window->connectdevice();
-    QCOMPARE(gdata->curdevice->online, byte(1));
+    QVERIFY(shellfixture::connectserial(window, pty, p->model, p->id));
     QCOMPARE(gdata->curdevice->model, byte(p->model));
 }
 

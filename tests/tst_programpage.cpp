@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -76,6 +77,7 @@ private slots:
 
 private:
     int frames(uint8_t cmd) const;
+    bool eachasked(uint8_t cmd, int distinct, int tries) const;
     QList<QByteArray> payloads(uint8_t cmd) const;
     void select(int program);
     void answerstoredialog(int index, const QString &name);
@@ -115,6 +117,7 @@ void TestProgramPage::initTestCase()
 // and read; the program page shown.
 void TestProgramPage::init()
 {
+    auto undo = shellfixture::undoiffailed([this]() { cleanup(); });
     settings = new TempSettings;
     files = new QTemporaryDir;
     line.resetFaults();
@@ -125,11 +128,7 @@ void TestProgramPage::init()
     boxes.clear();
     answer = QMessageBox::Yes;
     window = shellfixture::makewindow();
-    // The start-up restore of the last link would toggle the port this test
-    // opens, whenever its 2.5 s end during a test: it has no part here.
-    for (QTimer *t : window->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
-        if (t->interval() == 2500)
-            t->stop();
+    QVERIFY(shellfixture::stoprestore(window));
     QVERIFY(applystylesheet(window));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -137,22 +136,9 @@ void TestProgramPage::init()
     QVERIFY(page);
     connect(page, &FormSetView::progressvalue, this, [this](int v) { progress << v; });
 
-    auto stored = linksettings::openkey(linksettings::kSerialKey);
-    stored->setValue(QStringLiteral("port0"), pty->slavepath());
-    stored.reset();
-    comdlg->readcomlist();
-    window->actionRS232->trigger();
-    QVERIFY(comctrl().comopened);
-    window->findcomok(0x48, 1);
-    gdata->curmodel = 0x48;
-    gdata->curaddress = 1;
-    gdata->curslot = 0;
-    window->startgui();
-    // The connection waits on the fast clock too: a slow first answer of a
-    // fresh line gets another try.
-    for (int i = 0; i < 3 && !gdata->curdevice->online; ++i)
-        window->connectdevice();
-    QVERIFY(gdata->curdevice && gdata->curdevice->online);
+    // The connection waits on the fast clock too; the set-up gives a slow
+    // first answer another try.
+    QVERIFY(shellfixture::connectserial(window, pty, 0x48, 1));
     window->pushButton_7->click();
     QTRY_VERIFY(page->isVisible());
     QCOMPARE(gdata->curdevice->namesloaded, 1);
@@ -162,18 +148,38 @@ void TestProgramPage::init()
 
 void TestProgramPage::cleanup()
 {
-    QVERIFY(!page->running());
+    // Checked after the tear-down, which must happen either way.
+    const bool idle = !page || !page->running();
     page = nullptr;
     shellfixture::teardown(window);
     delete files;
     files = nullptr;
     delete settings;
     settings = nullptr;
+    QVERIFY(idle);
 }
 
 int TestProgramPage::frames(uint8_t cmd) const
 {
     return int(payloads(cmd).size());
+}
+
+// Where a late reply is rightly asked for again (the waits run on the sped-up
+// clock): `distinct` different requests of `cmd` went out, none more often
+// than its `tries`. When not, the warning tells what went out.
+bool TestProgramPage::eachasked(uint8_t cmd, int distinct, int tries) const
+{
+    QMap<QByteArray, int> asked;
+    for (const QByteArray &p : payloads(cmd))
+        ++asked[p];
+    const QList<int> counts = asked.values();
+    if (asked.size() == distinct && std::all_of(counts.cbegin(), counts.cend(), [tries](int n) { return n <= tries; }))
+        return true;
+    QStringList out;
+    for (auto it = asked.cbegin(); it != asked.cend(); ++it)
+        out << QStringLiteral("%1 x%2").arg(QString::fromLatin1(it.key().left(2).toHex())).arg(it.value());
+    qWarning("%lld of %d requests asked: %s", qlonglong(asked.size()), distinct, qPrintable(out.join(QLatin1String(", "))));
+    return false;
 }
 
 QList<QByteArray> TestProgramPage::payloads(uint8_t cmd) const
@@ -299,7 +305,7 @@ void TestProgramPage::autorefreshonce()
     proc.names[3] = QByteArray("LIVE").leftJustified(kNameLen, ' ');
     proc.exists[3] = true;
     page->on_btn_ref_clicked();
-    QCOMPARE(frames(kCmdProgramName), kPrograms);
+    QVERIFY(eachasked(kCmdProgramName, kPrograms, 3));
     QList<int> expected;
     for (int i = 1; i <= kPrograms; ++i)
         expected << 2 * i;
@@ -323,7 +329,7 @@ void TestProgramPage::autorefreshonce()
     QVERIFY(gdata->curdevice->online);
     proc.requests.clear();
     window->pushButton_7->click();
-    QCOMPARE(frames(kCmdProgramName), kPrograms);
+    QVERIFY(eachasked(kCmdProgramName, kPrograms, 3));
     QVERIFY(boxes.isEmpty());
 }
 
@@ -334,7 +340,7 @@ void TestProgramPage::recall()
     select(35);
     page->ui->btn_loadprogram->click();
     QCOMPARE(payloads(kCmdRecall), QList<QByteArray>{QByteArray(1, char(35))});
-    QCOMPARE(frames(kCmdReadBlock), kBlocks);
+    QVERIFY(eachasked(kCmdReadBlock, kBlocks, 4));
     CDeviceData *d = gdata->curdevice;
     QCOMPARE(d->curprogram, byte(35));
     QCOMPARE(image(d->images[1]).toHex(), pattern(35).toHex());
@@ -465,8 +471,8 @@ void TestProgramPage::deleteandreset()
     boxes.clear();
     QCOMPARE(frames(kCmdReset), 1);
     QVERIFY(!proc.exists[2]);
-    QCOMPARE(frames(kCmdProgramName), kPrograms);
-    QCOMPARE(frames(kCmdReadBlock), kBlocks);
+    QVERIFY(eachasked(kCmdProgramName, kPrograms, 3));
+    QVERIFY(eachasked(kCmdReadBlock, kBlocks, 4));
     QCOMPARE(image(gdata->curdevice->images[1]).toHex(), proc.current.toHex());
     QCOMPARE(progress.mid(0, 4), (QList<int>{1, 45, 55, 56}));
     QCOMPARE(progress.at(2 + kPrograms), 95);
@@ -514,7 +520,7 @@ void TestProgramPage::singlefileroundtrip()
     nextfile = path;
     select(8);
     page->ui->btnloadFromPc->click();
-    QCOMPARE(frames(kCmdWriteBlock), kBlocks);
+    QVERIFY(eachasked(kCmdWriteBlock, kBlocks, 3));
     QVERIFY(proc.exists[8]);
     QCOMPARE(proc.programs[8].toHex(), pattern(3).toHex());
     QCOMPARE(page->ui->progwidget->item(7, 3)->text(), QStringLiteral("PROG 3              "));
@@ -605,7 +611,7 @@ void TestProgramPage::allfileroundtrip()
     nextfile = path;
     page->ui->btnloadcurdata_5->click();
     QVERIFY(boxes.isEmpty());
-    QCOMPARE(frames(kCmdWriteBlock), kBlocks * kUserPrograms);
+    QVERIFY(eachasked(kCmdWriteBlock, kBlocks * kUserPrograms, 4));
     for (int p = 1; p <= kUserPrograms; ++p) {
         QVERIFY(proc.exists[p]);
         QCOMPARE(proc.programs[p].toHex(), pattern(p).toHex());

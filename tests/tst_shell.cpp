@@ -113,7 +113,6 @@ private slots:
 private:
     void makewindow();
     void storeports(const QStringList &names);
-    void useserial(const QString &port);
     // A window on the serial link to line A with its 4-in/8-out processor
     // found and selected.
     void selectonline();
@@ -180,27 +179,11 @@ void TestShell::storeports(const QStringList &names)
         stored->setValue(QStringLiteral("port%1").arg(i), names.at(i));
 }
 
-// Opens `port` as the serial link, as the serial action does.
-void TestShell::useserial(const QString &port)
-{
-    storeports({port});
-    shellfixture::restorenow(window);
-    comdlg->readcomlist();
-    window->actionRS232->trigger();
-    QVERIFY(comctrl().comopened);
-    shellfixture::drainstalereplies();
-    QCOMPARE(gdata->connectmode, byte(kLinkSerial));
-}
-
 void TestShell::selectonline()
 {
     makewindow();
-    useserial(ptyA->slavepath());
-    window->findcomok(0x48, 1);
-    gdata->curmodel = 0x48;
-    gdata->curaddress = 1;
-    gdata->curslot = 0;
-    window->startgui();
+    QVERIFY(shellfixture::openserial(window, ptyA));
+    QVERIFY(shellfixture::selectdevice(window, 0x48, 1));
 }
 
 void TestShell::startuprestore_data()
@@ -793,6 +776,8 @@ void TestShell::editsaroundreload()
 // click on the overview meanwhile is not taken.
 void TestShell::readoutsendsnothingelse()
 {
+    // Channel 2 sounding as read, whatever an earlier test left there.
+    procA1.current[proto::gainoffset(1)] = 0;
     selectonline();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
