@@ -19,9 +19,6 @@ using namespace proto;
 CComCtrl::CComCtrl()
     : comname(QStringLiteral("COM1"))
 {
-    quiettimer.setSingleShot(true);
-    quiettimer.setInterval(kLineQuietMs);
-    connect(&quiettimer, &QTimer::timeout, this, &CComCtrl::linequiet);
     setport(new MySerialPort(this));
 }
 
@@ -45,13 +42,13 @@ void CComCtrl::setport(CPortBase *port)
     if (port) {
         portsignals.append(connect(port, &CPortBase::linkchanged, this, &CComCtrl::resetreplies));
         portsignals.append(connect(port, &CPortBase::linkdropped, this, &CComCtrl::serialdropped));
+        portsignals.append(connect(port, &CPortBase::linequiet, this, &CComCtrl::linequiet));
     }
 }
 
 void CComCtrl::resetreplies()
 {
     assembler.clear();
-    quiettimer.stop();
 }
 
 QString CComCtrl::makesum(const QString &text)
@@ -114,18 +111,14 @@ void CComCtrl::writeframe(const QString &frametext)
 void CComCtrl::dataReceived(QByteArray chunk)
 {
     ready.append(assembler.feed(chunk));
-    // Every chunk restarts the quiet time; a reply still open when it runs
-    // out will not be completed by anything.
-    if (assembler.frameopen())
-        quiettimer.start();
-    else
-        quiettimer.stop();
     dispatchready();
 }
 
+// A reply still open now will not be completed by anything.
 void CComCtrl::linequiet()
 {
-    quiettimer.stop();
+    if (!assembler.frameopen())
+        return;
     ready.append(assembler.giveup());
     dispatchready();
 }
