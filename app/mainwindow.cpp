@@ -541,6 +541,14 @@ void MainWindow::finddevice()
         return;
 #if PROCCTL_HAS_TCP
     if (gdata->connectmode == kLinkTcp) {
+        // A link that dropped is dialled again, as serial discovery opens
+        // its port again; one never opened is left to the link actions.
+        if (!tcpsocketconnected() && tcpdropped && tcpdlg) {
+            setbusy(true);
+            tcpdlg->on_pushButton_ok_clicked();
+            setbusy(false);
+            tcpdropped = !tcpdlg->tcpconnected;
+        }
         if (!tcpsocketconnected()) {
             comshow->setText(QStringLiteral("Can't Find"));
             actionRS232->setChecked(false);
@@ -798,8 +806,9 @@ void MainWindow::connectdevice()
             gdata->gainpageshown = 0;
             showoverview();
             setButtonView(0);
-            loadonlinedata();
-            setslotonline(1);
+            // Online only with the processor's settings read: a failed
+            // read-out has already taken the record offline.
+            setslotonline(loadonlinedata() ? 1 : 0);
         } else {
             senddisconnect();
             setslotonline(0);
@@ -814,9 +823,17 @@ bool MainWindow::loadonlinedata()
     CDeviceData *d = gdata->curdevice;
     comshow->setText(QString::fromUtf8("加载数据..."));
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    // An incomplete image is not the device's data: the record keeps what it held.
-    WaitedRequest wait([this]() { return closing; });
-    const bool complete = blockread::readcurrentsettings(d, wait);
+    // An incomplete image is not the device's data: the record keeps what it
+    // held. A link that drops (or a disconnect reply) takes the record
+    // offline, which ends the read-out at once.
+    WaitedRequest wait([this, d]() { return closing || !d->online; });
+    const bool complete = blockread::readcurrentsettings(d, wait, {}, blockread::kConnectReadout);
+    if (!complete && d->online) {
+        // The processor holds settings this record does not: nothing may be
+        // edited or sent as if they were known.
+        d->online = 0;
+        senddisconnect();
+    }
     delayms(50);
     startgui();
     if (complete)
@@ -926,6 +943,9 @@ void MainWindow::linkdropped()
 {
     for (CDeviceData *d : devicelist())
         d->online = 0;
+#if PROCCTL_HAS_TCP
+    tcpdropped = gdata->connectmode == kLinkTcp;
+#endif
     std::fill(std::begin(gdata->slotonline), std::end(gdata->slotonline), byte(0));
     std::fill(std::begin(gdata->slotfound), std::end(gdata->slotfound), byte(0));
     actionNo_Cone->setChecked(true);

@@ -119,6 +119,7 @@ private:
     int busydepth = 0;
     int startgeneration = 0;   // counts the refreshes started by startgui
     bool closing = false;
+    bool tcpdropped = false;   // the TCP link died under us; discovery dials it again
     QMetaObject::Connection tcpokconnection;
     QMetaObject::Connection comdlgconnection;
 };

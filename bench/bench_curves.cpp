@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "qtbenchmain.h"
+
 namespace {
 
 // An output with every band active (bells and both shelves) and
@@ -60,10 +62,5 @@ BENCHMARK(BM_CurveWidgetPaint)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qtbenchmain(argc, argv);
 }

@@ -16,9 +16,15 @@ bool readimage(CDeviceData *d, int program, const BlockReadTiming &timing, Waite
     // would take them.
     WaitedRequest guarded([&wait, d]() { return wait.stopped() || gdata->curdevice != d; });
     std::fill(std::begin(d->blockreceived), std::end(d->blockreceived), byte(0));
+    int shared = timing.shared;
     for (int b = 0; b < kBlocks; ++b) {
-        const WaitTiming &t = b == 0 ? timing.first : timing.rest;
-        const bool ok = guarded.run(d->blockreceived[b], [program, b]() { sendreadprogramblock(program, b); }, t);
+        WaitTiming t = b == 0 ? timing.first : timing.rest;
+        const int own = t.tries;
+        t.tries += shared;
+        int tries = 0;
+        const bool ok = guarded.run(d->blockreceived[b], [program, b]() { sendreadprogramblock(program, b); }, t,
+                                    [&tries](int attempt) { tries = attempt; });
+        shared -= std::max(0, tries - own);
         if (afterblock && !guarded.stopped())
             afterblock(b);
         if (!ok)

@@ -13,6 +13,9 @@
 struct BlockReadTiming {
     WaitTiming first;   // block 0
     WaitTiming rest;    // blocks 1..25
+    // Re-requests the whole read may make beyond each block's own tries,
+    // spent on whichever blocks go missing.
+    int shared = 0;
 };
 
 namespace blockread {
@@ -20,11 +23,14 @@ namespace blockread {
 // Reading the current settings: the connect read-out, the program page and
 // the read-backs after copy and link.
 constexpr BlockReadTiming kCurrentSettings = {{120, 3500, 3}, {120, 3500, 3}};
+// The read-out after connecting: each block asked once, then up to 11
+// re-requests in all for the blocks that did not come.
+constexpr BlockReadTiming kConnectReadout = {{120, 3500, 1}, {120, 3500, 1}, 11};
 
 // Reads program `program` (0: current settings) of the selected processor
 // into the assembly slot of `d`, which must be the selected record. Stops at
-// the first block that does not arrive in its tries, or when the selection
-// changes. `afterblock` gets each block number once its request is done.
+// the first block that does not arrive in its tries (its own and what is
+// left of the shared ones), or when the selection changes. `afterblock` gets each block number once its request is done.
 bool readimage(CDeviceData *d, int program, const BlockReadTiming &timing, WaitedRequest &wait,
                const std::function<void(int)> &afterblock = {});
 

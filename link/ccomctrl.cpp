@@ -19,9 +19,6 @@ using namespace proto;
 CComCtrl::CComCtrl()
     : comname(QStringLiteral("COM1"))
 {
-    quiettimer.setSingleShot(true);
-    quiettimer.setInterval(kLineQuietMs);
-    connect(&quiettimer, &QTimer::timeout, this, &CComCtrl::linequiet);
     setport(new MySerialPort(this));
 }
 
@@ -45,13 +42,13 @@ void CComCtrl::setport(CPortBase *port)
     if (port) {
         portsignals.append(connect(port, &CPortBase::linkchanged, this, &CComCtrl::resetreplies));
         portsignals.append(connect(port, &CPortBase::linkdropped, this, &CComCtrl::serialdropped));
+        portsignals.append(connect(port, &CPortBase::linequiet, this, &CComCtrl::linequiet));
     }
 }
 
 void CComCtrl::resetreplies()
 {
     assembler.clear();
-    quiettimer.stop();
 }
 
 QString CComCtrl::makesum(const QString &text)
@@ -114,18 +111,14 @@ void CComCtrl::writeframe(const QString &frametext)
 void CComCtrl::dataReceived(QByteArray chunk)
 {
     ready.append(assembler.feed(chunk));
-    // Every chunk restarts the quiet time; a reply still open when it runs
-    // out will not be completed by anything.
-    if (assembler.frameopen())
-        quiettimer.start();
-    else
-        quiettimer.stop();
     dispatchready();
 }
 
+// A reply still open now will not be completed by anything.
 void CComCtrl::linequiet()
 {
-    quiettimer.stop();
+    if (!assembler.frameopen())
+        return;
     ready.append(assembler.giveup());
     dispatchready();
 }
@@ -151,24 +144,34 @@ void CComCtrl::parseframe(const QString &text)
         return text.mid(from, std::clamp(dataend - from, 0, count));
     };
 
+    // A reply whose data is stored or shown is taken only at its exact size:
+    // a length byte that lies, or two replies run together, is not the
+    // processor's state. It is asked for again where that matters.
+    auto exact = [datalen, dataend](int size) { return datalen == size && dataend == 14 + 2 * size; };
+
     if (code == QLatin1String("01")) {
         findanswered = 1;
         const QByteArray b = hexstrtobytes(text.mid(6, 4));
         emit findok(hexbyte(b, 0), hexbyte(b, 1));
     } else if (code == QLatin1String("02")) {
-        emit connectok(field(6, 22));
+        if (exact(kConnectReplySize))
+            emit connectok(field(6, 22));
     } else if (code == QLatin1String("03")) {
         emit connectok(field(6, 8));
     } else if (code == QLatin1String("56")) {
-        emit readlight(field(14, 24));
+        if (exact(kChannelReplySize))
+            emit readlight(field(14, 24));
     } else if (code == QLatin1String("57")) {
-        emit muterevok(field(14, 24));
+        if (exact(kChannelReplySize))
+            emit muterevok(field(14, 24));
     } else if (code == QLatin1String("64")) {
+        if (!exact(kNameEntrySize))
+            return;
         emit readprogramname(field(14, 44));
         emit loadname();
     } else if (code == QLatin1String("61")) {
         // A block is stored only whole; a damaged one is asked for again.
-        if (datalen != 2 + kBlockSize || dataend != 14 + 2 * datalen)
+        if (!exact(kBlockReplySize))
             return;
         const QString d = field(14, 132);
         if (d.mid(2, 2) == QLatin1String("00"))

@@ -11,7 +11,6 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 class CPortBase;
 
@@ -73,9 +72,10 @@ signals:
 
 public slots:
     void dataReceived(QByteArray chunk);
-    // The line has been quiet for kLineQuietMs with a reply still open: it is
-    // given up and the replies behind it are dispatched. Run by a timer; tests
-    // may call it to stand for the quiet time.
+    // The line has been quiet for kLineQuietMs since its last chunk arrived:
+    // a reply still open is given up and the replies behind it dispatched.
+    // The port says so, behind that chunk; tests may call it to stand for
+    // the quiet time.
     void linequiet();
 
 private slots:
@@ -90,7 +90,6 @@ private:
 
     ReplyAssembler assembler;
     QList<QByteArray> ready;   // complete replies not yet dispatched
-    QTimer quiettimer;
     QMetaObject::Connection receivepath;
     QList<QMetaObject::Connection> portsignals;
 };

@@ -1,8 +1,10 @@
 // What the frame layer needs of the port object below it: open and close a
 // named serial port, set up the reader and writer threads, and hand requests
 // to the writer. Chunks received by the reader come back, in the GUI thread,
-// through mycom_dataReceived; linkchanged and linkdropped (GUI thread too)
-// say that the stream starts afresh and that the port died.
+// through mycom_dataReceived, and linequiet says, behind the last of them,
+// that the line has been quiet kLineQuietMs since it arrived; linkchanged and
+// linkdropped (GUI thread too) say that the stream starts afresh and that the
+// port died.
 #pragma once
 
 #include <QByteArray>
@@ -32,6 +34,7 @@ public:
 
 signals:
     void mycom_dataReceived(QByteArray chunk);
+    void linequiet();
     // The port was opened or closed: bytes that follow belong to a new stream.
     void linkchanged();
     // The open port failed on its own (the device is gone); it is closed.

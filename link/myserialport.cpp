@@ -91,10 +91,14 @@ void MySerialPort::createreceivethread()
     receivethread = new ReceiveThread(&comport);
     receivethreadmade = true;
     const quint64 reader = ++readers;
+    // Taken before its reader was deleted: it belongs to a closed link.
     connect(receivethread, &ReceiveThread::dataReceived, this, [this, reader](QByteArray chunk) {
-        // Polled before its reader was deleted: it belongs to a closed link.
         if (reader == readers && receivethread)
             OnReadThreadCom(chunk);
+    });
+    connect(receivethread, &ReceiveThread::linequiet, this, [this, reader] {
+        if (reader == readers && receivethread)
+            emit linequiet();
     });
 }
 
@@ -104,8 +108,7 @@ int MySerialPort::startreceivethread()
         return 2;
     if (!receivethread)
         return 3;
-    if (!receivethread->isRunning())
-        receivethread->start();
+    receivethread->start();
     receivestarted = true;
     return 1;
 }
@@ -136,7 +139,7 @@ void MySerialPort::OnReadThreadCom(QByteArray chunk)
 
 void MySerialPort::deletereceivethread()
 {
-    delete receivethread;   // stops it and waits
+    delete receivethread;   // nothing more is emitted once it is gone
     receivethread = nullptr;
     receivethreadmade = false;
 }

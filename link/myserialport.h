@@ -4,16 +4,17 @@
 // Threads: MySerialPort lives in the GUI thread, where all its operations are
 // called and OnReadThreadCom runs. The QSerialPort lives in the I/O thread of
 // `comport` (SerialDevice) and is touched only there; the TCP socket lives in
-// the I/O thread of the TCP link (net_if). SendThread (the writer) and
-// ReceiveThread (the reader, a 10 ms poll) are threads of their own that
-// hand each write or read to the owning I/O thread and wait for it: writes
-// leave in order, one call each, and deleting a worker waits at most for its
-// current write or poll.
+// the I/O thread of the TCP link (net_if). SendThread (the writer) is a
+// thread of its own, started by a hand-over, that hands each write to the
+// owning I/O thread and waits for it: writes leave in order, one call each.
+// ReceiveThread (the reader) has no thread: the owning I/O thread emits what
+// arrives, when it arrives.
 //
 // Emits mycom_dataReceived (GUI thread) with every non-empty chunk the
-// reader polled; the reader's signal reaches OnReadThreadCom queued, and a
-// chunk a deleted reader polled is dropped. linkchanged follows every open
-// and close, linkdropped a port that failed on its own (already closed).
+// reader took, and linequiet behind them once the line has gone quiet; the
+// reader's signals reach this object queued, and what a deleted reader took
+// is dropped. linkchanged follows every open and close, linkdropped a port
+// that failed on its own (already closed).
 #pragma once
 
 #include "cportbase.h"

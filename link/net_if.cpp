@@ -33,6 +33,7 @@ net_if::net_if(QObject *parent)
             }, Qt::QueuedConnection);
         });
         connect(tcpsocket, &QTcpSocket::errorOccurred, this, &net_if::tcp_error);
+        connect(tcpsocket, &QTcpSocket::readyRead, tcpsocket, [this] { feed.take(tcpsocket); });
     });
 }
 
@@ -108,6 +109,12 @@ QByteArray net_if::readdata()
     return io.call([this] {
         return tcpsocket && tcpsocket->isReadable() ? tcpsocket->readAll() : QByteArray();
     });
+}
+
+void net_if::setsink(LinkFeed::Sink sink)
+{
+    QMutexLocker locker(&iolock);
+    io.call([this, &sink] { feed.setsink(std::move(sink), tcpsocket, io.owner()); });
 }
 
 QAbstractSocket::SocketState net_if::state()

@@ -1,14 +1,17 @@
 // The one TCP link to a processor: a client socket carrying the same byte
 // frames as the serial line, unchanged. The QTcpSocket lives in the link's
 // own I/O thread (LinkIoThread) and is touched only there; connect,
-// disconnect and state (GUI thread), senddata (writer) and readdata (reader)
+// disconnect and state (GUI thread), senddata (writer), readdata and setsink
 // hand their work to it under the link's I/O lock and wait for the result.
+// Received bytes go, in the I/O thread and as they arrive, to the sink the
+// reader set; without one they wait in the socket for readdata.
 // The socket's disconnected and error signals reach the two slots in the GUI
 // thread, which write a debug line. Emits linkchanged (GUI thread) when a
 // connect or disconnect begins a new stream, and linkdropped when the peer
 // or the network ended the connection without being asked to.
 #pragma once
 
+#include "linkfeed.h"
 #include "linkiothread.h"
 
 #include <QAbstractSocket>
@@ -34,6 +37,9 @@ public:
     bool senddata(const char *data, qint64 length);
     // Everything received and not yet read (possibly nothing).
     QByteArray readdata();
+    // Where received bytes go from now on (an empty sink: nowhere). Once
+    // this returns, the old sink is not called any more.
+    void setsink(LinkFeed::Sink sink);
     QAbstractSocket::SocketState state();
     // Requests leave without waiting to be gathered (Nagle's algorithm off).
     bool lowdelay();
@@ -50,6 +56,7 @@ private:
     LinkIoThread io;
     QTcpSocket *tcpsocket = nullptr;   // child of io's owner; touched only in io
     bool closeasked = false;           // touched only in io
+    LinkFeed feed;                     // touched only in io
     QMutex iolock;
 };
 

@@ -110,6 +110,13 @@ constexpr int kGeqBypassBit = 0x8000;    // bit 15 of a graphic-EQ word
 constexpr uint8_t kPeqBypassBit = 0x80;  // bit 7 of a band's type byte
 constexpr int kPeqTypePhase = 5;         // band whose gain word holds its value
 
+// Data sizes of the replies whose data is stored or shown: connect (lock
+// state, running program among seven bytes), meters and mute read-back (one
+// byte per channel), a program block (program, block, 64 bytes).
+constexpr int kConnectReplySize = 7;
+constexpr int kChannelReplySize = 12;
+constexpr int kBlockReplySize = 2 + kBlockSize;
+
 // Program-name entry: number, exists, 20 name bytes.
 constexpr int kNameEntrySize = 22;
 constexpr int kNameEntries = 45;

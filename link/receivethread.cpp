@@ -16,27 +16,42 @@ ReceiveThread::ReceiveThread(SerialDevice *serialdevice)
 
 ReceiveThread::~ReceiveThread()
 {
-    stopflag.store(true);
-    wait();
+    if (!running)
+        return;
+    serialdevice->setsink({});
+#if PROCCTL_HAS_TCP
+    if (tcp)
+        tcp->setsink({});
+#endif
 }
 
-void ReceiveThread::run()
+// Called in the link's I/O thread.
+LinkFeed::Sink ReceiveThread::sinkfor(int mode)
 {
-    while (!stopflag.load()) {
-        msleep(kPollMs);
-        switch (linkmode()) {
-        case kLinkSerial:
-            emit dataReceived(serialdevice->readall());
-            break;
-        case kLinkTcp:
-#if PROCCTL_HAS_TCP
-            if (net_if *link = tcplink())
-                emit dataReceived(link->readdata());
-#endif
-            break;
-        default:
-            break;
-        }
+    return {[this, mode](const QByteArray &chunk) {
+                if (linkmode() == mode)
+                    emit dataReceived(chunk);
+            },
+            [this, mode] {
+                if (linkmode() == mode)
+                    emit linequiet();
+            }};
+}
+
+void ReceiveThread::start()
+{
+    if (!running) {
+        serialdevice->setsink(sinkfor(kLinkSerial));
+        running = true;
     }
-    stopflag.store(false);
+#if PROCCTL_HAS_TCP
+    net_if *link = tcplink();
+    if (link != tcp) {
+        if (tcp)
+            tcp->setsink({});
+        tcp = link;
+        if (tcp)
+            tcp->setsink(sinkfor(kLinkTcp));
+    }
+#endif
 }

@@ -1,33 +1,42 @@
-// The reader. Every 10 ms it takes what the link in use has received (the
-// serial port through its I/O thread, or the TCP link) and emits it as one
-// chunk, possibly empty, through dataReceived; the signal crosses to the GUI
-// thread queued. Runs from startreceivethread until it is deleted.
+// The reader. While started, each chunk the link in use receives is emitted
+// through dataReceived from inside that link's I/O thread (the serial port's
+// or the TCP link's) as the port or socket signals it, and linequiet follows
+// once the line has been quiet kLineQuietMs after a chunk. Both cross to the
+// GUI thread queued, in the order they were emitted. It has no thread or
+// timer of its own: nothing runs while nothing arrives. Made, started and
+// deleted in the GUI thread; once deleted it emits nothing more.
 #pragma once
 
-#include <QByteArray>
-#include <QThread>
+#include "linkfeed.h"
 
-#include <atomic>
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
 
 class SerialDevice;
+class net_if;
 
-class ReceiveThread : public QThread
+class ReceiveThread : public QObject
 {
     Q_OBJECT
 public:
     explicit ReceiveThread(SerialDevice *serialdevice);
-    // Stops within one poll and waits.
     ~ReceiveThread() override;
 
-    static constexpr int kPollMs = 10;
+    // Takes the serial port's bytes and the TCP link's; each is handed on
+    // only while its link mode is the one in use. Starting again picks up a
+    // TCP link made since.
+    void start();
+    bool isRunning() const { return running; }
 
 signals:
     void dataReceived(QByteArray chunk);
-
-protected:
-    void run() override;
+    void linequiet();
 
 private:
+    LinkFeed::Sink sinkfor(int mode);
+
     SerialDevice *serialdevice;
-    std::atomic<bool> stopflag{false};
+    bool running = false;
+    QPointer<net_if> tcp;   // stays null in the builds without a TCP/IP link
 };

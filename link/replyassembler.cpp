@@ -15,15 +15,15 @@ static bool tailat(const QByteArray &b, int at)
 QList<QByteArray> ReplyAssembler::feed(const QByteArray &chunk)
 {
     pending.append(chunk);
-    return drain();
+    return drain(false);
 }
 
 QList<QByteArray> ReplyAssembler::giveup()
 {
-    QList<QByteArray> frames = drain();
+    QList<QByteArray> frames = drain(true);
     while (frameopen()) {
         pending.remove(0, kHead.size());
-        frames.append(drain());
+        frames.append(drain(true));
     }
     return frames;
 }
@@ -33,12 +33,12 @@ bool ReplyAssembler::frameopen() const
     return pending.startsWith(kHead);
 }
 
-QList<QByteArray> ReplyAssembler::drain()
+QList<QByteArray> ReplyAssembler::drain(bool quiet)
 {
     QList<QByteArray> frames;
     for (;;) {
         QByteArray frame;
-        const Step s = next(frame);
+        const Step s = next(frame, quiet);
         if (s == Step::Frame)
             frames.append(frame);
         else if (s == Step::Wait)
@@ -47,7 +47,7 @@ QList<QByteArray> ReplyAssembler::drain()
     return frames;
 }
 
-ReplyAssembler::Step ReplyAssembler::next(QByteArray &frame)
+ReplyAssembler::Step ReplyAssembler::next(QByteArray &frame, bool quiet)
 {
     const int head = int(pending.indexOf(kHead));
     if (head < 0) {
@@ -62,25 +62,77 @@ ReplyAssembler::Step ReplyAssembler::next(QByteArray &frame)
     }
     if (head > 0)
         pending.remove(0, head);
-    if (pending.size() <= kPosLen)
-        return Step::Wait;
 
-    const int datalen = static_cast<unsigned char>(pending.at(kPosLen));
-    const int plain = kPosData + datalen;   // trailer right after the data
-    auto take = [&](int end) {
-        frame = pending.left(end);
-        pending.remove(0, end);
-        return Step::Frame;
-    };
-    if (tailat(pending, plain))
-        return take(plain + 3);
+    int end = 0;
+    Fit f = fit(0, end);
+    if (f == Fit::Whole) {
+        const Inner in = inner(end, quiet);
+        if (in == Inner::Unknown)
+            return Step::Wait;
+        if (in == Inner::Merged)
+            f = Fit::Broken;
+    }
+    if (f == Fit::Short)
+        return Step::Wait;
+    if (f == Fit::Broken) {
+        // The length byte lies, a byte was lost or added, or two replies run
+        // together: the frame cannot be read.
+        pending.remove(0, kHead.size());
+        return Step::Dropped;
+    }
+    frame = pending.left(end);
+    pending.remove(0, end);
+    return Step::Frame;
+}
+
+// A frame is whole only with its trailer right after its announced data, or
+// one byte later when that byte is the frame's checksum.
+ReplyAssembler::Fit ReplyAssembler::fit(int at, int &end) const
+{
+    if (pending.size() <= at + kPosLen)
+        return Fit::Short;
+    const int datalen = static_cast<unsigned char>(pending.at(at + kPosLen));
+    const int plain = at + kPosData + datalen;
+    if (tailat(pending, plain)) {
+        end = plain + 3;
+        return Fit::Whole;
+    }
     if (pending.size() < plain + 3)
-        return Step::Wait;
-    if (tailat(pending, plain + 1))
-        return take(plain + 4);
+        return Fit::Short;
+    if (static_cast<unsigned char>(pending.at(plain)) != checksum(at, datalen))
+        return Fit::Broken;
     if (pending.size() < plain + 4)
-        return Step::Wait;
-    // The length byte lies, or a byte was lost: the frame cannot be read.
-    pending.remove(0, kHead.size());
-    return Step::Dropped;
+        return Fit::Short;
+    if (!tailat(pending, plain + 1))
+        return Fit::Broken;
+    end = plain + 4;
+    return Fit::Whole;
+}
+
+// A reply cut short, with the next reply sent right behind it, can look
+// whole: its announced end lands on a trailer of the next one (its own, or
+// 11 22 33 inside its data). The next reply's header then stands inside, and
+// from there a whole reply runs to or past this trailer. Real data holding
+// such a header is told apart once the bytes behind it are in (or the line
+// has gone quiet).
+ReplyAssembler::Inner ReplyAssembler::inner(int end, bool quiet) const
+{
+    for (int at = int(pending.indexOf(kHead, kHead.size())); at >= 0 && at < end - 3;
+         at = int(pending.indexOf(kHead, at + 1))) {
+        int innerend = 0;
+        const Fit f = fit(at, innerend);
+        if (f == Fit::Whole && innerend >= end)
+            return Inner::Merged;
+        if (f == Fit::Short && !quiet)
+            return Inner::Unknown;
+    }
+    return Inner::Clean;
+}
+
+unsigned char ReplyAssembler::checksum(int at, int datalen) const
+{
+    unsigned sum = 0;
+    for (int i = at + kPosId; i < at + kPosData + datalen; ++i)   // the model is not summed
+        sum += static_cast<unsigned char>(pending.at(i));
+    return static_cast<unsigned char>(sum & kChecksumMask);
 }

@@ -1,9 +1,11 @@
 // Cuts a stream of received bytes into reply frames. A frame opens at the
 // header 44 55 66 and is whole only when the trailer 11 22 33 stands right
-// after the data its length byte announces (or after one checksum byte
-// there); anything else is a damaged frame: its header is dropped and the
-// stream is searched again from the byte behind it, so a reply that follows
-// inside it is still found. Garbage before a header is dropped.
+// after the data its length byte announces (or after one byte there that is
+// the frame's checksum); anything else is a damaged frame: its header is
+// dropped and the stream is searched again from the byte behind it, so a
+// reply that follows inside it is still found. So is a frame from inside
+// which a whole reply runs to or past its trailer (a cut-short reply run
+// together with the next one). Garbage before a header is dropped.
 #pragma once
 
 #include <QByteArray>
@@ -24,7 +26,12 @@ public:
 
 private:
     enum class Step { Frame, Wait, Dropped };
-    Step next(QByteArray &frame);
-    QList<QByteArray> drain();
+    enum class Fit { Whole, Short, Broken };
+    enum class Inner { Clean, Merged, Unknown };
+    Step next(QByteArray &frame, bool quiet);
+    Fit fit(int at, int &end) const;
+    Inner inner(int end, bool quiet) const;
+    unsigned char checksum(int at, int datalen) const;
+    QList<QByteArray> drain(bool quiet);
     QByteArray pending;
 };

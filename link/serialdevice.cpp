@@ -51,6 +51,8 @@ bool SerialDevice::open(const QString &name)
         delete port;
         port = new QSerialPort(name, io.owner());
         watch(port, gen);
+        QSerialPort *p = port;
+        QObject::connect(p, &QSerialPort::readyRead, p, [this, p] { feed.take(p); });
         return port->open(QIODevice::ReadWrite);
     });
     opened.store(ok);
@@ -90,8 +92,8 @@ void SerialDevice::close()
 void SerialDevice::applysettings(int baudrate, int databits, int parity, int stopbits, int flow,
                                  int timeoutms)
 {
-    // QSerialPort reads without blocking and has no read time-out; the reader
-    // polls what has arrived every 10 ms, so the time-out has nothing to set.
+    // QSerialPort reads without blocking and has no read time-out; received
+    // bytes are handed on as the port signals them, so it has nothing to set.
     Q_UNUSED(timeoutms);
     io.call([=] {
         if (!port || !port->isOpen())
@@ -135,4 +137,9 @@ QByteArray SerialDevice::readall()
             return QByteArray();
         return port->readAll();
     });
+}
+
+void SerialDevice::setsink(LinkFeed::Sink sink)
+{
+    io.call([this, &sink] { feed.setsink(std::move(sink), port, io.owner()); });
 }

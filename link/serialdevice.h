@@ -1,11 +1,13 @@
 // The serial port as the worker threads and the GUI thread use it. It owns a
 // QSerialPort that lives in its own I/O thread (LinkIoThread) and is touched
 // only there; every operation below is handed to that thread and awaited, so
-// each may be called from any thread. Emits nothing: received bytes wait in
-// the port until the reader polls them with readall(). A read or write error
-// or a hang-up closes the port in its thread and calls the drop handler.
+// each may be called from any thread. Received bytes go, in the I/O thread
+// and as they arrive, to the sink the reader set (setsink); without one they
+// wait in the port. A read or write error or a hang-up closes the port in
+// its thread and calls the drop handler.
 #pragma once
 
+#include "linkfeed.h"
 #include "linkiothread.h"
 
 #include <QByteArray>
@@ -40,6 +42,9 @@ public:
     qint64 write(const QByteArray &bytes);
     // Everything received and not yet read; empty when nothing (or closed).
     QByteArray readall();
+    // Where received bytes go from now on (an empty sink: nowhere). Once
+    // this returns, the old sink is not called any more.
+    void setsink(LinkFeed::Sink sink);
 
     // Test seam: called in the I/O thread with the bytes of every write call
     // made on the open port. Set it before the link is used.
@@ -58,6 +63,7 @@ private:
 
     LinkIoThread io;
     QSerialPort *port = nullptr;   // child of io's owner; touched only in io
+    LinkFeed feed;                 // touched only in io
     std::atomic<bool> opened{false};
     std::atomic<int> opens{0};
     WriteTap writetap;

@@ -1,10 +1,14 @@
 #include "memoryport.h"
 
 #include "emu/emuline.h"
+#include "protocol.h"
 
 MemoryPort::MemoryPort(EmuLine *l)
     : line(l)
 {
+    quiet.setSingleShot(true);
+    quiet.setInterval(proto::kLineQuietMs);
+    connect(&quiet, &QTimer::timeout, this, &CPortBase::linequiet);
     if (line)
         connect(line, &EmuLine::send, this, &MemoryPort::inject);
 }
@@ -38,4 +42,10 @@ void MemoryPort::setframe(const QByteArray &bytes)
     ++writecalls;
     if (line)
         line->receive(bytes);
+}
+
+void MemoryPort::inject(const QByteArray &chunk)
+{
+    quiet.start();
+    emit mycom_dataReceived(chunk);
 }

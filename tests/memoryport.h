@@ -6,6 +6,7 @@
 #include "cportbase.h"
 
 #include <QList>
+#include <QTimer>
 
 class EmuLine;
 
@@ -33,8 +34,9 @@ public:
     void queuebytes(const QByteArray &bytes) override;
     void setframe(const QByteArray &bytes) override;
 
-    // Delivers a chunk as if the reader had received it.
-    void inject(const QByteArray &chunk) { emit mycom_dataReceived(chunk); }
+    // Delivers a chunk as if the reader had received it; the line counts as
+    // quiet kLineQuietMs after the last one.
+    void inject(const QByteArray &chunk);
 
     QList<Request> requests;
     int writecalls = 0;
@@ -44,4 +46,5 @@ public:
 
 private:
     EmuLine *line;
+    QTimer quiet;
 };

@@ -19,6 +19,9 @@ private slots:
     void everysplitpoint();
     void garbageanddamage_data();
     void garbageanddamage();
+    void damagenevertaken_data();
+    void damagenevertaken();
+    void cutshortthenanother();
     void reentrantchunk();
     void quietlinegivesup_data();
     void quietlinegivesup();
@@ -89,18 +92,22 @@ void TestReplies::dispatch_data()
     for (uint8_t ack : {0x50, 0x51, 0x30, 0x20, 0x21, 0x22, 0x23, 0x52, 0x53, 0x7f})
         QTest::newRow(qPrintable(QStringLiteral("no signal for %1").arg(ack, 2, 16)))
             << rep(ack, QByteArray::fromHex("10")) << QStringList{};
-    // Short replies hand on their own data bytes, never checksum or trailer.
-    QTest::newRow("short meters reply gives only its data")
-        << rep(0x56, QByteArray::fromHex("0102")) << QStringList{"readlight(0102)"};
-    QTest::newRow("short mute read-back gives only its data")
-        << rep(0x57, QByteArray::fromHex("010100")) << QStringList{"muterevok(010100)"};
-    QTest::newRow("short mute read-back with a checksum byte")
-        << rep(0x57, QByteArray::fromHex("010100"), true) << QStringList{"muterevok(010100)"};
-    QTest::newRow("short program name gives only its data")
-        << rep(0x64, QByteArray::fromHex("0501") + "AB")
-        << QStringList{"readprogramname(05014142)", "loadname"};
-    QTest::newRow("short connect reply gives only its data")
-        << rep(0x02, QByteArray::fromHex("0001")) << QStringList{"connectok(480102020001)"};
+    // A reply whose data is stored or shown is taken only at its exact size.
+    QTest::newRow("short meters reply is dropped")
+        << rep(0x56, QByteArray::fromHex("0102")) << QStringList{};
+    QTest::newRow("short mute read-back is dropped")
+        << rep(0x57, QByteArray::fromHex("010100")) << QStringList{};
+    QTest::newRow("short mute read-back with a checksum byte is dropped")
+        << rep(0x57, QByteArray::fromHex("010100"), true) << QStringList{};
+    QTest::newRow("short program name is dropped")
+        << rep(0x64, QByteArray::fromHex("0501") + "AB") << QStringList{};
+    QTest::newRow("short connect reply is dropped")
+        << rep(0x02, QByteArray::fromHex("0001")) << QStringList{};
+    QTest::newRow("long meters reply is dropped")
+        << rep(0x56, QByteArray(13, '\1')) << QStringList{};
+    QByteArray badsum = rep(0x56, levels, true);
+    badsum[badsum.size() - 4] = char(badsum.at(badsum.size() - 4) ^ 1);
+    QTest::newRow("a byte before the trailer that is not the checksum") << badsum << QStringList{};
     QTest::newRow("block written, no data") << rep(0x60, {}, true)
                                             << QStringList{"writeok()", "loadwritecurprogram1to25isokflag"};
     QTest::newRow("reply with a checksum byte")
@@ -144,6 +151,8 @@ static QStringList expectedlog(const QList<QByteArray> &replies)
     ReplyRecorder r(comctrl());
     for (const QByteArray &reply : replies)
         f.port.inject(reply);
+    // Data that holds a reply header is taken once the line is quiet.
+    comctrl().linequiet();
     return r.log;
 }
 
@@ -240,6 +249,98 @@ void TestReplies::garbageanddamage()
     for (int i = 1; i < stream.size(); ++i)
         cuts.append(i);
     QCOMPARE(feedchunks(stream, cuts), emitted);
+}
+
+// The replies whose data is stored or shown, as the processor sends them.
+static QList<QByteArray> storedreplies()
+{
+    return {
+        rep(0x61, blockdata(7, false)),
+        rep(0x61, blockdata(0, true)),
+        rep(0x02, QByteArray::fromHex("00020000000900")),
+        rep(0x56, QByteArray::fromHex("00112233445566778899aabb")),
+        rep(0x57, QByteArray::fromHex("000100010001000100010001")),
+        rep(0x64, QByteArray::fromHex("0701") + QByteArray("CHURCH HALL 2       ")),
+    };
+}
+
+// A damaged reply, then a good one: the damaged one is either dropped or
+// dispatched exactly as sent; the good one behind it always arrives.
+void TestReplies::damagenevertaken_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArray>("damaged");
+    const char *const kinds[] = {"block 7", "block 0 with a trailer inside", "connect", "meters", "mute read-back",
+                                 "program name"};
+    const QList<QByteArray> replies = storedreplies();
+    for (int k = 0; k < replies.size(); ++k) {
+        const QByteArray &r = replies.at(k);
+        const int datalen = uint8_t(r.at(proto::kPosLen));
+        for (int at = proto::kPosData; at <= proto::kPosData + datalen; ++at) {
+            for (char extra : {'\x00', '\x5a', '\x11', '\x44'}) {
+                QByteArray d = r;
+                d.insert(at, extra);
+                QTest::addRow("%s: byte %02x inserted at %d", kinds[k], uint8_t(extra), at) << r << d;
+            }
+        }
+        for (int delta : {-1, 1}) {
+            QByteArray d = r;
+            d[proto::kPosLen] = char(datalen + delta);
+            QTest::addRow("%s: length one too %s", kinds[k], delta < 0 ? "short" : "long") << r << d;
+        }
+    }
+}
+
+void TestReplies::damagenevertaken()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QByteArray, damaged);
+    const QByteArray good = rep(0x13, QByteArray::fromHex("05"));
+    const QStringList sent = expectedlog({reply});
+    for (bool bytewise : {false, true}) {
+        LinkFixture f;
+        ReplyRecorder r(comctrl());
+        const QByteArray stream = damaged + good;
+        if (bytewise) {
+            for (char c : stream)
+                f.port.inject(QByteArray(1, c));
+        } else {
+            f.port.inject(stream);
+        }
+        comctrl().linequiet();
+        QStringList log = r.log;
+        QVERIFY2(!log.isEmpty() && log.takeLast() == QStringLiteral("logreturn"), qPrintable(r.log.join(' ')));
+        QVERIFY2(log.isEmpty() || log == sent, qPrintable(log.join(' ')));
+    }
+}
+
+// A reply cut short at every point and the next reply sent right behind it,
+// with no quiet time between: the cut one is never dispatched, the next one
+// always is.
+void TestReplies::cutshortthenanother()
+{
+    QList<QByteArray> replies = storedreplies();
+    replies << rep(0x03, {}) << rep(0x13, QByteArray::fromHex("05")) << rep(0x60, QByteArray::fromHex("0003"))
+            << rep(0x56, QByteArray(12, '\x07'), true);
+    int cases = 0;
+    for (const QByteArray &cut : std::as_const(replies)) {
+        for (const QByteArray &next : std::as_const(replies)) {
+            const QStringList expected = expectedlog({next});
+            for (int at = 1; at < cut.size(); ++at) {
+                LinkFixture f;
+                ReplyRecorder r(comctrl());
+                f.port.inject(cut.left(at) + next);
+                comctrl().linequiet();
+                QVERIFY2(r.log == expected, qPrintable(QStringLiteral("%1 cut at %2, then %3: %4")
+                                                           .arg(QString::fromLatin1(cut.toHex()))
+                                                           .arg(at)
+                                                           .arg(QString::fromLatin1(next.toHex()))
+                                                           .arg(r.log.join(' '))));
+                ++cases;
+            }
+        }
+    }
+    QVERIFY(cases > 1000);
 }
 
 // A receiver that waits (and so takes the next chunk) while a reply is being

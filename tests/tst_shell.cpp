@@ -382,8 +382,8 @@ void TestShell::connectandread()
     QCOMPARE(window->comshow->text(), QString::fromUtf8("脱机"));
 }
 
-// Blocks still missing after the re-requests: the user is told, and the
-// record keeps the data it had.
+// Blocks still missing after the re-requests: the user is told, the record
+// keeps the data it had, and the device is not online.
 void TestShell::incompletereadisnotshown()
 {
     selectonline();
@@ -394,7 +394,8 @@ void TestShell::incompletereadisnotshown()
     QCOMPARE(boxes, QStringList{QString::fromUtf8("请再试一次")});
     QVERIFY(d->images[1] == before);
     QCOMPARE(d->name, QStringLiteral("PC Init Data"));
-    QCOMPARE(d->online, byte(1));
+    QCOMPARE(d->online, byte(0));
+    QCOMPARE(gdata->slotonline[0], byte(0));
 }
 
 void TestShell::connecttimeoutdisconnects()

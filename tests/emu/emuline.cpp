@@ -136,11 +136,17 @@ void EmuLine::resetFaults()
     setTruncate(0);
     inject = false;
     losebytes.clear();
+    insertbytes.clear();
 }
 
 void EmuLine::loseByteInBlock(int block, int at)
 {
     losebytes[block] = std::clamp(at, 0, kBlockSize + 1);
+}
+
+void EmuLine::insertByteInBlock(int block, int at, char value)
+{
+    insertbytes[block] = {std::clamp(at, 0, kBlockSize + 2), value};
 }
 
 void EmuLine::sendRaw(const QByteArray &bytes)
@@ -228,6 +234,11 @@ void EmuLine::produce(QByteArray r)
         if (lose != losebytes.end()) {
             r.remove(kPosData + lose.value(), 1);
             losebytes.erase(lose);
+        }
+        auto insert = insertbytes.find(uint8_t(r[kPosData + 1]));
+        if (insert != insertbytes.end()) {
+            r.insert(kPosData + insert.value().first, insert.value().second);
+            insertbytes.erase(insert);
         }
     }
     if (cmd == kCmdWriteBlock && r.size() > kPosData + 1) {

@@ -65,6 +65,9 @@ public:
     // Link faults: lose one data byte (at `at`, 0..65) of the next 0x61
     // reply for this block; put raw bytes on the wire as one write.
     void loseByteInBlock(int block, int at = 20);
+    // Add one byte `value` in front of data byte `at` (0..66) of the next 0x61
+    // reply for this block: line noise that the length byte does not count.
+    void insertByteInBlock(int block, int at = 20, char value = '\x5a');
     void sendRaw(const QByteArray &bytes);
 
     // Writes queued or held back, not yet emitted (0 when the line is quiet).
@@ -116,5 +119,6 @@ private:
     int truncate = 0;
     bool inject = false;
     QHash<int, int> losebytes;   // block -> data byte to lose
+    QHash<int, QPair<int, char>> insertbytes;   // block -> where, what
     QHash<uint8_t, int> delaykinds;
 };

@@ -1,0 +1,281 @@
+// The read-out after connecting, end to end in the main window against an
+// emulated processor behind a pseudo-terminal (and a loopback server): a
+// damaged block is asked for again and stored as sent, a read-out that fails
+// leaves the device offline with the record and pages as they were, blocks
+// dropped several times still complete it, a link that drops ends it at
+// once; a TCP link that dropped is dialled again by discovery; and a reply
+// whose chunks the GUI thread takes late is not given up. Settings live in a
+// temporary folder; only 127.0.0.1 is ever dialled.
+#include "appglobals.h"
+#include "ccomctrl.h"
+#include "cglobaldata.h"
+#include "commands.h"
+#include "dialogcom.h"
+#include "emu/emuline.h"
+#include "emu/emuprocessor.h"
+#include "forsettcpip.h"
+#include "linkmode.h"
+#include "linksettings.h"
+#include "mainwindow.h"
+#include "msgbox.h"
+#include "net_if.h"
+#include "ptyline.h"
+#include "shellfixture.h"
+#include "tcpline.h"
+#include "tempsettings.h"
+
+#include <QElapsedTimer>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QSlider>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+
+using namespace proto;
+
+class TestReadout : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void damagedblockaskedagain_data();
+    void damagedblockaskedagain();
+    void failedreadoutstaysoffline();
+    void linkdropendsreadout();
+    void discoveryredialsdroppedtcp();
+    void busyguithreadkeepsreply();
+
+private:
+    // Opens the pseudo-terminal as the serial link, lists the processor and
+    // selects it.
+    void selectserial();
+    QByteArray workingimage(const CDeviceData *d) const
+    {
+        return QByteArray(reinterpret_cast<const char *>(d->images[1].data()), kImageSize);
+    }
+    int blockrequests(int block) const
+    {
+        int n = 0;
+        for (const QByteArray &r : processor.requests)
+            n += uint8_t(r.at(kPosCmd)) == kCmdReadBlock && uint8_t(r.at(kPosData + 1)) == block ? 1 : 0;
+        return n;
+    }
+    QList<int> gainsliders() const
+    {
+        QList<int> values;
+        for (QSlider *s : gdata->wingain->widget()->findChildren<QSlider *>())
+            values << s->value();
+        return values;
+    }
+
+    std::unique_ptr<TempSettings> settings;
+    MainWindow *window = nullptr;
+    EmuLine line;
+    EmuProcessor processor{0x48, 1};
+    std::unique_ptr<PtyLine> pty;
+    QStringList boxes;
+};
+
+void TestReadout::initTestCase()
+{
+    shellfixture::usefastclock();
+    line.addProcessor(&processor);
+}
+
+void TestReadout::init()
+{
+    settings = std::make_unique<TempSettings>();
+    processor.requests.clear();
+    line.resetFaults();
+    // Settings no other processor holds: a record showing them was read.
+    for (int i = 0; i < kImageSize; ++i)
+        processor.current[i] = char((i * 7 + 3) & 0x7F);
+    boxes.clear();
+    msgbox::sethandler([this](const msgbox::Shown &b) {
+        boxes << b.text;
+        return QMessageBox::Ok;
+    });
+}
+
+void TestReadout::cleanup()
+{
+    shellfixture::teardown(window);
+    msgbox::sethandler(nullptr);
+    pty.reset();
+    settings.reset();
+}
+
+void TestReadout::selectserial()
+{
+    pty = std::make_unique<PtyLine>(&line);
+    QVERIFY(pty->isvalid());
+    window = shellfixture::makewindow();
+    linksettings::openkey(linksettings::kSerialKey)->setValue(QStringLiteral("pty0"), pty->slavepath());
+    shellfixture::restorenow(window);
+    comdlg->readcomlist();
+    window->actionRS232->trigger();
+    QVERIFY(comctrl().comopened);
+    shellfixture::drainstalereplies();
+    window->findcomok(0x48, 1);
+    gdata->curmodel = 0x48;
+    gdata->curaddress = 1;
+    gdata->curslot = 0;
+    window->startgui();
+}
+
+void TestReadout::damagedblockaskedagain_data()
+{
+    QTest::addColumn<int>("block");
+    QTest::addColumn<int>("inserted");   // data byte a byte is added in front of; -1 none
+    QTest::addColumn<int>("drops");
+    QTest::newRow("block 7 with a byte inserted") << 7 << 20 << 0;
+    QTest::newRow("block 0 with a byte inserted before its last byte") << 0 << 65 << 0;
+    QTest::newRow("block 25 with a byte inserted after its number") << 25 << 2 << 0;
+    QTest::newRow("block 7 dropped five times") << 7 << -1 << 5;
+    QTest::newRow("block 0 dropped five times") << 0 << -1 << 5;
+}
+
+// The block is asked for again until it comes whole; what is stored is what
+// the processor holds.
+void TestReadout::damagedblockaskedagain()
+{
+    QFETCH(int, block);
+    QFETCH(int, inserted);
+    QFETCH(int, drops);
+    selectserial();
+    CDeviceData *d = gdata->curdevice;
+    if (inserted >= 0)
+        line.insertByteInBlock(block, inserted);
+    if (drops > 0)
+        line.dropBlock(block, drops);
+
+    window->connectdevice();
+
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(' ')));
+    QCOMPARE(d->online, byte(1));
+    QCOMPARE(gdata->slotonline[0], byte(1));
+    QCOMPARE(d->name, QStringLiteral("Online Data"));
+    QCOMPARE(workingimage(d).toHex(), processor.current.toHex());
+    QVERIFY(blockrequests(block) >= 1 + std::max(drops, inserted >= 0 ? 1 : 0));
+    QCOMPARE(window->comshow->text(), QString::fromUtf8("在线..."));
+}
+
+// A block that never comes: the user is told, the device stays offline, the
+// record and the pages keep what they showed, and an edit sends nothing.
+void TestReadout::failedreadoutstaysoffline()
+{
+    selectserial();
+    CDeviceData *d = gdata->curdevice;
+    const programimage before = d->images[1];
+    const int gain4 = d->gains[4].gain;
+    const QList<int> sliders = gainsliders();
+    QVERIFY(!sliders.isEmpty());
+    line.dropBlock(9, 100);
+
+    window->connectdevice();
+
+    QCOMPARE(boxes, QStringList{QString::fromUtf8("请再试一次")});
+    QCOMPARE(d->online, byte(0));
+    QCOMPARE(gdata->slotonline[0], byte(0));
+    QVERIFY(d->images[1] == before);
+    QCOMPARE(d->gains[4].gain, gain4);
+    QCOMPARE(gainsliders(), sliders);
+    QVERIFY(window->comshow->text() != QString::fromUtf8("在线..."));
+    QVERIFY(!window->busy());
+
+    // The processor is told, and nothing is edited on it as if known.
+    QTRY_VERIFY_WITH_TIMEOUT(!processor.connected, 5000);
+    const qsizetype sent = processor.requests.size();
+    sendgain(4);
+    QTest::qWait(300);
+    for (qsizetype i = sent; i < processor.requests.size(); ++i)
+        QVERIFY(uint8_t(processor.requests.at(i).at(kPosCmd)) != kCmdGain);
+}
+
+// The adapter is pulled while block 9 is awaited: the read-out ends at once
+// with its box, well before one block's wait would have run out.
+void TestReadout::linkdropendsreadout()
+{
+    selectserial();
+    CDeviceData *d = gdata->curdevice;
+    line.dropBlock(9, 100);
+    QElapsedTimer sincedrop;
+    auto c = connect(&comctrl(), &CComCtrl::loadcurprogramdata, this, [&](const QString &data) {
+        if (data.mid(2, 2) == QLatin1String("08") && !sincedrop.isValid()) {
+            sincedrop.start();
+            QTimer::singleShot(0, this, [this] { pty->hangup(); });
+        }
+    });
+    window->connectdevice();
+    disconnect(c);
+
+    QVERIFY(sincedrop.isValid());
+    // One block's wait is 3.6 s; a loaded machine needs far less to see the drop.
+    QVERIFY2(sincedrop.elapsed() < 3000, qPrintable(QString::number(sincedrop.elapsed())));
+    QCOMPARE(boxes, QStringList{QString::fromUtf8("请再试一次")});
+    QCOMPARE(d->online, byte(0));
+    QCOMPARE(gdata->slotonline[0], byte(0));
+    QVERIFY(!window->busy());
+}
+
+// The TCP peer went away; the next discovery dials the stored address again
+// and finds the processor, as serial discovery opens its port again.
+void TestReadout::discoveryredialsdroppedtcp()
+{
+    TcpLine server(&line);
+    QVERIFY(server.listen());
+    {
+        auto key = linksettings::openkey(linksettings::kTcpKey);
+        key->setValue(QLatin1String(linksettings::kTcpFlag), QStringLiteral("TCP"));
+        key->setValue(QLatin1String(linksettings::kIp), QStringLiteral("127.0.0.1"));
+        key->setValue(QLatin1String(linksettings::kPort), int(server.port()));
+    }
+    window = shellfixture::makewindow();
+    window->readTCPsetting();
+    QCOMPARE(gdata->connectmode, byte(kLinkTcp));
+    window->finddevice();
+    QCOMPARE(gdata->slotfound[0], byte(1));
+    gdata->curmodel = 0x48;
+    gdata->curaddress = 1;
+    gdata->curslot = 0;
+    window->startgui();
+    window->connectdevice();
+    CDeviceData *d = gdata->curdevice;
+    QCOMPARE(d->online, byte(1));
+
+    server.dropclient();
+    QTRY_COMPARE_WITH_TIMEOUT(d->online, byte(0), 5000);
+    QCOMPARE(gdata->slotfound[0], byte(0));
+    const int accepted = server.accepted;
+
+    window->finddevice();
+    QCOMPARE(gdata->slotfound[0], byte(1));
+    QVERIFY(server.accepted > accepted);
+    QVERIFY(window->comshow->text() != QStringLiteral("Can't Find"));
+    QVERIFY(window->actionTCPIP->isChecked());
+    window->connectdevice();
+    QCOMPARE(d->online, byte(1));
+    QCOMPARE(workingimage(d).toHex(), processor.current.toHex());
+}
+
+// The second chunk of a reply arrives while the GUI thread is busy for
+// longer than the quiet time: the line was not quiet, and the reply is taken.
+void TestReadout::busyguithreadkeepsreply()
+{
+    selectserial();
+    const QByteArray reply = EmuLine::reply(0x48, 1, kCmdLogo, QByteArray::fromHex("05"));
+    const int before = gdata->logreturncount;
+    emit line.send(reply.left(6));
+    QTRY_VERIFY(comctrl().frameopen());
+    emit line.send(reply.mid(6));
+    QThread::msleep(300);
+    QTRY_COMPARE_WITH_TIMEOUT(gdata->logreturncount, before + 1, 5000);
+    QVERIFY(!comctrl().frameopen());
+}
+
+QTEST_MAIN(TestReadout)
+#include "tst_readout.moc"
