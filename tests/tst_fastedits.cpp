@@ -8,6 +8,7 @@
 #include "appglobals.h"
 #include "ccomctrl.h"
 #include "cglobaldata.h"
+#include "commands.h"
 #include "emu/emuline.h"
 #include "emu/emuprocessor.h"
 #include "eqfixture.h"
@@ -83,6 +84,7 @@ private slots:
     void timersidle();
 
 private:
+    void settle(const EmuProcessor &selected);
     QPushButton *slotbutton(int slot);
     void pick(int slot);
     FormEq *openeq();
@@ -160,6 +162,16 @@ void TestFastEdits::cleanup()
     delete settings;
     settings = nullptr;
     QVERIFY2(shellfixture::badwarnings().isEmpty(), qPrintable(shellfixture::badwarnings().join(QLatin1Char('\n'))));
+}
+
+// Everything the window has sent so far has reached the emulated processors:
+// a meter request to the selected one, sent last, has arrived.
+void TestFastEdits::settle(const EmuProcessor &selected)
+{
+    const auto requests = [&selected]() { return payloads(selected, proto::kCmdReadLight).size(); };
+    const auto before = requests();
+    sendreadlight();
+    QTRY_VERIFY_WITH_TIMEOUT(requests() > before, 3000);
 }
 
 QPushButton *TestFastEdits::slotbutton(int slot)
@@ -337,7 +349,7 @@ void TestFastEdits::editthenswitch()
     QCOMPARE(gdata->curaddress, byte(2));
     QTRY_COMPARE_WITH_TIMEOUT(payloads(proc1, uint8_t(cmd)).size(), 1, 3000);
     QTRY_COMPARE(gdata->nosendgeq + gdata->nosendpeq + gdata->nosendlimit + gdata->nosendgain, 0);
-    QTest::qWait(400);
+    settle(proc2);
     QCOMPARE(payloads(proc2, uint8_t(cmd)).size(), 0);
     QCOMPARE(payloads(proc1, uint8_t(cmd)).size(), 1);
     // The first processor holds the first record's value.
@@ -406,7 +418,7 @@ void TestFastEdits::limiteronlyedited()
     button(limit, QStringLiteral("btnout2"))->click();
     QCOMPARE(limit->currentchannel(), kOut2);
     QTRY_COMPARE_WITH_TIMEOUT(channelsof(proc1, proto::kCmdLimit).size(), 1, 3000);
-    QTest::qWait(400);
+    settle(proc1);
     QCOMPARE(channelsof(proc1, proto::kCmdLimit), QList<int>{0});
 }
 
