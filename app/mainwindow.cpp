@@ -20,6 +20,7 @@
 #include "msgbox.h"
 #include "pagewindows.h"
 #include "protocol.h"
+#include "sendbatch.h"
 
 #if PROCCTL_HAS_TCP
 #include "forsettcpip.h"
@@ -508,6 +509,8 @@ void MainWindow::cutconnect()
 void MainWindow::startgui()
 {
     const int generation = ++startgeneration;
+    // Edits still pending on the device shown so far go to it, not to this one.
+    SendBatch::sendallpending();
     mdiArea->show();
     setpagebuttonsenabled(true);
     gdata->nosendgain = gdata->nosenddelay = gdata->nosendgeq = gdata->nosendpeq = gdata->nosendlimit = 1;

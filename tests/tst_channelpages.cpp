@@ -303,7 +303,7 @@ void TestChannelPages::batching_data()
         row("nothing pending sends nothing", "t t t t t t t t t t", "");
         row("a jump out of range selects none", "j0 t t t t t t t t t t", "");
         row("a jump out of range keeps the changes", "s3 j13 t t t t t", "t5:3");
-        row("a jump in range is the current channel", "s3 j9 t t t t t", "t5:3,9");
+        row("a jump in range sends only the edited channel", "s3 j9 t t t t t", "t5:3");
         row("offline changes are counted and cleared", "off s1 s1 s1 s1 t on t t t t t", "");
         row("a reload counts and sends nothing", "R[ t t ] t t t t t t t t t t", "");
         row("a step during a reload goes out once it ends", "R[ s3 t t t t t t ] t", "t7:3");

@@ -801,7 +801,7 @@ void TestLimit::jump()
     QCOMPARE(p.get<QPushButton>(QStringLiteral("btnout14"))->isChecked(), !lowergroup);
     QCOMPARE(p.get<QWidget>(QStringLiteral("widgetlimit10"))->isVisibleTo(p.page), lowergroup);
     QCOMPARE(p.get<QWidget>(QStringLiteral("widgetlimit6"))->isVisibleTo(p.page), !lowergroup);
-    // A jump sends only what the user changed, and the current channel with it.
+    // A jump sends only what the user changed.
     QCOMPARE(joined(p.flush()), QString());
 }
 
@@ -903,7 +903,7 @@ void TestLimit::batching_data()
     QTest::newRow("a channel changed again goes last") << "a0 a7 a0 t t t t t" << "t5:7,0";
     QTest::newRow("nothing pending sends nothing") << "t t t t t t t t t t" << "";
     QTest::newRow("a jump out of range keeps the changes") << "a3 j13 t t t t t" << "t5:3";
-    QTest::newRow("a jump in range is the current channel") << "a3 j9 t t t t t" << "t5:3,8";
+    QTest::newRow("a jump in range sends only the edited channel") << "a3 j9 t t t t t" << "t5:3";
     QTest::newRow("offline changes are counted and cleared") << "off a1 a1 a1 a1 t on t t t t t" << "";
     QTest::newRow("suppressed changes leave when the flag drops") << "hold a2 t t t t t t release t" << "t7:2";
 }

@@ -73,9 +73,13 @@ FormDelay::FormDelay(QWidget *parent)
     }
     sendtimer = new QTimer(this);
     sendtimer->setObjectName(QStringLiteral("sendtimer"));
+    sendtimer->setInterval(kSendInterval);
     connect(sendtimer, &QTimer::timeout, this, &FormDelay::timetosend);
+    batch.bind(sendtimer, [](const QList<int> &channels) {
+        for (int ch : channels)
+            senddelay(ch);
+    });
     sendticks = changecount = 0;
-    sendtimer->start(kSendInterval);
     ui->widgetdelaylockback->hide();
     linksender = drivenstrip = 0;
 }
@@ -232,11 +236,9 @@ void FormDelay::timetosend()
 {
     if (!gdata || !gdata->curdevice)
         return;
-    const QList<int> due = batch.tick(curchannel, gdata->nosenddelay != 0);
+    batch.tick(gdata->nosenddelay != 0);
     sendticks = batch.tickcount();
     changecount = batch.pendingcount();
-    for (int ch : due)
-        senddelay(ch);
 }
 
 void FormDelay::updatedelay()
@@ -271,6 +273,7 @@ void FormDelay::updatedelayview(int guitype)
 
 void FormDelay::updatenewdata()
 {
+    const int ticket = loads.start();
     gdata->nosenddelay = 1;
     {
         const SendBatch::Reload reload(batch);
@@ -279,8 +282,9 @@ void FormDelay::updatenewdata()
         for (int i = 0; i < 12; ++i)
             sliders[0][i]->setValue(gdata->curdevice->delaycode(i));
     }
-    delayms(200);
-    gdata->nosenddelay = 0;
+    // A newer load started during the wait lowers the flag itself.
+    if (loads.wait(this, ticket, 200))
+        gdata->nosenddelay = 0;
 }
 
 void FormDelay::messgeformpeq(int cur, int value)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "delayunits.h"
+#include "newestload.h"
 #include "sendbatch.h"
 #include "viewupdate.h"
 
@@ -159,6 +160,7 @@ private:
     QPushButton *chbuttons[12];
     QWidget *strips[12];
     SendBatch batch;
+    NewestLoad loads;
     ViewUpdate view;
     int counts = 0;   // changes counted since construction
 };

@@ -17,6 +17,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -96,8 +97,20 @@ FormEq::FormEq(QWidget *parent)
 
     sendtimer = new QTimer(this);
     sendtimer->setObjectName(QStringLiteral("sendtimer"));
+    sendtimer->setInterval(kSendInterval);
     connect(sendtimer, &QTimer::timeout, this, &FormEq::timetosend);
-    sendtimer->start(kSendInterval);
+    // Each filter edited in the batch goes out for the output it was edited
+    // on, with what the record holds then; no command is ever built for an
+    // input. The batch names a filter as channel * 2 + filter.
+    crossovers.bind(sendtimer, [](const QList<int> &keys) {
+        for (int key : keys)
+            if (isoutput(key / 2))
+                sendcrossover(key / 2, key % 2);
+    });
+    mutes.bind(sendtimer, [](const QList<int> &channels) {
+        for (int ch : channels)
+            sendgain(ch);
+    });
     cutfilter = kHighPass;
     nosend = false;
     placecovers();
@@ -128,9 +141,11 @@ void FormEq::selectchannel(int ch)
     curchannel = ch;
     gdata->peqchannel = ch;
     gdata->nosendpeq = 1;
-    updatenewdata();
+    // Shown before the load waits: a newer selection made meanwhile shows
+    // its own channel after this one.
     chbuttons[ch]->setChecked(true);
     ui->widgetoutaa->setVisible(isoutput(ch));
+    updatenewdata();
 }
 
 void FormEq::channelbutton(int k)
@@ -180,11 +195,17 @@ void FormEq::updatenewdata()
     const int ch = curchannel;
     if (!gdata->curdevice || ch < 0 || ch >= proto::kChannels)
         return;
+    const int ticket = loads.start();
+    const QPointer<FormEq> self(this);
     gdata->nosendpeq = 1;
     Formeqbtns *strips = ui->widgeteqbtn;
     strips->updateeqtypes(ch);
     strips->updateeqfreq(ch);
+    // The strips wait here; a channel selected meanwhile has loaded the whole
+    // dialog, and this load writes no more of it.
     strips->updateeqgain(ch);
+    if (!self || !loads.newest(ticket))
+        return;
     strips->updateeqq(ch);
     strips->updateeqbypass(ch);
     updategainmute();
@@ -200,7 +221,8 @@ void FormEq::updatenewdata()
     if (!ui->widgetpeqlockback_2->isHidden())
         updatepeqlock();
     if (gdata->nosendpeq) {
-        delayms(150);
+        if (!loads.wait(this, ticket, 150))
+            return;
         gdata->nosendpeq = 0;
     }
 }
@@ -425,7 +447,7 @@ void FormEq::countcrossover(Filter filter, int weight)
 {
     cutfilter = filter;
     for (int i = 0; i < weight; ++i)
-        batch.count(curchannel * 2 + filter);
+        crossovers.count(curchannel * 2 + filter);
 }
 
 // The low-pass index stays above the stored high-pass index and the other
@@ -553,20 +575,12 @@ void FormEq::linklpfslope(int value)
             gdata->curdevice->lpf[m - proto::kInputs].slope = byte(value);
 }
 
-// Each filter edited in the batch goes out for the output it was edited on,
-// with what the record holds then; no command is ever built for an input.
-// The batch names a filter as channel * 2 + filter.
 void FormEq::timetosend()
 {
     if (!gdata || !gdata->curdevice)
         return;
-    for (int key : batch.tick(-1, false)) {
-        const int ch = key / 2;
-        if (isoutput(ch))
-            sendcrossover(ch, key % 2);
-    }
-    for (int ch : mutes.tick(-1, gdata->nosendgain != 0))
-        sendgain(ch);
+    crossovers.tick(false);
+    mutes.tick(gdata->nosendgain != 0);
 }
 
 // ---- Keys and closing ---------------------------------------------------------

@@ -6,6 +6,7 @@
 // timer. GUI thread only.
 #pragma once
 
+#include "newestload.h"
 #include "sendbatch.h"
 #include "viewupdate.h"
 
@@ -128,10 +129,11 @@ private:
     Ui::FormEq *ui;
     QTimer *sendtimer = nullptr;
     // Crossover edits, keyed by output channel and filter.
-    SendBatch batch;
+    SendBatch crossovers;
     SendBatch mutes;             // mutes refused while gain sending is suppressed
     int cutfilter = kHighPass;   // the filter edited last
     bool nosend = false;         // raised while the crossover controls load
     QPushButton *chbuttons[12];
     ViewUpdate view;
+    NewestLoad loads;
 };

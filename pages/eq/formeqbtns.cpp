@@ -90,9 +90,14 @@ Formeqbtns::Formeqbtns(QWidget *parent)
     channel = 0;
     sendtimer = new QTimer(this);
     sendtimer->setObjectName(QStringLiteral("sendtimer"));
+    sendtimer->setInterval(kSendInterval);
     connect(sendtimer, &QTimer::timeout, this, &Formeqbtns::timetosend);
+    // The batch names a band as channel * 9 + band.
+    batch.bind(sendtimer, [](const QList<int> &keys) {
+        for (int key : keys)
+            sendpeqband(key / kBands, key % kBands);
+    });
     sendband = 0;
-    sendtimer->start(kSendInterval);
 }
 
 Formeqbtns::~Formeqbtns()
@@ -111,14 +116,12 @@ QLineEdit *Formeqbtns::box(Quantity what, int band) const
 }
 
 // Every band changed since the last send goes out, each for the channel it
-// was edited on and with what that channel's record holds then. The batch
-// names a band as channel * 9 + band, so no current channel is added.
+// was edited on and with what that channel's record holds then.
 void Formeqbtns::timetosend()
 {
     if (!gdata || !gdata->curdevice)
         return;
-    for (int key : batch.tick(-1, gdata->nosendpeq != 0))
-        sendpeqband(key / kBands, key % kBands);
+    batch.tick(gdata->nosendpeq != 0);
 }
 
 void Formeqbtns::countedit(int band)
@@ -228,9 +231,20 @@ void Formeqbtns::seteqtype(int b, int type)
     applytyperanges(b, type);
 }
 
-void Formeqbtns::freqchanged(int b, int v)
+void Formeqbtns::setfreqtext(int b, int v)
 {
     boxes[kFreq][b]->setText(QString::number(float(freqtable[v]), 'f', 1));
+}
+
+void Formeqbtns::setgaintext(int b, int v)
+{
+    const float db = float(v - kZeroGain) / 10.0f;
+    boxes[kGain][b]->setText(QString::number(db, 'f', 1));
+}
+
+void Formeqbtns::freqchanged(int b, int v)
+{
+    setfreqtext(b, v);
     if (!freqstorearmed[b]) {
         freqstorearmed[b] = true;
         return;
@@ -250,8 +264,7 @@ void Formeqbtns::freqchanged(int b, int v)
 
 void Formeqbtns::gainchanged(int b, int v)
 {
-    const float db = float(v - kZeroGain) / 10.0f;
-    boxes[kGain][b]->setText(QString::number(db, 'f', 1));
+    setgaintext(b, v);
     if (batch.loading())
         return;
     gdata->curdevice->peq[channel][b].gain = v;
@@ -413,6 +426,8 @@ void Formeqbtns::updateeqfreq(int ch)
     for (int b = 0; b < kBands; ++b) {
         loadslider(sliders[kFreq][b], gdata->curdevice->peq[ch][b].freq);
         freqredrawarmed[b] = true;
+        // A slider that already held the value left any typed text standing.
+        setfreqtext(b, sliders[kFreq][b]->value());
     }
 }
 
@@ -425,9 +440,11 @@ void Formeqbtns::updateeqgain(int ch)
     for (int b = 0; b < kBands; ++b) {
         loadslider(sliders[kGain][b], gdata->curdevice->peq[ch][b].gain);
         gainredrawarmed[b] = true;
+        setgaintext(b, sliders[kGain][b]->value());
     }
-    delayms(150);
-    gdata->nosendpeq = 0;
+    // A channel loaded during the wait has set the flag as it needs it.
+    if (loads.wait(this, loads.start(), 150))
+        gdata->nosendpeq = 0;
 }
 
 void Formeqbtns::updateeqq(int ch)

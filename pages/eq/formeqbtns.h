@@ -5,6 +5,7 @@
 // sliders hold the codes, the boxes show them as text. GUI thread only.
 #pragma once
 
+#include "newestload.h"
 #include "sendbatch.h"
 
 #include <QWidget>
@@ -223,6 +224,8 @@ private:
     void typedvalue(Quantity what, int band);
     bool stepfocusedbox(int key);
     void setqtext(int band, int value);
+    void setfreqtext(int band, int value);
+    void setgaintext(int band, int value);
     void loadslider(QSlider *s, int value);
     void countedit(int band);
     void copyfreqtolinked(int value);
@@ -234,6 +237,7 @@ private:
 
     QTimer *sendtimer = nullptr;
     SendBatch batch;
+    NewestLoad loads;
     int sendband = 0;
     int channel = 0;
     bool typeapplied[kBands] = {};

@@ -59,9 +59,16 @@ FormGain::FormGain(QWidget *parent)
 
     sendtimer = new QTimer(this);
     sendtimer->setObjectName(QStringLiteral("sendtimer"));
+    sendtimer->setInterval(kSendInterval);
     connect(sendtimer, &QTimer::timeout, this, &FormGain::timetosend);
+    // Each send holds the meter requests off for another 100 ms.
+    batch.bind(sendtimer, [this](const QList<int> &channels) {
+        metertimer->stop();
+        for (int ch : channels)
+            sendgain(ch);
+        metertimer->start(kMeterInterval);
+    });
     curchannel = 0;
-    sendtimer->start(kSendInterval);
     ui->widgetgainlockback->hide();
     for (QWidget *m : meters)
         m->show();
@@ -204,13 +211,7 @@ void FormGain::timetosend()
 {
     if (!gdata || !gdata->curdevice)
         return;
-    const QList<int> due = batch.tick(curchannel, gdata->nosendgain != 0);
-    if (due.isEmpty())
-        return;
-    metertimer->stop();
-    for (int ch : due)
-        sendgain(ch);
-    metertimer->start(kMeterInterval);
+    batch.tick(gdata->nosendgain != 0);
 }
 
 void FormGain::timetosendlight()
@@ -267,6 +268,7 @@ void FormGain::updategainview(int guitype)
 
 void FormGain::updatenewdata()
 {
+    const int ticket = loads.start();
     gdata->nosendgain = 1;
     {
         const SendBatch::Reload reload(batch);
@@ -275,8 +277,9 @@ void FormGain::updatenewdata()
         updatemutebtns();
         emit upmetubtns();
     }
-    delayms(200);
-    gdata->nosendgain = 0;
+    // A newer load started during the wait lowers the flag itself.
+    if (loads.wait(this, ticket, 200))
+        gdata->nosendgain = 0;
 }
 
 void FormGain::selectchannel(int s)

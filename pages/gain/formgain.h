@@ -4,6 +4,7 @@
 // channels follow the edited one. GUI thread only.
 #pragma once
 
+#include "newestload.h"
 #include "sendbatch.h"
 #include "viewupdate.h"
 
@@ -135,6 +136,7 @@ private:
     QTimer *sendtimer;
     QTimer *metertimer;
     SendBatch batch;
+    NewestLoad loads;
     ViewUpdate view;
     int curchannel = 0;
     int countingstrip = 0;

@@ -29,25 +29,6 @@ const char *const kBandFreqs[proto::kGeqBands] = {
 int batchkey(int ch, int n) { return ch * proto::kGeqBands + n; }
 double dbofcode(int v) { return (v - kZeroCode) / 10.0; }
 bool validchannel(int ch) { return ch >= 0 && ch < proto::kChannels; }
-
-// Raises the page's suppress flag for a load and puts back what it found,
-// so that a load inside another (or inside the main window's view update)
-// leaves the flag as the outer one expects, on every path.
-class LoadingFlag
-{
-public:
-    LoadingFlag() : was(gdata->nosendgeq) { gdata->nosendgeq = 1; }
-    ~LoadingFlag()
-    {
-        if (gdata)
-            gdata->nosendgeq = was;
-    }
-    LoadingFlag(const LoadingFlag &) = delete;
-    LoadingFlag &operator=(const LoadingFlag &) = delete;
-
-private:
-    byte was;
-};
 }
 
 FormGeq::FormGeq(QWidget *parent)
@@ -74,8 +55,12 @@ FormGeq::FormGeq(QWidget *parent)
     channel = 0;
     timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("sendtimer"));
+    timer->setInterval(kSendInterval);
     connect(timer, &QTimer::timeout, this, &FormGeq::timetosend);
-    timer->start(kSendInterval);
+    batch.bind(timer, [](const QList<int> &keys) {
+        for (int key : keys)
+            sendgeqband(key / proto::kGeqBands, key % proto::kGeqBands);
+    });
     ui->widgetgeqlockback->hide();
 }
 
@@ -107,9 +92,7 @@ void FormGeq::sliderchanged(int n, int v)
         return;
     band = uint8_t(n);
     const bool bypass = passes[n]->isChecked();
-    CDeviceData *dev = gdata->curdevice;
-    dev->setgeqvalue(channel, n, v, bypass);
-    usebatchof(dev);
+    gdata->curdevice->setgeqvalue(channel, n, v, bypass);
     batch.count(batchkey(channel, n));
     copytolinked(bypass, v);
 }
@@ -127,11 +110,9 @@ void FormGeq::bypassclicked(int n)
     band = uint8_t(n);
     const int v = sliders[n]->value();
     const bool bypass = passes[n]->isChecked();
-    CDeviceData *dev = gdata->curdevice;
-    dev->setgeqvalue(channel, n, v, bypass);
+    gdata->curdevice->setgeqvalue(channel, n, v, bypass);
     if (gdata->nosendgeq) {
         // Held while a load waits: the batch sends it once the load ends.
-        usebatchof(dev);
         batch.hold(batchkey(channel, n));
     } else {
         sendgeqband(channel, n);
@@ -191,36 +172,17 @@ void FormGeq::on_btneqbypassxx_clicked()
     emit geqbypassalltomain();
 }
 
-// The batch belongs to one device record; a change of device drops what was
-// pending for the old one, which its record keeps.
-void FormGeq::usebatchof(CDeviceData *dev)
-{
-    if (batchdevice == dev)
-        return;
-    batch = SendBatch();
-    batchdevice = dev;
-}
-
-void FormGeq::sendbatched(const QList<int> &due)
-{
-    for (int key : due)
-        sendgeqband(key / proto::kGeqBands, key % proto::kGeqBands);
-}
-
 void FormGeq::timetosend()
 {
     if (!gdata || !gdata->curdevice)
         return;
-    // Bands edited on another device's record are not sent to this one.
-    usebatchof(gdata->curdevice);
-    sendbatched(batch.tick(-1, gdata->nosendgeq != 0));
+    batch.tick(gdata->nosendgeq != 0);
 }
 
 // Makes k the page channel; what is pending for the old one goes out first.
 void FormGeq::switchchannel(int k)
 {
-    if (!gdata->nosendgeq && batchdevice == gdata->curdevice)
-        sendbatched(batch.takeall());
+    batch.sendnow(gdata->nosendgeq != 0);
     channel = gdata->geqchannel = k;
 }
 
@@ -229,32 +191,30 @@ void FormGeq::updatenewdata()
     if (!validchannel(channel) || !gdata->curdevice)
         return;
     const int ch = channel;
-    const int outerloading = loadingchannel;
+    const int ticket = loads.start();
     loadingchannel = ch;
-    QPointer<FormGeq> self(this);
+    gdata->nosendgeq = 1;
     {
-        LoadingFlag flag;
-        {
-            const SendBatch::Reload reload(batch);
-            const CDeviceData *dev = gdata->curdevice;
-            for (int n = 0; n < proto::kGeqBands; ++n)
-                passes[n]->setChecked(dev->geq[ch][n] & proto::kGeqBypassBit);
-            for (int n = 0; n < proto::kGeqBands; ++n) {
-                const int v = dev->geq[ch][n] & 0x7FFF;
-                // An unchanged slider runs no handler; the view still takes
-                // the band's value, which may not be what it last showed.
-                if (sliders[n]->value() == std::min(v, kTopCode))
-                    gdata->geqdb[n] = dbofcode(sliders[n]->value());
-                sliders[n]->setValue(v);
-            }
-            ui->btneqbypassxx->setChecked(dev->flags[ch] & kChannelBypass);
+        const SendBatch::Reload reload(batch);
+        const CDeviceData *dev = gdata->curdevice;
+        for (int n = 0; n < proto::kGeqBands; ++n)
+            passes[n]->setChecked(dev->geq[ch][n] & proto::kGeqBypassBit);
+        for (int n = 0; n < proto::kGeqBands; ++n) {
+            const int v = dev->geq[ch][n] & 0x7FFF;
+            // An unchanged slider runs no handler; the view still takes
+            // the band's value, which may not be what it last showed.
+            if (sliders[n]->value() == std::min(v, kTopCode))
+                gdata->geqdb[n] = dbofcode(sliders[n]->value());
+            sliders[n]->setValue(v);
         }
-        ui->widgetgeqdraw->repaint();
-        delayms(kLoadWait);
-        if (!self)
-            return;
+        ui->btneqbypassxx->setChecked(dev->flags[ch] & kChannelBypass);
     }
-    loadingchannel = outerloading;
+    ui->widgetgeqdraw->repaint();
+    // A newer load started during the wait has set the flag and the widgets.
+    if (!loads.wait(this, ticket, kLoadWait))
+        return;
+    loadingchannel = -1;
+    gdata->nosendgeq = 0;
 }
 
 void FormGeq::channelclicked(int k)
@@ -275,8 +235,10 @@ void FormGeq::updategeq()
     if (n < 1 || n > proto::kChannels)
         return;
     switchchannel(n - 1);
-    updatenewdata();
+    // Checked before the load waits, so that a newer load's channel, checked
+    // after it, is the one left checked.
     chbuttons[n - 1]->setChecked(true);
+    updatenewdata();
 }
 
 // The view update: back to the overview's channel (the two earlier builds

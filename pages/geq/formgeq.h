@@ -7,6 +7,7 @@
 #pragma once
 
 #include "cdevicedata.h"
+#include "newestload.h"
 #include "sendbatch.h"
 #include "viewupdate.h"
 
@@ -169,8 +170,6 @@ private:
     void channelclicked(int k);
     void switchchannel(int k);
     void showband(int n, int v);
-    void usebatchof(CDeviceData *dev);
-    void sendbatched(const QList<int> &due);
 
     QTimer *timer = nullptr;
     int channel = 0;
@@ -180,7 +179,7 @@ private:
     // goes out for the channel it was changed on.
     SendBatch batch;
     ViewUpdate view;
-    CDeviceData *batchdevice = nullptr;
+    NewestLoad loads;
     QSlider *sliders[proto::kGeqBands];
     QPushButton *passes[proto::kGeqBands];
     QPushButton *resets[proto::kGeqBands];

@@ -88,8 +88,12 @@ FormLimit::FormLimit(QWidget *parent)
     sendchannel = 0;
     sendtimer = new QTimer(this);
     sendtimer->setObjectName(QStringLiteral("sendtimer"));
+    sendtimer->setInterval(kSendInterval);
     connect(sendtimer, &QTimer::timeout, this, &FormLimit::timetosend);
-    sendtimer->start(kSendInterval);
+    batch.bind(sendtimer, [](const QList<int> &channels) {
+        for (int ch : channels)
+            sendlimit(ch);
+    });
 
     for (int ch = 8; ch < 12; ++ch) {
         chbuttons[ch]->hide();
@@ -122,8 +126,7 @@ void FormLimit::timetosend()
 {
     if (!gdata || !gdata->curdevice)
         return;
-    for (int ch : batch.tick(sendchannel, gdata->nosendlimit != 0))
-        sendlimit(ch);
+    batch.tick(gdata->nosendlimit != 0);
 }
 
 void FormLimit::loadcurve(int ch)
@@ -217,12 +220,14 @@ void FormLimit::updatenewdata()
 {
     if (!gdata->curdevice)
         return;
+    const int ticket = loads.start();
     gdata->nosendlimit = 1;
     loadrecord();
     if (sendchannel >= 0 && sendchannel < 12)
         loadcurve(sendchannel);
-    delayms(100);
-    gdata->nosendlimit = 0;
+    // A newer load started during the wait lowers the flag itself.
+    if (loads.wait(this, ticket, 100))
+        gdata->nosendlimit = 0;
 }
 
 // The widgets show the record; the record itself is left as it is, even

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "limitvalues.h"
+#include "newestload.h"
 #include "sendbatch.h"
 #include "viewupdate.h"
 
@@ -289,6 +290,7 @@ private:
     int counts = 0;            // changes counted since construction
     Ui::FormLimit *ui;
     SendBatch batch;
+    NewestLoad loads;
     ViewUpdate view;
 
     CompressorCur *curve;

@@ -103,8 +103,12 @@ FormMainView::FormMainView(QWidget *parent)
 
     sendtimer = new QTimer(this);
     sendtimer->setObjectName(QStringLiteral("sendtimer"));
+    sendtimer->setInterval(kSendInterval);
     connect(sendtimer, &QTimer::timeout, this, &FormMainView::timetosend);
-    sendtimer->start(kSendInterval);
+    held.bind(sendtimer, [](const QList<int> &channels) {
+        for (int ch : channels)
+            sendgain(ch);
+    });
 }
 
 FormMainView::~FormMainView() = default;
@@ -114,8 +118,7 @@ void FormMainView::timetosend()
 {
     if (!gdata || !gdata->curdevice)
         return;
-    for (int ch : held.tick(-1, gdata->nosendgain != 0))
-        sendgain(ch);
+    held.tick(gdata->nosendgain != 0);
 }
 
 void FormMainView::updatemainview(int guitype)
