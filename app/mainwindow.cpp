@@ -827,9 +827,9 @@ bool MainWindow::loadonlinedata()
     comshow->setText(QString::fromUtf8("加载数据..."));
     QApplication::setOverrideCursor(Qt::BusyCursor);
     // An incomplete image is not the device's data: the record keeps what it
-    // held. A link that drops (or a disconnect reply) takes the record
-    // offline, which ends the read-out at once.
-    WaitedRequest wait([this, d]() { return closing || !d->online; });
+    // held. A link that drops ends the read-out at once.
+    const int drops = linkdrops;
+    WaitedRequest wait([this, drops]() { return closing || linkdrops != drops; });
     const bool complete = blockread::readcurrentsettings(d, wait, {}, blockread::kConnectReadout);
     if (!complete && d->online) {
         // The processor holds settings this record does not: nothing may be
@@ -944,6 +944,7 @@ void MainWindow::setabout()
 // the link again.
 void MainWindow::linkdropped()
 {
+    ++linkdrops;
     for (CDeviceData *d : devicelist())
         d->online = 0;
 #if PROCCTL_HAS_TCP

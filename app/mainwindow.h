@@ -120,6 +120,7 @@ private:
     int startgeneration = 0;   // counts the refreshes started by startgui
     bool closing = false;
     bool tcpdropped = false;   // the TCP link died under us; discovery dials it again
+    int linkdrops = 0;         // counts the links that died under us
     QMetaObject::Connection tcpokconnection;
     QMetaObject::Connection comdlgconnection;
 };
