@@ -169,14 +169,15 @@ inline bool connectselected(MainWindow *window)
         const bool goodbyeanswered = QTest::qWaitFor([&replies]() {
             return std::any_of(replies.cbegin(), replies.cend(),
                                [](const QList<QVariant> &r) { return r.at(0).toString().mid(4, 2) == QLatin1String("03"); });
-        }, kSetupDeadlineMs);
-        if (!goodbyeanswered) {
-            qWarning("connect set-up: no reply to the goodbye after a failed connect");
-            return false;
-        }
+        }, kSetupDeadlineMs / 2);
+        // Tried again either way: a goodbye lost on the line leaves nothing
+        // to wait for.
+        if (!goodbyeanswered)
+            qWarning("connect set-up: the goodbye after failed connect %d was not answered (%lld replies seen)",
+                     attempt + 1, qlonglong(replies.count()));
     }
     if (!d || !d->online || window->busy()) {
-        qWarning("connect set-up: the device did not connect");
+        qWarning("connect set-up: the device did not connect (%s)", qPrintable(window->comshow->text()));
         return false;
     }
     return true;
