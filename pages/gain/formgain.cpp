@@ -3,6 +3,8 @@
 #include "channellinks.h"
 #include "lockcover.h"
 #include "modellayout.h"
+#include "profile.h"
+#include "typedentry.h"
 #include "ui_formgain.h"
 
 #include "cglobaldata.h"
@@ -68,8 +70,10 @@ FormGain::FormGain(QWidget *parent)
     metertimer = new QTimer(this);
     metertimer->setObjectName(QStringLiteral("metertimer"));
     connect(metertimer, &QTimer::timeout, this, &FormGain::timetosendlight);
-    metertimer->start(kMeterInterval);
+    metertimer->start(profile::meterinterval);
     countingstrip = drivingstrip = 0;
+    for (int i = 0; i < 12; ++i)
+        showineffect(boxes[i], [this, i]() { return double(gaindbof(sliders[i]->value())); });
 }
 
 FormGain::~FormGain()
@@ -154,6 +158,9 @@ void FormGain::step(int s, int delta)
 
 void FormGain::boxfinished(int s)
 {
+    // Where the build asks for it, leaving the box is not an entry.
+    if (profile::gaintypedneedsfocus && !boxes[s - 1]->hasFocus())
+        return;
     drivingstrip = s;
     const double t = boxes[s - 1]->value() * -10.0;
     // The box keeps its range, but a value that is not finite must not reach
@@ -207,10 +214,13 @@ void FormGain::timetosend()
     const QList<int> due = batch.tick(curchannel, gdata->nosendgain != 0);
     if (due.isEmpty())
         return;
-    metertimer->stop();
+    // Where a send pauses the meters, their requests stay out of its way.
+    if (profile::gainsendstopsmeter)
+        metertimer->stop();
     for (int ch : due)
         sendgain(ch);
-    metertimer->start(kMeterInterval);
+    if (profile::gainsendstopsmeter)
+        metertimer->start(profile::meterinterval);
 }
 
 void FormGain::timetosendlight()
