@@ -72,6 +72,9 @@ void bringup(QMdiSubWindow *w)
 {
     if (gdata->maximized)
         w->setWindowState(Qt::WindowMaximized);
+    // A page hidden by itself (a dialog page rejected) comes back with it.
+    if (QWidget *page = w->widget())
+        page->show();
     w->show();
     w->setFocus();
 }

@@ -13,4 +13,15 @@ namespace profile {
 // The program this build makes ("procctl", "procctl-cfg", "procctl-early").
 extern const char *const programname;
 
+// ---- Channel and EQ pages ----
+// The gain page's level-meter period in milliseconds.
+extern const int meterinterval;
+// Whether sending a gain pauses the level meters while it goes out.
+extern const bool gainsendstopsmeter;
+// Whether a typed gain is taken only while its box holds the focus.
+extern const bool gaintypedneedsfocus;
+// Whether a box shows the value in effect again once its editing ends.
+extern const bool typedshowsineffect;
+// ---- end of channel and EQ pages ----
+
 } // namespace profile

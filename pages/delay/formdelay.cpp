@@ -3,6 +3,7 @@
 #include "channellinks.h"
 #include "lockcover.h"
 #include "modellayout.h"
+#include "typedentry.h"
 #include "ui_formdelay.h"
 
 #include "cglobaldata.h"
@@ -80,8 +81,22 @@ FormDelay::FormDelay(QWidget *parent)
             senddelay(ch);
     });
     sendticks = changecount = 0;
+    ui->widgetdelaylockback->setGeometry(QRect(PROCCTL_DELAY_COVER));
     ui->widgetdelaylockback->hide();
     linksender = drivenstrip = 0;
+#if !PROCCTL_TYPED_DERIVED_UNITS
+    // Metres and feet only show what the millisecond slider holds.
+    for (int i = 0; i < 12; ++i)
+        for (int u = 1; u < 3; ++u)
+            edits[u][i]->setEnabled(false);
+    returnpressesnobutton(this);
+#endif
+    for (int i = 0; i < 12; ++i)
+        for (int u = 0; u < 3; ++u)
+            showineffect(edits[u][i], [this, i, u]() {
+                const DelayDisplay d = shown(i + 1, sliders[0][i]->value());
+                return showtext(u == 0 ? d.msec : u == 1 ? d.metres : d.feet);
+            });
 }
 
 FormDelay::~FormDelay()
@@ -111,12 +126,12 @@ void FormDelay::countchange(int ch)
 void FormDelay::stepschanged(int n, int v)
 {
     const int k = n - 1;
-    const DelayDisplay d = delaydisplay(v);
+    const DelayDisplay d = shown(n, v);
     if (batch.loading()) {
         // The record set this value: show it, nothing more.
-        edits[0][k]->setText(delaytext(d.msec));
-        edits[1][k]->setText(delaytext(d.metres));
-        edits[2][k]->setText(delaytext(d.feet));
+        edits[0][k]->setText(showtext(d.msec));
+        edits[1][k]->setText(showtext(d.metres));
+        edits[2][k]->setText(showtext(d.feet));
         gdata->delaymsec[k] = d.msec;
         emit updatedelayvalues(k);
         return;
@@ -124,9 +139,9 @@ void FormDelay::stepschanged(int n, int v)
     const bool plain = !channellinked(k);
     if (plain)
         makecurrent(k);
-    edits[0][k]->setText(delaytext(d.msec));
-    edits[1][k]->setText(delaytext(d.metres));
-    edits[2][k]->setText(delaytext(d.feet));
+    edits[0][k]->setText(showtext(d.msec));
+    edits[1][k]->setText(showtext(d.metres));
+    edits[2][k]->setText(showtext(d.feet));
     gdata->delaymsec[k] = d.msec;
     emit updatedelayvalues(k);
     delayentry &e = gdata->curdevice->delays[k];
@@ -184,7 +199,7 @@ void FormDelay::typed(int n, DelayUnit unit)
     if (!box->hasFocus())
         return;
     drivenstrip = n;
-    const int steps = delaystepsfor(box->text(), unit);
+    const int steps = typedsteps(n, unit, box->text());
     if (steps > kDelayTop) {
         slider(n - 1, unit)->setValue(kDelayTop);
         drivenstrip = 0;
@@ -209,25 +224,6 @@ void FormDelay::switched(int n)
         for (int m : linkmembers(k)) {
             switches[m]->setChecked(on);
             gdata->curdevice->delays[m].on = on ? kDelayOn : 0;
-        }
-    }
-}
-
-void FormDelay::keyPressEvent(QKeyEvent *event)
-{
-    const int delta = event->key() == Qt::Key_Up ? 1 : event->key() == Qt::Key_Down ? -1 : 0;
-    for (int u = 0; u < 3; ++u) {
-        for (int i = 0; i < 12; ++i) {
-            if (!edits[u][i]->hasFocus())
-                continue;
-            if (delta != 0) {
-                drivenstrip = i + 1;
-                const int v = sliders[u][i]->value() + delta;
-                if (v >= 0 && v <= kDelayTop)
-                    sliders[u][i]->setValue(v);
-                drivenstrip = 0;
-            }
-            return;
         }
     }
 }
@@ -305,6 +301,14 @@ void FormDelay::closeEvent(QCloseEvent *event)
     event->ignore();
 }
 
+void FormDelay::reject()
+{
+    if (gdata->windelay)
+        gdata->windelay->hide();
+    else
+        QDialog::reject();
+}
+
 void FormDelay::onbtndelaymichecked() { step(1, 1); }
 void FormDelay::onbtndelaymidown() { step(1, -1); }
 void FormDelay::onbtndelaymichecked2() { step(2, 1); }
@@ -365,27 +369,3 @@ void FormDelay::on_delayswitch05_clicked() { switched(9); }
 void FormDelay::on_delayswitch06_clicked() { switched(10); }
 void FormDelay::on_delayswitch07_clicked() { switched(11); }
 void FormDelay::on_delayswitch08_clicked() { switched(12); }
-void FormDelay::on_Editdelayme_editingFinished() { typed(1, DelayUnit::Metres); }
-void FormDelay::on_Editdelayme_2_editingFinished() { typed(2, DelayUnit::Metres); }
-void FormDelay::on_Editdelayme_3_editingFinished() { typed(3, DelayUnit::Metres); }
-void FormDelay::on_Editdelayme_4_editingFinished() { typed(4, DelayUnit::Metres); }
-void FormDelay::on_Editdelayme_5_editingFinished() { typed(5, DelayUnit::Metres); }
-void FormDelay::on_Editdelayme_6_editingFinished() { typed(6, DelayUnit::Metres); }
-void FormDelay::on_Editdelayme_7_editingFinished() { typed(7, DelayUnit::Metres); }
-void FormDelay::on_Editdelayme_8_editingFinished() { typed(8, DelayUnit::Metres); }
-void FormDelay::on_Editdelayme_9_editingFinished() { typed(9, DelayUnit::Metres); }
-void FormDelay::on_Editdelayme_10_editingFinished() { typed(10, DelayUnit::Metres); }
-void FormDelay::on_Editdelayme_11_editingFinished() { typed(11, DelayUnit::Metres); }
-void FormDelay::on_Editdelayme_12_editingFinished() { typed(12, DelayUnit::Metres); }
-void FormDelay::on_Editdelayfe_editingFinished() { typed(1, DelayUnit::Feet); }
-void FormDelay::on_Editdelayfe_2_editingFinished() { typed(2, DelayUnit::Feet); }
-void FormDelay::on_Editdelayfe_3_editingFinished() { typed(3, DelayUnit::Feet); }
-void FormDelay::on_Editdelayfe_4_editingFinished() { typed(4, DelayUnit::Feet); }
-void FormDelay::on_Editdelayfe_5_editingFinished() { typed(5, DelayUnit::Feet); }
-void FormDelay::on_Editdelayfe_6_editingFinished() { typed(6, DelayUnit::Feet); }
-void FormDelay::on_Editdelayfe_7_editingFinished() { typed(7, DelayUnit::Feet); }
-void FormDelay::on_Editdelayfe_8_editingFinished() { typed(8, DelayUnit::Feet); }
-void FormDelay::on_Editdelayfe_9_editingFinished() { typed(9, DelayUnit::Feet); }
-void FormDelay::on_Editdelayfe_10_editingFinished() { typed(10, DelayUnit::Feet); }
-void FormDelay::on_Editdelayfe_11_editingFinished() { typed(11, DelayUnit::Feet); }
-void FormDelay::on_Editdelayfe_12_editingFinished() { typed(12, DelayUnit::Feet); }

@@ -4,6 +4,7 @@
 // linked channels follow the edited one. GUI thread only.
 #pragma once
 
+#include "buildconfig.h"
 #include "delayunits.h"
 #include "newestload.h"
 #include "sendbatch.h"
@@ -107,6 +108,8 @@ private slots:
     void on_delayswitch06_clicked();
     void on_delayswitch07_clicked();
     void on_delayswitch08_clicked();
+#if PROCCTL_TYPED_DERIVED_UNITS
+    // Metres and feet are typed in only where the build takes them.
     void on_Editdelayme_editingFinished();
     void on_Editdelayme_2_editingFinished();
     void on_Editdelayme_3_editingFinished();
@@ -131,15 +134,24 @@ private slots:
     void on_Editdelayfe_10_editingFinished();
     void on_Editdelayfe_11_editingFinished();
     void on_Editdelayfe_12_editingFinished();
+#endif
 
 protected:
+#if PROCCTL_TYPED_DERIVED_UNITS
     void keyPressEvent(QKeyEvent *event) override;
+#endif
     void closeEvent(QCloseEvent *event) override;
+    // Escape hides the page's sub-window, as closing it does.
+    void reject() override;
 
 private:
     void stepschanged(int strip, int value);
     void step(int strip, int delta);
     void typed(int strip, DelayUnit unit);
+    // The build's own conversions (per-build sources).
+    DelayDisplay shown(int strip, int steps) const;
+    int typedsteps(int strip, DelayUnit unit, const QString &text) const;
+    QString showtext(float value) const;
     void switched(int strip);
     void makecurrent(int ch);
     void countchange(int ch);

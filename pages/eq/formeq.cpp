@@ -5,6 +5,7 @@
 #include "formeqbtns.h"
 #include "lockcover.h"
 #include "modellayout.h"
+#include "typedentry.h"
 #include "ui_formeq.h"
 
 #include "ccurvewidget.h"
@@ -116,6 +117,14 @@ FormEq::FormEq(QWidget *parent)
     placecovers();
     ui->widgetpeqlockback->hide();
     ui->widgetpeqlockback_2->hide();
+#if !PROCCTL_TYPED_DERIVED_UNITS
+    // Metres, feet and the crossover frequencies only show what the sliders hold.
+    for (QLineEdit *box : {ui->Editdelayme, ui->Editdelayfe, ui->Editeqfreqlow, ui->Editeqfreqhigh})
+        box->setEnabled(false);
+    returnpressesnobutton(this);
+#endif
+    showineffect(ui->Editdelaymi, [this]() { return delaytext(delayof(ui->sldrdelaymi->value()).msec); });
+    showineffect(ui->lineEdit, [this]() { return double(float(ui->vlSliderGain->value()) / 10.0f - 40.0f); });
 }
 
 FormEq::~FormEq()
@@ -154,14 +163,6 @@ void FormEq::channelbutton(int k)
     selectchannel(k - 1);
 }
 
-// The channel a view update shows: the one stored for this page, else the
-// one already shown.
-int FormEq::viewchannel() const
-{
-    const int n = gdata->eqjump;
-    return n >= 1 && n <= proto::kChannels ? n - 1 : curchannel;
-}
-
 void FormEq::updateeq()
 {
     // A jump outside 1..12 names no channel: the page stays where it is.
@@ -175,7 +176,7 @@ void FormEq::updatepeqview(int guitype)
 {
     if (guitype < 0 || guitype > 2) {
         updatepeqlock();
-        updateeq();
+        viewjump();
         return;
     }
     view.run(
@@ -239,13 +240,6 @@ void FormEq::updategainmute()
 }
 
 // ---- Lock covers ----------------------------------------------------------
-
-// Where the two covers lie; the earlier builds' lower cover is wider.
-void FormEq::placecovers()
-{
-    ui->widgetpeqlockback->setGeometry(0, 0, 1014, 250);
-    ui->widgetpeqlockback_2->setGeometry(30, 300, 891, 280);
-}
 
 void FormEq::updatepeqlock()
 {
@@ -402,10 +396,6 @@ void FormEq::typeddelay(Unit unit)
     }
 }
 
-void FormEq::on_Editdelaymi_editingFinished() { typeddelay(kMs); }
-void FormEq::on_Editdelayme_editingFinished() { typeddelay(kMetres); }
-void FormEq::on_Editdelayfe_editingFinished() { typeddelay(kFeet); }
-
 // ---- Bypass all -------------------------------------------------------------
 
 void FormEq::on_btneqbypassall_clicked()
@@ -533,9 +523,6 @@ void FormEq::typedcrossover(Filter filter)
     s->setValue(std::min(index, filter == kLowPass ? kFreqTop : kFreqTop - 1));
 }
 
-void FormEq::on_Editeqfreqhigh_editingFinished() { typedcrossover(kHighPass); }
-void FormEq::on_Editeqfreqlow_editingFinished() { typedcrossover(kLowPass); }
-
 void FormEq::btnscutchangevalue(int btnnum, int freqvalue)
 {
     if (!isoutput(curchannel))
@@ -585,37 +572,6 @@ void FormEq::timetosend()
 
 // ---- Keys and closing ---------------------------------------------------------
 
-// Up and Down step the slider of the focused box; no key reaches the dialog's
-// own handling, so Escape and Return neither close it nor press a button.
-void FormEq::keyPressEvent(QKeyEvent *event)
-{
-    stepfocusedbox(event->key());
-    event->accept();
-}
-
-bool FormEq::stepfocusedbox(int key)
-{
-    if (key != Qt::Key_Up && key != Qt::Key_Down)
-        return false;
-    const int delta = key == Qt::Key_Up ? 1 : -1;
-    const struct {
-        QLineEdit *box;
-        QSlider *slider;
-    } pairs[] = {
-        {ui->Editeqfreqhigh, ui->sldreqfreqhigh}, {ui->Editeqfreqlow, ui->sldreqfreqlow},
-        {ui->Editdelaymi, ui->sldrdelaymi}, {ui->Editdelayme, ui->sldrdelayme}, {ui->Editdelayfe, ui->sldrdelayfe},
-    };
-    for (const auto &p : pairs) {
-        if (p.box->hasFocus()) {
-            const int v = p.slider->value() + delta;
-            if (v >= p.slider->minimum() && v <= p.slider->maximum())
-                p.slider->setValue(v);
-            return true;
-        }
-    }
-    return false;
-}
-
 void FormEq::closeEvent(QCloseEvent *event)
 {
     if (gdata->wineq)
@@ -623,6 +579,14 @@ void FormEq::closeEvent(QCloseEvent *event)
     if (gdata->maximized && gdata->winmain)
         gdata->winmain->setWindowState(Qt::WindowMaximized);
     event->ignore();
+}
+
+void FormEq::reject()
+{
+    if (gdata->wineq)
+        gdata->wineq->hide();
+    else
+        QDialog::reject();
 }
 
 void FormEq::on_btnina_clicked() { channelbutton(1); }

@@ -6,6 +6,7 @@
 // timer. GUI thread only.
 #pragma once
 
+#include "buildconfig.h"
 #include "newestload.h"
 #include "sendbatch.h"
 #include "viewupdate.h"
@@ -94,15 +95,23 @@ private slots:
     void on_btnupeqfreqhigh_clicked();
     void on_btndowneqfreqhigh_clicked();
     void on_vlSlidereqview_valueChanged(int value);
+#if PROCCTL_TYPED_DERIVED_UNITS
+    // Delays and crossover frequencies are typed in only where the build
+    // takes them.
     void on_Editeqfreqhigh_editingFinished();
     void on_Editeqfreqlow_editingFinished();
     void on_Editdelaymi_editingFinished();
     void on_Editdelayme_editingFinished();
     void on_Editdelayfe_editingFinished();
+#endif
 
 protected:
+#if PROCCTL_TYPED_DERIVED_UNITS
     void keyPressEvent(QKeyEvent *event) override;
+#endif
     void closeEvent(QCloseEvent *event) override;
+    // Escape hides the page's sub-window, as closing it does.
+    void reject() override;
 
 private:
     enum Filter { kHighPass = 0, kLowPass = 1 };
@@ -112,7 +121,11 @@ private:
     void repaintcurve();
     void channelbutton(int k);
     void selectchannel(int ch);
+    // Replaceable pieces: the channel a view update shows (and whether a
+    // view update without a layout follows the overview's channel), the
+    // cover places.
     int viewchannel() const;
+    void viewjump();
     void stepslider(QSlider *s, int delta);
     void showdelay(int steps);
     void typeddelay(Unit unit);

@@ -5,6 +5,7 @@
 // sliders hold the codes, the boxes show them as text. GUI thread only.
 #pragma once
 
+#include "buildconfig.h"
 #include "newestload.h"
 #include "sendbatch.h"
 
@@ -177,6 +178,8 @@ private slots:
     void on_btneqset0_7_clicked();
     void on_btneqset0_8_clicked();
     void on_btneqset0_9_clicked();
+#if PROCCTL_TYPED_DERIVED_UNITS
+    // Band values are typed in only where the build takes them.
     void on_Editeqfreq_editingFinished();
     void on_Editeqfreq_2_editingFinished();
     void on_Editeqfreq_3_editingFinished();
@@ -204,9 +207,12 @@ private slots:
     void on_Editeqq_7_editingFinished();
     void on_Editeqq_8_editingFinished();
     void on_Editeqq_9_editingFinished();
+#endif
 
+#if PROCCTL_TYPED_DERIVED_UNITS
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+#endif
 
 private:
     void seteqtype(int band, int type);

@@ -3,6 +3,8 @@
 #include "channellinks.h"
 #include "lockcover.h"
 #include "modellayout.h"
+#include "profile.h"
+#include "typedentry.h"
 #include "ui_formgain.h"
 
 #include "cglobaldata.h"
@@ -61,12 +63,15 @@ FormGain::FormGain(QWidget *parent)
     sendtimer->setObjectName(QStringLiteral("sendtimer"));
     sendtimer->setInterval(kSendInterval);
     connect(sendtimer, &QTimer::timeout, this, &FormGain::timetosend);
-    // Each send holds the meter requests off for another 100 ms.
+    // Where a send pauses the meters, each send holds their requests off
+    // for another interval.
     batch.bind(sendtimer, [this](const QList<int> &channels) {
-        metertimer->stop();
+        if (profile::gainsendstopsmeter)
+            metertimer->stop();
         for (int ch : channels)
             sendgain(ch);
-        metertimer->start(kMeterInterval);
+        if (profile::gainsendstopsmeter)
+            metertimer->start(profile::meterinterval);
     });
     curchannel = 0;
     ui->widgetgainlockback->hide();
@@ -75,8 +80,10 @@ FormGain::FormGain(QWidget *parent)
     metertimer = new QTimer(this);
     metertimer->setObjectName(QStringLiteral("metertimer"));
     connect(metertimer, &QTimer::timeout, this, &FormGain::timetosendlight);
-    metertimer->start(kMeterInterval);
+    metertimer->start(profile::meterinterval);
     countingstrip = drivingstrip = 0;
+    for (int i = 0; i < 12; ++i)
+        showineffect(boxes[i], [this, i]() { return double(gaindbof(sliders[i]->value())); });
 }
 
 FormGain::~FormGain()
@@ -161,6 +168,9 @@ void FormGain::step(int s, int delta)
 
 void FormGain::boxfinished(int s)
 {
+    // Where the build asks for it, leaving the box is not an entry.
+    if (profile::gaintypedneedsfocus && !boxes[s - 1]->hasFocus())
+        return;
     drivingstrip = s;
     const double t = boxes[s - 1]->value() * -10.0;
     // The box keeps its range, but a value that is not finite must not reach

@@ -25,7 +25,6 @@ class FormGain : public QWidget
     Q_OBJECT
 public:
     static constexpr int kSendInterval = 50;
-    static constexpr int kMeterInterval = 100;
 
     explicit FormGain(QWidget *parent = nullptr);
     ~FormGain() override;

@@ -241,19 +241,6 @@ void FormGeq::updategeq()
     updatenewdata();
 }
 
-// The view update: back to the overview's channel (the two earlier builds
-// keep the page's own), then the common cover, reload and layout.
-void FormGeq::updategeqview(int guitype)
-{
-    updategeq();
-    view.run(
-        guitype, [this]() { updategeqlock(); }, [this]() { updatenewdata(); },
-        [this](int type) {
-            for (int k = 0; k < proto::kChannels; ++k)
-                chbuttons[k]->setVisible(modelhaschannel(type, k));
-        });
-}
-
 void FormGeq::updategeqlock()
 {
     const CDeviceData *dev = gdata->curdevice;

@@ -3,6 +3,7 @@
 #include "channellinks.h"
 #include "compressorcur.h"
 #include "modellayout.h"
+#include "typedentry.h"
 #include "ui_formlimit.h"
 
 #include "cglobaldata.h"
@@ -115,6 +116,14 @@ FormLimit::FormLimit(QWidget *parent)
     ui->widgetlimitlockback->hide();
     ui->widgetlimitlockback_2->hide();
     countingchannel = drivingchannel = 0;
+#if !PROCCTL_TYPED_DERIVED_UNITS
+    // Release times only show what their sliders hold.
+    for (int ch = 0; ch < 12; ++ch)
+        edits[LimitRelease][ch]->setEnabled(false);
+#endif
+    for (LimitParam p : {LimitThreshold, LimitAttack, LimitRelease})
+        for (int ch = 0; ch < 12; ++ch)
+            showineffect(edits[p][ch], [this, p, ch]() { return limittext(p, sliders[p][ch]->value()); });
 }
 
 FormLimit::~FormLimit()
@@ -575,15 +584,3 @@ void FormLimit::on_Editdelaymi_9_editingFinished() { typed(LimitAttack, 8); }
 void FormLimit::on_Editdelaymi_10_editingFinished() { typed(LimitAttack, 9); }
 void FormLimit::on_Editdelaymi_11_editingFinished() { typed(LimitAttack, 10); }
 void FormLimit::on_Editdelaymi_12_editingFinished() { typed(LimitAttack, 11); }
-void FormLimit::on_Editdelayinme_5_editingFinished() { typed(LimitRelease, 0); }
-void FormLimit::on_Editdelayinme_6_editingFinished() { typed(LimitRelease, 1); }
-void FormLimit::on_Editdelayinme_7_editingFinished() { typed(LimitRelease, 2); }
-void FormLimit::on_Editdelayinme_8_editingFinished() { typed(LimitRelease, 3); }
-void FormLimit::on_Editdelayme_5_editingFinished() { typed(LimitRelease, 4); }
-void FormLimit::on_Editdelayme_6_editingFinished() { typed(LimitRelease, 5); }
-void FormLimit::on_Editdelayme_7_editingFinished() { typed(LimitRelease, 6); }
-void FormLimit::on_Editdelayme_8_editingFinished() { typed(LimitRelease, 7); }
-void FormLimit::on_Editdelayme_9_editingFinished() { typed(LimitRelease, 8); }
-void FormLimit::on_Editdelayme_10_editingFinished() { typed(LimitRelease, 9); }
-void FormLimit::on_Editdelayme_11_editingFinished() { typed(LimitRelease, 10); }
-void FormLimit::on_Editdelayme_12_editingFinished() { typed(LimitRelease, 11); }

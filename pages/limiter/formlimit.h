@@ -5,6 +5,7 @@
 // GUI thread only.
 #pragma once
 
+#include "buildconfig.h"
 #include "limitvalues.h"
 #include "newestload.h"
 #include "sendbatch.h"
@@ -246,6 +247,8 @@ private slots:
     void on_Editdelaymi_10_editingFinished();
     void on_Editdelaymi_11_editingFinished();
     void on_Editdelaymi_12_editingFinished();
+#if PROCCTL_TYPED_DERIVED_UNITS
+    // Release times are typed in only where the build takes them.
     void on_Editdelayinme_5_editingFinished();
     void on_Editdelayinme_6_editingFinished();
     void on_Editdelayinme_7_editingFinished();
@@ -258,9 +261,12 @@ private slots:
     void on_Editdelayme_10_editingFinished();
     void on_Editdelayme_11_editingFinished();
     void on_Editdelayme_12_editingFinished();
+#endif
 
 protected:
+#if PROCCTL_TYPED_DERIVED_UNITS
     void keyPressEvent(QKeyEvent *event) override;
+#endif
     void closeEvent(QCloseEvent *event) override;
 
 private:

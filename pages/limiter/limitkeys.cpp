@@ -1,5 +1,5 @@
-// Arrow keys of the full build: Up and Down step the slider of the
-// threshold, attack or release box that has the keyboard focus.
+// Arrow keys and typed release times of the full build: Up and Down step the
+// slider of the threshold, attack or release box that has the keyboard focus.
 #include "formlimit.h"
 
 #include <QKeyEvent>
@@ -17,3 +17,16 @@ void FormLimit::keyPressEvent(QKeyEvent *event)
                 return;
             }
 }
+
+void FormLimit::on_Editdelayinme_5_editingFinished() { typed(LimitRelease, 0); }
+void FormLimit::on_Editdelayinme_6_editingFinished() { typed(LimitRelease, 1); }
+void FormLimit::on_Editdelayinme_7_editingFinished() { typed(LimitRelease, 2); }
+void FormLimit::on_Editdelayinme_8_editingFinished() { typed(LimitRelease, 3); }
+void FormLimit::on_Editdelayme_5_editingFinished() { typed(LimitRelease, 4); }
+void FormLimit::on_Editdelayme_6_editingFinished() { typed(LimitRelease, 5); }
+void FormLimit::on_Editdelayme_7_editingFinished() { typed(LimitRelease, 6); }
+void FormLimit::on_Editdelayme_8_editingFinished() { typed(LimitRelease, 7); }
+void FormLimit::on_Editdelayme_9_editingFinished() { typed(LimitRelease, 8); }
+void FormLimit::on_Editdelayme_10_editingFinished() { typed(LimitRelease, 9); }
+void FormLimit::on_Editdelayme_11_editingFinished() { typed(LimitRelease, 10); }
+void FormLimit::on_Editdelayme_12_editingFinished() { typed(LimitRelease, 11); }
