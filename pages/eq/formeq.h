@@ -111,6 +111,7 @@ private:
     void repaintcurve();
     void channelbutton(int k);
     void selectchannel(int ch);
+    void showcrossover(bool on);
     int viewchannel() const;
     void stepslider(QSlider *s, int delta);
     void showdelay(int steps);
