@@ -21,6 +21,7 @@
 #include "ptyline.h"
 #include "shellfixture.h"
 #include "tempsettings.h"
+#include "textfit.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -515,6 +516,8 @@ void TestDialogsLink::render()
         QVERIFY(QTest::qWaitForWindowExposed(d.dialog));
         const QString path = dir.filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(d.name), suffix));
         QVERIFY(d.dialog->grab().save(path));
+        const QStringList overruns = textfit::overruns(d.dialog);
+        QVERIFY2(overruns.isEmpty(), qPrintable(overruns.join(QLatin1Char('\n'))));
         d.dialog->hide();
     }
     QVERIFY(shellfixture::badwarnings().isEmpty());
