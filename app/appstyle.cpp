@@ -1,5 +1,6 @@
 #include "appstyle.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFont>
 #include <QStringList>
@@ -23,4 +24,11 @@ void mapwindowsfonts()
                              QStringLiteral("Droid Sans Fallback")};
     for (const char *name : {"宋体", "华文宋体", "SimSun", "STSong", "黑体", "SimHei", "微软雅黑", "Microsoft YaHei"})
         QFont::insertSubstitutions(QString::fromUtf8(name), cjk);
+    // What the forms give no font (scale marks, knee boxes, band labels, and
+    // every widget with a style sheet of its own, which inherits no font)
+    // was laid out in Windows' dialog font, 8 points (11 pixels at 96 DPI).
+    // The desktop's default here is a wider face at 9 points, which overruns.
+    const QString dialogfont = QStringLiteral("MS Shell Dlg 2");
+    QFont::insertSubstitutions(dialogfont, QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")} + cjk);
+    QApplication::setFont(QFont(dialogfont, 8));
 }

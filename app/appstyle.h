@@ -10,6 +10,7 @@ bool applystylesheet(QWidget *window);
 
 // The forms name Windows fonts; each name is given the installed fonts with
 // its metrics (Liberation Sans for Arial, a CJK face for the Chinese names),
-// so that menu titles and captions fit the forms' geometry. Call it before
-// the first window is built.
+// so that menu titles and captions fit the forms' geometry, and makes the
+// application font the one Windows gives what the forms leave unset. Call
+// it before the first window is built.
 void mapwindowsfonts();

@@ -105,6 +105,31 @@ inline int xoveroffset(int o) { return kImgXover + kXoverRec * o; }
 inline int delayoffset(int ch) { return kImgDelay + kDelayRec * ch; }
 inline int limitoffset(int ch) { return kImgLimit + kLimitRec * ch; }
 
+// The image bytes that belong to one channel (index 0..11) and go with it
+// in a channel copy; the link masks stay, they describe the grouping.
+struct ImageSpan {
+    int at;
+    int size;
+};
+constexpr int kChannelSpans = 9;   // inputs use the first six
+inline int channelspans(int ch, ImageSpan (&spans)[kChannelSpans])
+{
+    int n = 0;
+    spans[n++] = {gainoffset(ch), kGainRec};
+    spans[n++] = {peqoffset(ch, 0), kPeqChannelRec};
+    spans[n++] = {geqoffset(ch, 0), kGeqChannelRec};
+    spans[n++] = {kImgFlags + ch, 1};
+    spans[n++] = {delayoffset(ch), kDelayRec};
+    spans[n++] = {limitoffset(ch), kLimitRec};
+    if (ch >= kInputs) {
+        const int o = ch - kInputs;
+        spans[n++] = {xoveroffset(o), kXoverRec};
+        spans[n++] = {kImgPhase + o, 1};
+        spans[n++] = {kImgRouting + o, 1};
+    }
+    return n;
+}
+
 constexpr uint8_t kDelayOn = 0x80;       // top bit of a delay's third byte
 constexpr int kGeqBypassBit = 0x8000;    // bit 15 of a graphic-EQ word
 constexpr uint8_t kPeqBypassBit = 0x80;  // bit 7 of a band's type byte

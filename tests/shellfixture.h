@@ -6,6 +6,7 @@
 #pragma once
 
 #include "appglobals.h"
+#include "appstyle.h"
 #include "ccomctrl.h"
 #include "cglobaldata.h"
 #include "dialogabout.h"
@@ -28,6 +29,8 @@ namespace shellfixture {
 
 inline MainWindow *makewindow()
 {
+    // The fonts the program maps at start-up, so renders show its texts.
+    mapwindowsfonts();
     gdata = new CGlobalData;
     auto *window = new MainWindow;
     aboutdlg = new DialogAbout(window);

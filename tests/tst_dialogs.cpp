@@ -250,8 +250,12 @@ void TestDialogs::copyprogress_data()
     QTest::newRow("acknowledged in the third try") << true << 3 << -1 << 3
                                                    << (QList<int>{0, 16, 18} + blocks + QList<int>{80, 90, 100}) << ""
                                                    << true;
-    QTest::newRow("never acknowledged") << false << 0 << -1 << 4 << QList<int>{0, 16, 18, 20, 22, 100}
-                                        << "拷贝数据失败" << false;
+    // Unacknowledged, the copy is still read back: it may have been carried out.
+    QTest::newRow("never acknowledged, read back") << false << 0 << -1 << 4
+                                                   << (QList<int>{0, 16, 18, 20, 22} + blocks + QList<int>{80, 90, 100})
+                                                   << "拷贝数据成功" << true;
+    QTest::newRow("never acknowledged, not read back") << false << 0 << 0 << 4 << QList<int>{0, 16, 18, 20, 22, 20, 100}
+                                                       << "拷贝数据失败" << false;
     QTest::newRow("block 25 never read back") << false << 1 << 25 << 1
                                               << (QList<int>{0, 16} + blocks + QList<int>{100}) << "加载数据失败"
                                               << false;
@@ -291,9 +295,15 @@ void TestDialogs::copyprogress()
     QCOMPARE(log.values, progress);
     QCOMPARE(boxes.size(), box.isEmpty() ? 0 : 1);
     if (!box.isEmpty()) {
-        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        // The read-back of an unacknowledged copy finds every channel alike
+        // (0x5A throughout): the destination holds the source's settings.
+        const bool done = box == QStringLiteral("拷贝数据成功");
+        const bool unknown = ackat == 0 && !readback;
+        QCOMPARE(boxes[0].icon, done ? QMessageBox::Information : QMessageBox::Critical);
         QCOMPARE(boxes[0].title, box);
-        QCOMPARE(boxes[0].text, QStringLiteral("请再试一次"));
+        QCOMPARE(boxes[0].text, done      ? QStringLiteral("设备已完成拷贝")
+                                : unknown ? QStringLiteral("设备状态未知\n请再试一次")
+                                          : QStringLiteral("请再试一次"));
     }
     QCOMPARE(views.count(), readback ? 1 : 0);
     QCOMPARE(fx->device.name, readback ? QStringLiteral("Online Data") : QStringLiteral("before"));
@@ -350,6 +360,7 @@ void TestDialogs::linkmasks()
     std::copy(masks.begin(), masks.end(), fx->device.links);
     Responder responder(*fx);
     responder.ackat = 0;
+    responder.missingblock = 0;   // nor read back: the record keeps its masks
     DialogLink dlg;
     dlg.refreshlink(byte(model));
     dlg.show();
@@ -365,7 +376,7 @@ void TestDialogs::linkmasks()
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(fx->device.links), proto::kChannels), masks);
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QStringLiteral("Copy Data Failed"));
-    QCOMPARE(boxes[0].text, QStringLiteral("please try again"));
+    QCOMPARE(boxes[0].text, QStringLiteral("device state unknown\nplease try again"));
 }
 
 void TestDialogs::linkprogress_data()
@@ -382,8 +393,13 @@ void TestDialogs::linkprogress_data()
                                           << true;
     QTest::newRow("acknowledged in the fourth try")
         << 4 << -1 << 4 << (QList<int>{1, 24, 27, 30, 33} + blocks + QList<int>{90, 100}) << "" << true;
-    QTest::newRow("never acknowledged") << 0 << -1 << 4 << QList<int>{1, 24, 27, 30, 33, 100} << "Copy Data Failed"
-                                        << false;
+    // Unacknowledged, the masks are still read back: they may have been set.
+    // Here the processor holds others than those sent, which the record takes.
+    QTest::newRow("never acknowledged, read back") << 0 << -1 << 4
+                                                   << (QList<int>{1, 24, 27, 30, 33} + blocks + QList<int>{90, 100})
+                                                   << "Copy Data Failed" << true;
+    QTest::newRow("never acknowledged, not read back") << 0 << 0 << 4 << QList<int>{1, 24, 27, 30, 33, 30, 100}
+                                                       << "Copy Data Failed" << false;
     QTest::newRow("block 25 never read back") << 1 << 25 << 1 << (QList<int>{1, 24} + range(30, 80, 2) + QList<int>{100})
                                               << "加载数据失败" << false;
 }

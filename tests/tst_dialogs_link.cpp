@@ -21,6 +21,7 @@
 #include "ptyline.h"
 #include "shellfixture.h"
 #include "tempsettings.h"
+#include "textfit.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -57,7 +58,11 @@ private slots:
     void cleanup();
     void copyinput();
     void copyneveracknowledged();
+    void copyunacknowledged_data();
+    void copyunacknowledged();
     void linkoutputs();
+    void linkunacknowledged_data();
+    void linkunacknowledged();
     void lockandunlock();
     void lockreplylate();
     void unlockwrongpassword();
@@ -67,6 +72,7 @@ private slots:
 private:
     void connectto(EmuProcessor &p, byte slot);
     int requests(const EmuProcessor &p, uint8_t cmd) const;
+    void losecommand(uint8_t cmd, const QString &fault);
 
     TempSettings *settings = nullptr;
     MainWindow *window = nullptr;
@@ -175,11 +181,12 @@ void TestDialogsLink::copyinput()
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
-// Opened from the toolbar: four copy requests go unanswered, the failure box
-// comes, and neither the processor nor the record changes.
+// Opened from the toolbar: four copy requests never reach the processor, the
+// read-back finds nothing copied, the failure box comes, and neither the
+// processor nor the record's values change.
 void TestDialogsLink::copyneveracknowledged()
 {
-    line.dropKind(proto::kCmdCopyChannel);
+    line.loseRequestKind(proto::kCmdCopyChannel);
     CDeviceData *d = gdata->curdevice;
     d->name = QStringLiteral("before");
     const programimage working = d->images[1];
@@ -194,14 +201,90 @@ void TestDialogsLink::copyneveracknowledged()
     });
     click(window->formtoolbutton, "btnSave");
     QVERIFY(acted);
-    QCOMPARE(requests(proc, proto::kCmdCopyChannel), 4);
-    QCOMPARE(requests(proc, proto::kCmdReadBlock), 26);   // only the connect read-out
+    QCOMPARE(line.lostRequests, 4);
+    QCOMPARE(requests(proc, proto::kCmdCopyChannel), 0);
+    QCOMPARE(requests(proc, proto::kCmdReadBlock), 52);   // the connect read-out and the read-back
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].icon, QMessageBox::Critical);
     QCOMPARE(boxes[0].title, QStringLiteral("拷贝数据失败"));
     QCOMPARE(boxes[0].text, QStringLiteral("请再试一次"));
-    QCOMPARE(d->name, QStringLiteral("before"));
+    QCOMPARE(d->name, QStringLiteral("Online Data"));
     QVERIFY(d->images[1] == working);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+// The fault of a row: "ack lost" the processor carries the command out and
+// its acknowledgement is lost; "not received" the command never reaches it;
+// "nothing read" as "not received", and no block of the read-back answers.
+void TestDialogsLink::losecommand(uint8_t cmd, const QString &fault)
+{
+    if (fault == QLatin1String("ack lost")) {
+        line.dropKind(cmd);
+    } else {
+        line.loseRequestKind(cmd);
+        if (fault == QLatin1String("nothing read"))
+            line.dropKind(proto::kCmdReadBlock);
+    }
+}
+
+void TestDialogsLink::copyunacknowledged_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("copied");
+    QTest::addColumn<bool>("readback");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("acknowledgement lost, copy carried out")
+        << "ack lost" << true << true << int(QMessageBox::Information) << "拷贝数据成功" << "设备已完成拷贝";
+    QTest::newRow("copy never received") << "not received" << false << true << int(QMessageBox::Critical)
+                                         << "拷贝数据失败" << "请再试一次";
+    QTest::newRow("copy and read-back unanswered") << "nothing read" << false << false << int(QMessageBox::Critical)
+                                                   << "拷贝数据失败" << "设备状态未知\n请再试一次";
+}
+
+// OUT1 onto OUT3 without an acknowledgement: the read-back still brings what
+// the processor holds to the record and the gain page, and the box says what
+// it shows. With no read-back either, the record keeps what it held.
+void TestDialogsLink::copyunacknowledged()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, copied);
+    QFETCH(bool, readback);
+    QFETCH(int, icon);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    proc.current[proto::gainoffset(4) + 1] = char(211);
+    proc.current[proto::gainoffset(4) + 2] = 0;
+    proc.current[proto::delayoffset(4)] = char(55);
+    CDeviceData *d = gdata->curdevice;
+    const int oldgain = d->gains[6].gain;
+    const int olddelay = d->delaycode(6);
+    QVERIFY(oldgain != 211 && olddelay != 55);
+    d->name = QStringLiteral("before");
+    losecommand(proto::kCmdCopyChannel, fault);
+
+    DialogCopy dlg(window->formtoolbutton);
+    connect(&dlg, &DialogCopy::updataallviews, window->formtoolbutton, &FormToolButton::updataallviews);
+    dlg.refreshcopy(d->model);
+    dlg.show();
+    click(&dlg, "rbcopyout1");
+    click(&dlg, "rbcopyout31");
+    click(&dlg, "inputcopy_2");
+
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(int(boxes[0].icon), icon);
+    QCOMPARE(boxes[0].title, title);
+    QCOMPARE(boxes[0].text, text);
+    QCOMPARE(word(proc.current, proto::gainoffset(6) + 1), copied ? 211 : oldgain);
+    QCOMPARE(d->gains[6].gain, copied ? 211 : oldgain);
+    QCOMPARE(d->delaycode(6), copied ? 55 : olddelay);
+    QCOMPARE(d->name, readback ? QStringLiteral("Online Data") : QStringLiteral("before"));
+    if (readback)
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(d->images[1].data()), proto::kImageSize), proc.current);
+    auto *page = window->findChild<FormGain *>();
+    QCOMPARE(child<QSlider>(page, "vlSliderGain_7")->value(), copied ? 211 : oldgain);
+    QVERIFY(dlg.isVisible());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
@@ -244,6 +327,57 @@ void TestDialogsLink::linkoutputs()
     // The page sends the group once, for its highest member; the processor
     // applies its own link masks to the rest.
     QTRY_COMPARE(word(proc.current, proto::gainoffset(6) + 1), 321);
+}
+
+void TestDialogsLink::linkunacknowledged_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<bool>("readback");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("acknowledgement lost, masks set") << "ack lost" << true << true << int(QMessageBox::Information)
+                                                     << "Set Link Done" << "the links are set";
+    QTest::newRow("link never received") << "not received" << false << true << int(QMessageBox::Critical)
+                                         << "Copy Data Failed" << "please try again";
+    QTest::newRow("link and read-back unanswered") << "nothing read" << false << false << int(QMessageBox::Critical)
+                                                   << "Copy Data Failed" << "device state unknown\nplease try again";
+}
+
+// IN-A and IN-B into group 1 without an acknowledgement: the record's masks
+// and the linked flags follow the processor's, and the box says which.
+void TestDialogsLink::linkunacknowledged()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, linked);
+    QFETCH(bool, readback);
+    QFETCH(int, icon);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    CDeviceData *d = gdata->curdevice;
+    d->name = QStringLiteral("before");
+    losecommand(proto::kCmdLink, fault);
+
+    DialogLink dlg(window->formtoolbutton);
+    connect(&dlg, &DialogLink::updataallviews, window->formtoolbutton, &FormToolButton::updataallviews);
+    dlg.refreshlink(d->model);
+    dlg.show();
+    click(&dlg, "rblinkb1");
+    click(&dlg, "pushButton_2");
+
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(int(boxes[0].icon), icon);
+    QCOMPARE(boxes[0].title, title);
+    QCOMPARE(boxes[0].text, text);
+    const QByteArray unlinked = QByteArray::fromHex("010204080102040810204080");
+    const QByteArray expected = linked ? QByteArray::fromHex("030304080102040810204080") : unlinked;
+    QCOMPARE(proc.current.mid(proto::kImgLinks, proto::kChannels).toHex(), expected.toHex());
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(d->links), proto::kChannels).toHex(), expected.toHex());
+    QCOMPARE(gdata->inputlinked, byte(linked ? 1 : 0));
+    QCOMPARE(d->name, readback ? QStringLiteral("Online Data") : QStringLiteral("before"));
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
 // Level 2 with "ab": the processor locks, the connect reply brings the state
@@ -370,6 +504,8 @@ void TestDialogsLink::render()
         QVERIFY(QTest::qWaitForWindowExposed(d.dialog));
         const QString path = dir.filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(d.name), suffix));
         QVERIFY(d.dialog->grab().save(path));
+        const QStringList overruns = textfit::overruns(d.dialog);
+        QVERIFY2(overruns.isEmpty(), qPrintable(overruns.join(QLatin1Char('\n'))));
         d.dialog->hide();
     }
     QVERIFY(shellfixture::badwarnings().isEmpty());

@@ -23,6 +23,7 @@
 #include "ptyline.h"
 #include "shellfixture.h"
 #include "tempsettings.h"
+#include "textfit.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -62,6 +63,7 @@ private slots:
     void typedband();
     void slopeandbypass();
     void gainanddelay();
+    void render_data();
     void render();
 
 private:
@@ -73,6 +75,7 @@ private:
     MainWindow *window = nullptr;
     EmuLine line;
     EmuProcessor proc{0x48, 1};
+    EmuProcessor small{0x24, 3};
     PtyLine *pty = nullptr;
 };
 
@@ -81,6 +84,7 @@ void TestEqLink::initTestCase()
     shellfixture::usefastclock();
     shellfixture::catchbadwarnings();
     line.addProcessor(&proc);
+    line.addProcessor(&small);
     pty = new PtyLine(&line, this);
     QVERIFY(pty->isvalid());
 }
@@ -199,15 +203,35 @@ void TestEqLink::gainanddelay()
     QCOMPARE(gain->value(), 123);
 }
 
+void TestEqLink::render_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("0x48") << 0x48;
+    QTest::newRow("0x24") << 0x24;
+}
+
 void TestEqLink::render()
 {
+    QFETCH(int, model);
+    if (model == small.model) {
+        window->findcomok(small.model, small.id);
+        gdata->curmodel = small.model;
+        gdata->curaddress = small.id;
+        gdata->curslot = 1;
+        window->startgui();
+        window->connectdevice();
+        QVERIFY(gdata->curdevice && gdata->curdevice->online && gdata->curdevice->model == small.model);
+    }
     const QDir dir(QStringLiteral(QT_TESTCASE_BUILDDIR));
-    for (const auto &[button, file] : {std::pair{"btnina", "eqdialog-input.png"}, std::pair{"btnout1", "eqdialog-output.png"}}) {
+    const QString suffix = model == 0x48 ? QString() : QStringLiteral("_%1").arg(model, 0, 16);
+    for (const auto &[button, file] : {std::pair{"btnina", "eqdialog-input"}, std::pair{"btnout1", "eqdialog-output"}}) {
         openon(button);
         QTest::qWait(50);
-        const QString path = dir.filePath(QLatin1String(file));
+        const QString path = dir.filePath(QLatin1String(file) + suffix + QStringLiteral(".png"));
         QVERIFY(eq()->grab().save(path));
         QVERIFY(QFileInfo(path).size() > 0);
+        const QStringList overruns = textfit::overruns(eq());
+        QVERIFY2(overruns.isEmpty(), qPrintable(overruns.join(QLatin1Char('\n'))));
     }
 }
 

@@ -200,6 +200,10 @@ void TestEqBtns::typed_data()
     QTest::newRow("width 0.5") << 0 << Q << "0.5" << true << 14 << "0.500";
     QTest::newRow("width 0.02") << 0 << Q << "0.02" << true << 1 << "0.020";
     QTest::newRow("width 0.015") << 0 << Q << "0.015" << true << 0 << "0.017";
+    QTest::newRow("width 1.001 takes 1.0") << 0 << Q << "1.001" << true << 17 << "1.000";
+    QTest::newRow("width 0.503 takes 0.5") << 0 << Q << "0.503" << true << 14 << "0.500";
+    QTest::newRow("width 0.026 takes 0.025") << 0 << Q << "0.026" << true << 2 << "0.025";
+    QTest::newRow("width 0.0203 takes 0.017") << 0 << Q << "0.0203" << true << 0 << "0.017";
     QTest::newRow("width 10") << 0 << Q << "10" << true << 40 << "4.750";
     QTest::newRow("width letters") << 0 << Q << "abc" << true << 0 << "0.017";
     QTest::newRow("width inf") << 0 << Q << "inf" << true << 40 << "4.750";

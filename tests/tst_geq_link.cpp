@@ -16,6 +16,7 @@
 #include "ptyline.h"
 #include "shellfixture.h"
 #include "tempsettings.h"
+#include "textfit.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -42,6 +43,7 @@ private slots:
     void cleanup();
     void editsreachprocessor_data();
     void editsreachprocessor();
+    void render_data();
     void render();
 
 private:
@@ -54,6 +56,7 @@ private:
     FormGeq *page = nullptr;
     EmuLine line;
     EmuProcessor proc{0x48, 1};
+    EmuProcessor small{0x24, 3};
     PtyLine *pty = nullptr;
 };
 
@@ -62,6 +65,7 @@ void TestGeqLink::initTestCase()
     shellfixture::usefastclock();
     shellfixture::catchbadwarnings();
     line.addProcessor(&proc);
+    line.addProcessor(&small);
     pty = new PtyLine(&line, this);
     QVERIFY(pty->isvalid());
 }
@@ -155,18 +159,39 @@ void TestGeqLink::editsreachprocessor()
     QCOMPARE(uint8_t(proc.current[proto::kImgFlags + channel]), dev->flags[channel]);
 }
 
+void TestGeqLink::render_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("0x48") << 0x48;
+    QTest::newRow("0x24") << 0x24;
+}
+
 void TestGeqLink::render()
 {
+    QFETCH(int, model);
+    EmuProcessor &target = model == small.model ? small : proc;
+    if (model == small.model) {
+        window->findcomok(small.model, small.id);
+        gdata->curmodel = small.model;
+        gdata->curaddress = small.id;
+        gdata->curslot = 1;
+        window->startgui();
+        window->connectdevice();
+        QVERIFY(gdata->curdevice && gdata->curdevice->online && gdata->curdevice->model == small.model);
+    }
     openpage(4);
     QTRY_VERIFY(page->isVisible());
     const int codes[][2] = {{4, 420}, {5, 450}, {12, 180}, {17, 390}, {18, 360}, {25, 120}};
     for (const auto &c : codes)
         slider(c[0])->setValue(c[1]);
     button(member("btngeqpass", 26))->click();
-    QTRY_COMPARE_WITH_TIMEOUT(word(proc.current, proto::geqoffset(4, 18)), 360, 3000);
-    const QString path = QDir(QStringLiteral(QT_TESTCASE_BUILDDIR)).filePath(QStringLiteral("geqpage.png"));
+    QTRY_COMPARE_WITH_TIMEOUT(word(target.current, proto::geqoffset(4, 18)), 360, 3000);
+    const QString name = model == 0x48 ? QStringLiteral("geqpage.png") : QStringLiteral("geqpage_%1.png").arg(model, 0, 16);
+    const QString path = QDir(QStringLiteral(QT_TESTCASE_BUILDDIR)).filePath(name);
     QVERIFY(page->grab().save(path));
     QVERIFY(QFileInfo(path).size() > 0);
+    const QStringList overruns = textfit::overruns(page);
+    QVERIFY2(overruns.isEmpty(), qPrintable(overruns.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestGeqLink)

@@ -20,6 +20,7 @@
 #include "ptyline.h"
 #include "shellfixture.h"
 #include "tempsettings.h"
+#include "textfit.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -248,6 +249,8 @@ void TestLimitLink::render()
                              .filePath(QStringLiteral("limitpage_%1%2.png").arg(model, 0, 16).arg(locked ? "_locked" : ""));
     QVERIFY(page->grab().save(path));
     QVERIFY(QFileInfo(path).size() > 0);
+    const QStringList overruns = textfit::overruns(page);
+    QVERIFY2(overruns.isEmpty(), qPrintable(overruns.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestLimitLink)

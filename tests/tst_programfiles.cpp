@@ -21,6 +21,8 @@ private slots:
     void formats();
     void defaultname_data();
     void defaultname();
+    void savename_data();
+    void savename();
     void logo_data();
     void logo();
     void inputdialog();
@@ -104,6 +106,38 @@ void TestProgramFiles::defaultname()
     QFETCH(QString, name);
     QFETCH(QString, file);
     QCOMPARE(programfiles::defaultfilename(name), file);
+}
+
+void TestProgramFiles::savename_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<QString>("ext");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("proposed name, single 0x26") << "/d/FILL 04" << "FILL 04" << "P26" << "/d/FILL 04.P26";
+    QTest::newRow("proposed name, single 0x48") << "/d/FILL 04" << "FILL 04" << "P48" << "/d/FILL 04.P48";
+    QTest::newRow("proposed name, single 0x24") << "/d/FILL 04" << "FILL 04" << "P24" << "/d/FILL 04.P24";
+    QTest::newRow("typed name, all 0x48") << "/d/all" << "" << "A48" << "/d/all.A48";
+    QTest::newRow("typed name, all 0x26") << "/d/all" << "" << "A26" << "/d/all.A26";
+    QTest::newRow("typed name, all 0x24") << "/d/all" << "" << "A24" << "/d/all.A24";
+    QTest::newRow("extension typed") << "/d/x.P26" << "FILL 04" << "P26" << "/d/x.P26";
+    QTest::newRow("extension typed in small letters") << "/d/x.p26" << "FILL 04" << "P26" << "/d/x.p26";
+    QTest::newRow("another extension typed") << "/d/x.bak" << "" << "A26" << "/d/x.bak";
+    QTest::newRow("proposed name with a dot") << "/d/MIX 1.5" << "MIX 1.5" << "P48" << "/d/MIX 1.5.P48";
+    QTest::newRow("trailing dot") << "/d/x." << "" << "P48" << "/d/x.P48";
+    QTest::newRow("Chinese name") << QString::fromUtf8("/d/会议室") << QString::fromUtf8("会议室") << "P24"
+                                  << QString::fromUtf8("/d/会议室.P24");
+    QTest::newRow("nothing chosen") << "" << "FILL 04" << "P26" << "";
+    QTest::newRow("unknown model") << "/d/FILL 04" << "FILL 04" << "" << "/d/FILL 04";
+}
+
+void TestProgramFiles::savename()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, proposed);
+    QFETCH(QString, ext);
+    QFETCH(QString, saved);
+    QCOMPARE(programfiles::savefilename(chosen, proposed, ext), saved);
 }
 
 void TestProgramFiles::logo_data()

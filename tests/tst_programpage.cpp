@@ -65,6 +65,7 @@ private slots:
     void deleterefusals();
     void deleteandreset();
     void singlefileroundtrip();
+    void savedunderproposedname();
     void singlefilerefusals_data();
     void singlefilerefusals();
     void failedsavekeepsfile();
@@ -526,6 +527,42 @@ void TestProgramPage::singlefileroundtrip()
     QCOMPARE(page->ui->progwidget->item(7, 3)->text(), QStringLiteral("PROG 3              "));
     QCOMPARE(progress.first(), 1);
     QCOMPARE(progress.mid(1 + kBlocks), (QList<int>{80, 85, 92, 95, 95, 100}));
+    QVERIFY(boxes.isEmpty());
+    FormSetView::setfilechooser([this](QWidget *, bool, const QString &, const QString &, const QString &) {
+        return std::exchange(nextfile, QString());
+    });
+}
+
+// Program 4 saved under the name the dialog proposes gets the extension,
+// and the load dialog's filter then lists it.
+void TestProgramPage::savedunderproposedname()
+{
+    proc.programs[4] = pattern(4);
+    proc.exists[4] = true;
+    proc.names[4] = QByteArray("FILL 04").leftJustified(kNameLen, ' ');
+    page->on_btn_ref_clicked();
+    QString listed;
+    FormSetView::setfilechooser([&, this](QWidget *, bool save, const QString &, const QString &name, const QString &filter) {
+        if (save)
+            return files->filePath(name);
+        // What a file dialog with this filter lists in the folder.
+        const QString glob = filter.section(QLatin1Char('('), 1).chopped(1);
+        const QStringList entries = QDir(files->path()).entryList({glob}, QDir::Files);
+        listed = entries.join(QLatin1Char('|'));
+        return entries.isEmpty() ? QString() : files->filePath(entries.first());
+    });
+    select(4);
+    page->ui->btnloadcurdata_3->click();
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(QFile::exists(files->filePath(QStringLiteral("FILL 04.P48"))));
+    QVERIFY(!QFile::exists(files->filePath(QStringLiteral("FILL 04"))));
+
+    proc.requests.clear();
+    select(8);
+    page->ui->btnloadFromPc->click();
+    QCOMPARE(listed, QStringLiteral("FILL 04.P48"));
+    QCOMPARE(frames(kCmdWriteBlock), kBlocks);
+    QCOMPARE(proc.programs[8].toHex(), pattern(4).toHex());
     QVERIFY(boxes.isEmpty());
     FormSetView::setfilechooser([this](QWidget *, bool, const QString &, const QString &, const QString &) {
         return std::exchange(nextfile, QString());

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QRegion>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -68,6 +69,9 @@ FormEq::FormEq(QWidget *parent)
 
     ui->widgetoutaa->setGeometry(30, 478, 570, 100);
     ui->widgetoutaa->hide();
+    // The scroll slider reaches into the strips' viewport: the band buttons
+    // lie over it, not under it.
+    ui->vlSlidereqview->stackUnder(ui->widgeteqbtns);
     ui->vlSlidereqview->setRange(0, kViewTop);
     ui->vlSlidereqview->setValue(kViewTop);
     ui->vlSliderGain->setRange(0, kTopGain);
@@ -153,8 +157,21 @@ void FormEq::selectchannel(int ch)
     // Shown before the load waits: a newer selection made meanwhile shows
     // its own channel after this one.
     chbuttons[ch]->setChecked(true);
-    ui->widgetoutaa->setVisible(isoutput(ch));
+    showcrossover(isoutput(ch));
     updatenewdata();
+}
+
+// The crossover panel covers the lower part of the strips' viewport, which
+// reaches 10 pixels further left: that part is cut off with it, or the band
+// buttons there would show beside the panel.
+void FormEq::showcrossover(bool on)
+{
+    ui->widgetoutaa->setVisible(on);
+    QWidget *viewport = ui->widgeteqbtns;
+    if (on)
+        viewport->setMask(QRegion(0, 0, viewport->width(), ui->widgetoutaa->y() - viewport->y()));
+    else
+        viewport->clearMask();
 }
 
 void FormEq::channelbutton(int k)

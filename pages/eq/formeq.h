@@ -121,6 +121,7 @@ private:
     void repaintcurve();
     void channelbutton(int k);
     void selectchannel(int ch);
+    void showcrossover(bool on);
     // Replaceable pieces: the channel a view update shows (and whether a
     // view update without a layout follows the overview's channel), the
     // cover places.

@@ -373,13 +373,14 @@ void Formeqbtns::typedvalue(Quantity what, int b)
         // A phase band shows its phase: what is typed there is a phase too.
         sliders[kQ][b]->setValue(int(std::lround(typednumber(text, 0.0, kTopPhase))));
     } else {
-        // The allowance only absorbs the single-precision error: the widths
-        // lie at least 0.003 apart, and a larger one would turn a typed 0.025
-        // into the next narrower width.
-        const float w = float(typednumber(text, 0.0, 1000.0)) - 0.0005f;
+        // A typed width within 0.005 above a shown one takes that one; 0.02
+        // lies closer than that to 0.017 and is kept. The subtraction is done
+        // in double precision so that a typed 0.025 stays above 0.02.
+        const float typed = float(typednumber(text, 0.0, 1000.0));
+        const double w = typed == 0.02f ? double(typed) : double(typed) - 0.005;
         int code = kTopQ;
         for (int c = 0; c <= kTopQ; ++c) {
-            if (bwtable[kTopQ - c] >= double(w)) {
+            if (bwtable[kTopQ - c] >= w) {
                 code = c;
                 break;
             }

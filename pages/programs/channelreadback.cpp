@@ -22,8 +22,13 @@ Outcome acknowledged(QProgressDialog &progress, byte &flag, const std::function<
         delayms(50);
         return Outcome::Done;
     }
-    progress.setValue(100);
-    return wait.stopped() ? Outcome::Stopped : Outcome::Failed;
+    // A lost acknowledgement is followed by a read-back, which keeps the
+    // progress window up.
+    if (wait.stopped()) {
+        progress.setValue(100);
+        return Outcome::Stopped;
+    }
+    return Outcome::Failed;
 }
 
 Outcome readback(QProgressDialog &progress, int first, const BlockReadTiming &timing,
@@ -48,6 +53,43 @@ Outcome readback(QProgressDialog &progress, int first, const BlockReadTiming &ti
 void tellreadbackfailure(QWidget *owner)
 {
     msgbox::critical(owner, QStringLiteral("加载数据失败"), QStringLiteral("请再试一次"));
+}
+
+Verdict applyandreadback(QProgressDialog &progress, const Change &change, const std::function<bool()> &stop,
+                         const std::function<void()> &done)
+{
+    const Outcome ack = acknowledged(progress, change.flag, change.send, change.ack, change.aftertry, stop);
+    if (ack == Outcome::Stopped)
+        return Verdict::Stopped;
+    const Outcome read = readback(progress, change.readfirst, change.read, stop, done);
+    if (read == Outcome::Stopped)
+        return Verdict::Stopped;
+    if (ack == Outcome::Done)
+        return read == Outcome::Done ? Verdict::Confirmed : Verdict::ConfirmedUnread;
+    if (read != Outcome::Done)
+        return Verdict::Unknown;
+    return change.shown() ? Verdict::Performed : Verdict::NotPerformed;
+}
+
+void tell(QWidget *owner, Verdict verdict, const VerdictTexts &texts)
+{
+    switch (verdict) {
+    case Verdict::ConfirmedUnread:
+        tellreadbackfailure(owner);
+        break;
+    case Verdict::Performed:
+        msgbox::information(owner, texts.donetitle, texts.donetext);
+        break;
+    case Verdict::NotPerformed:
+        msgbox::critical(owner, texts.failtitle, texts.failtext);
+        break;
+    case Verdict::Unknown:
+        msgbox::critical(owner, texts.failtitle, texts.unknowntext);
+        break;
+    case Verdict::Confirmed:
+    case Verdict::Stopped:
+        break;
+    }
 }
 
 } // namespace channelreadback

@@ -33,4 +33,40 @@ Outcome readback(QProgressDialog &progress, int first, const BlockReadTiming &ti
 // The box of a failed read-back.
 void tellreadbackfailure(QWidget *owner);
 
+// A change the processor is asked for (copy, link): its command with the
+// acknowledgement wait, then the read-back of the current settings, which
+// follows a lost acknowledgement too, since the processor may have carried
+// the command out all the same.
+struct Change {
+    byte &flag;                        // raised by the acknowledgement
+    std::function<void()> send;
+    WaitTiming ack;
+    std::function<void(int)> aftertry;
+    int readfirst;                     // progress of block 0 of the read-back
+    BlockReadTiming read;
+    std::function<bool()> shown;       // does the read-back record hold the change?
+};
+
+enum class Verdict {
+    Confirmed,         // acknowledged and read back
+    ConfirmedUnread,   // acknowledged; the read-back failed
+    Performed,         // not acknowledged; the read-back shows the change
+    NotPerformed,      // not acknowledged; the read-back shows no change
+    Unknown,           // not acknowledged, and the read-back failed
+    Stopped,           // the dialog was closed meanwhile
+};
+
+// `done` runs after every complete read-back, whatever it shows.
+Verdict applyandreadback(QProgressDialog &progress, const Change &change, const std::function<bool()> &stop,
+                         const std::function<void()> &done);
+
+struct VerdictTexts {
+    QString failtitle, failtext;   // not performed
+    QString donetitle, donetext;   // performed without acknowledgement
+    QString unknowntext;           // under the failure title
+};
+
+// The box for a verdict; none for a confirmed change or a closed dialog.
+void tell(QWidget *owner, Verdict verdict, const VerdictTexts &texts);
+
 } // namespace channelreadback

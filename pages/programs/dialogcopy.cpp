@@ -9,6 +9,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 using namespace proto;
 
 namespace {
@@ -17,6 +19,18 @@ namespace {
 constexpr WaitTiming kCopyAck = {100, 2000, 4};
 constexpr WaitTiming kCopyBlock = {150, 2000, 3};
 constexpr BlockReadTiming kCopyReadBack = {kCopyBlock, kCopyBlock};
+
+// Whether the destination's settings in the image are the source's.
+bool samechannel(const programimage &image, int source, int destination)
+{
+    ImageSpan from[kChannelSpans], to[kChannelSpans];
+    const int spans = channelspans(source, from);
+    channelspans(destination, to);
+    for (int k = 0; k < spans; ++k)
+        if (!std::equal(image.begin() + from[k].at, image.begin() + from[k].at + from[k].size, image.begin() + to[k].at))
+            return false;
+    return true;
+}
 
 }
 
@@ -160,15 +174,16 @@ void DialogCopy::copychannel(int source, int destination)
     CDeviceData *d = gdata->curdevice;
     channelreadback::startprogress(progress, tr("拷贝数据..."), 0);
     setwaiting(true);
-    using channelreadback::Outcome;
-    const Outcome ack = channelreadback::acknowledged(progress, d->copyflag, [source, destination]() { sendcopychannel(source, destination); }, kCopyAck, [this](int tries) { progress.setValue(14 + 2 * tries); },
-                                                      [this]() { return closing; });
-    const Outcome read = ack == Outcome::Done ? readback() : Outcome::Stopped;
+    const channelreadback::Change change{
+        d->copyflag, [source, destination]() { sendcopychannel(source, destination); }, kCopyAck,
+        [this](int tries) { progress.setValue(14 + 2 * tries); }, 20, kCopyReadBack,
+        [d, source, destination]() { return samechannel(d->images[1], source, destination); }};
+    const channelreadback::Verdict verdict = channelreadback::applyandreadback(
+        progress, change, [this]() { return closing; }, [this]() { emit updataallviews(); });
     setwaiting(false);
-    if (ack == Outcome::Failed)
-        msgbox::critical(this, QStringLiteral("拷贝数据失败"), QStringLiteral("请再试一次"));
-    if (read == Outcome::Failed)
-        channelreadback::tellreadbackfailure(this);
+    channelreadback::tell(this, verdict,
+                          {QStringLiteral("拷贝数据失败"), QStringLiteral("请再试一次"), QStringLiteral("拷贝数据成功"),
+                           QStringLiteral("设备已完成拷贝"), QStringLiteral("设备状态未知\n请再试一次")});
 }
 
 // A read-back with a block missing is not the processor's data: the record

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QLabel>
 
+#include <algorithm>
+
 using namespace proto;
 
 namespace {
@@ -185,15 +187,15 @@ void DialogLink::on_pushButton_2_clicked()
     channelreadback::startprogress(progress, tr("Set Link Info..."), 1);
     setwaiting(true);
     CDeviceData *d = gdata->curdevice;
-    using channelreadback::Outcome;
-    const Outcome ack = channelreadback::acknowledged(progress, d->copyflag, [&text]() { sendlink(text); }, kLinkAck, [this](int tries) { progress.setValue(21 + 3 * tries); },
-                                                      [this]() { return closing; });
-    const Outcome read = ack == Outcome::Done ? readback() : Outcome::Stopped;
+    const channelreadback::Change change{
+        d->copyflag, [&text]() { sendlink(text); }, kLinkAck, [this](int tries) { progress.setValue(21 + 3 * tries); }, 30,
+        kLinkReadBack, [this, d]() { return std::equal(std::begin(linkbytes), std::end(linkbytes), std::begin(d->links)); }};
+    const channelreadback::Verdict verdict = channelreadback::applyandreadback(
+        progress, change, [this]() { return closing; }, [this]() { emit updataallviews(); });
     setwaiting(false);
-    if (ack == Outcome::Failed)
-        msgbox::critical(this, QStringLiteral("Copy Data Failed"), QStringLiteral("please try again"));
-    if (read == Outcome::Failed)
-        channelreadback::tellreadbackfailure(this);
+    channelreadback::tell(this, verdict,
+                          {QStringLiteral("Copy Data Failed"), QStringLiteral("please try again"), QStringLiteral("Set Link Done"),
+                           QStringLiteral("the links are set"), QStringLiteral("device state unknown\nplease try again")});
 }
 
 // The masks reach the record only from the processor's own image, and only

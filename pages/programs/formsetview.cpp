@@ -245,12 +245,23 @@ void FormSetView::setprogress(int value)
     emit progressvalue(value);
 }
 
-QString FormSetView::choosefile(bool save, const QString &caption, const QString &name, const QString &filter)
+QString FormSetView::choosefile(bool save, const QString &caption, const QString &name, const QString &filter,
+                                const QString &ext)
 {
-    if (filechooser())
-        return filechooser()(this, save, caption, name, filter);
-    return save ? QFileDialog::getSaveFileName(this, caption, name, filter)
-                : QFileDialog::getOpenFileName(this, caption, name, filter);
+    if (filechooser()) {
+        const QString chosen = filechooser()(this, save, caption, name, filter);
+        return save ? programfiles::savefilename(chosen, name, ext) : chosen;
+    }
+    if (!save)
+        return QFileDialog::getOpenFileName(this, caption, name, filter);
+    // The dialog adds the extension itself, so that it asks before replacing
+    // a file of that name.
+    QFileDialog dialog(this, caption, name, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(ext);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return programfiles::savefilename(dialog.selectedFiles().constFirst(), name, ext);
 }
 
 // ---- display ----
@@ -735,7 +746,8 @@ void FormSetView::on_btnloadcurdata_3_clicked()
     }
     const QString name = choosefile(true, tr("Save Program Collection File"),
                                     programfiles::defaultfilename(d->programname(n - 1)),
-                                    programfiles::singlefilter(gdata->curmodel));
+                                    programfiles::singlefilter(gdata->curmodel),
+                                    programfiles::singleextension(gdata->curmodel));
     if (name.isEmpty())
         return;
     // Nothing reaches the chosen file unless the whole program was read.
@@ -822,7 +834,8 @@ void FormSetView::on_btnloadcurdata_4_clicked()
     if (active)
         return;
     const QString name = choosefile(true, tr("Save Program Collection File"), QString(),
-                                    programfiles::allfilter(gdata->curmodel));
+                                    programfiles::allfilter(gdata->curmodel),
+                                    programfiles::allextension(gdata->curmodel));
     if (name.isEmpty())
         return;
     QSaveFile file(name);

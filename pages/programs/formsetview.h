@@ -97,7 +97,9 @@ private:
     bool readblocks(int n, const BlockReadTiming &timing, const std::function<void(int)> &afterblock);
     bool writeprogram(int p, bool allfile);
     bool loadfile(const QString &filter, qint64 size, bool alltexts, QByteArray &bytes);
-    QString choosefile(bool save, const QString &caption, const QString &name, const QString &filter);
+    // A save takes the format's extension `ext` (see programfiles::savefilename).
+    QString choosefile(bool save, const QString &caption, const QString &name, const QString &filter,
+                       const QString &ext = QString());
     void setbuttonsvisible(bool on);
 
     bool active = false;

@@ -2,6 +2,7 @@
 
 #include "devicetext.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <cstring>
 
@@ -53,6 +54,19 @@ QString defaultfilename(const QString &programname)
             out.append(c);
     }
     return out.trimmed();
+}
+
+QString savefilename(const QString &chosen, const QString &proposed, const QString &ext)
+{
+    if (chosen.isEmpty() || ext.isEmpty())
+        return chosen;
+    const QFileInfo info(chosen);
+    const QString file = info.fileName();
+    if (file.endsWith(QLatin1Char('.') + ext, Qt::CaseInsensitive))
+        return chosen;
+    if (file != proposed && !info.suffix().isEmpty())
+        return chosen;
+    return chosen.endsWith(QLatin1Char('.')) ? chosen + ext : chosen + QLatin1Char('.') + ext;
 }
 
 QByteArray storenamebytes(const QString &name)

@@ -29,6 +29,12 @@ QString allfilter(byte model);
 // separators or control characters in it.
 QString defaultfilename(const QString &programname);
 
+// The name a program file is saved under: the chosen name with ".ext"
+// appended, unless it ends with that extension already or the user typed
+// another one (a name other than the proposed one, with a suffix). The
+// proposed name itself may hold a dot ("MIX 1.5") and still gets one.
+QString savefilename(const QString &chosen, const QString &proposed, const QString &ext);
+
 // The store name as it goes out: padded to 20 characters, in the device's
 // code page, cut at a character boundary and padded with spaces to 20 bytes.
 QByteArray storenamebytes(const QString &name);

@@ -806,11 +806,11 @@ void paintLimitBack(QPainter &p, const QRectF &r, int variant, const char *label
     // light band under the curve for the black scale marks
     face(p, QRectF(34, 413, 318, 16), 3, QColor(196, 200, 206), QColor(164, 169, 176), QColor(60, 64, 70),
          QColor(255, 255, 255, 120));
-    // strip area and the seat of the output group keys
+    // strip area; the output group keys bring their own faces, since models
+    // with four outputs hide them
     p.setPen(QPen(QColor(255, 255, 255, 18), 1));
     p.setBrush(QColor(255, 255, 255, 5));
     p.drawRoundedRect(QRectF(342.5, 48.5, 580, 645), 8, 8);
-    well(p, QRectF(106, 493, 203, 44), 6, 60);
 }
 
 void paintLimitStrip(QPainter &p, const QRectF &r, int variant)
@@ -1037,17 +1037,18 @@ void paintComboArrow(QPainter &p, const QRectF &r)
              QPointF(r.center().x(), r.top() + 12), kInk);
 }
 
+// The style sheet tiles this picture along the whole groove: the slot runs
+// from edge to edge and the ticks keep their pitch across the seam, so the
+// copies join without gaps.
 void paintHGroove(QPainter &p, const QRectF &r)
 {
-    const QRectF slot(2, 6.5, r.width() - 4, 4);
-    p.setPen(QPen(QColor(0, 0, 0, 200), 1));
-    p.setBrush(QColor(6, 7, 8));
-    p.drawRoundedRect(slot, 2, 2);
-    p.setPen(QPen(QColor(255, 255, 255, 36), 1));
-    p.drawLine(QPointF(slot.left() + 2, slot.bottom() + 1), QPointF(slot.right() - 2, slot.bottom() + 1));
+    const QRectF slot(0, 6, r.width(), 5);
+    p.fillRect(slot, QColor(0, 0, 0, 200));
+    p.fillRect(slot.adjusted(0, 1, 0, -1), QColor(6, 7, 8));
+    p.fillRect(QRectF(0, slot.bottom() + 1, r.width(), 1), QColor(255, 255, 255, 36));
     p.setPen(QPen(QColor(255, 255, 255, 52), 1));
-    for (int i = 0; i <= 8; ++i) {
-        const qreal x = std::round(6 + (r.width() - 12) * i / 8.0) + 0.5;
+    for (int i = 0; i < 8; ++i) {
+        const qreal x = std::round(r.width() * i / 8.0) + 0.5;
         p.drawLine(QPointF(x, 14), QPointF(x, i % 4 == 0 ? 18 : 16));
     }
 }

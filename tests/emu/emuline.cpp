@@ -78,6 +78,11 @@ void EmuLine::dropKind(uint8_t cmd, int count)
     dropkinds[cmd] = count;
 }
 
+void EmuLine::loseRequestKind(uint8_t cmd)
+{
+    losekinds.append(cmd);
+}
+
 void EmuLine::dropBlock(int block, int times)
 {
     dropblocks[block] = times;
@@ -128,6 +133,8 @@ void EmuLine::resetFaults()
     delaykinds.clear();
     dropNth(0);
     dropkinds.clear();
+    losekinds.clear();
+    lostRequests = 0;
     dropblocks.clear();
     dropwriteacks.clear();
     setDelay(0);
@@ -193,6 +200,10 @@ void EmuLine::dispatch(const QByteArray &f)
 {
     const uint8_t model = uint8_t(f[kPosModel]);
     const uint8_t id = uint8_t(f[kPosId]);
+    if (losekinds.contains(uint8_t(f[kPosCmd]))) {
+        ++lostRequests;
+        return;
+    }
     for (EmuProcessor *p : std::as_const(processors)) {
         if (p->model != model || p->id != id)
             continue;

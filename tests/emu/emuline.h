@@ -38,6 +38,9 @@ public:
     void dropNth(int n);
     // Drop every (count < 0) or the next `count` replies with this command.
     void dropKind(uint8_t cmd, int count = -1);
+    // Lose every request with this command on its way to the processor,
+    // which then neither sees nor answers it; `lostRequests` counts them.
+    void loseRequestKind(uint8_t cmd);
     // Drop the 0x61 reply for this block the next `times` times.
     void dropBlock(int block, int times = 1);
     // Drop the 0x60 acknowledgement of this block the next `times` times
@@ -75,6 +78,7 @@ public:
 
     int badFrames = 0;            // request frames dropped by the parser
     int repliesSent = 0;          // replies fully written
+    int lostRequests = 0;         // requests lost by loseRequestKind
     QList<QByteArray> written;    // every chunk emitted, in order
 
 public slots:
@@ -111,6 +115,7 @@ private:
     int dropnth = 0;
     int produced = 0;
     QHash<uint8_t, int> dropkinds;
+    QList<uint8_t> losekinds;
     QHash<int, int> dropblocks;
     QHash<int, int> dropwriteacks;
     int delayms = 0;

@@ -274,21 +274,11 @@ QList<QByteArray> EmuProcessor::handle(const QByteArray &request)
         const int dst = channelindex(at(1));
         if (src < 0 || dst < 0 || (src < kInputs) != (dst < kInputs))
             return {};
-        // Everything that belongs to one channel; the link masks stay, since
-        // they describe the grouping rather than the channel's sound.
-        auto copy = [this](int from, int to, int size) { current.replace(to, size, current.mid(from, size)); };
-        copy(gainoffset(src), gainoffset(dst), kGainRec);
-        copy(peqoffset(src, 0), peqoffset(dst, 0), kPeqChannelRec);
-        copy(geqoffset(src, 0), geqoffset(dst, 0), kGeqChannelRec);
-        copy(kImgFlags + src, kImgFlags + dst, 1);
-        copy(delayoffset(src), delayoffset(dst), kDelayRec);
-        copy(limitoffset(src), limitoffset(dst), kLimitRec);
-        if (src >= kInputs) {
-            const int so = src - kInputs, dso = dst - kInputs;
-            copy(xoveroffset(so), xoveroffset(dso), kXoverRec);
-            copy(kImgPhase + so, kImgPhase + dso, 1);
-            copy(kImgRouting + so, kImgRouting + dso, 1);
-        }
+        ImageSpan from[kChannelSpans], to[kChannelSpans];
+        const int spans = channelspans(src, from);
+        channelspans(dst, to);
+        for (int k = 0; k < spans; ++k)
+            current.replace(to[k].at, to[k].size, current.mid(from[k].at, from[k].size));
         return {ack(cmd, p)};
     }
 
