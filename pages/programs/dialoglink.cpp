@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "hextext.h"
 #include "msgbox.h"
+#include "textplaces.h"
 #include "ui_dialoglink.h"
 #include "waitedrequest.h"
 
@@ -28,6 +29,8 @@ DialogLink::DialogLink(QWidget *parent)
     , ui(new Ui_DialogLink)
 {
     ui->setupUi(this);
+    ui->groupBox_7->setTitle(profile::placetext(profile::textplace::link_group7));
+    ui->groupBox_10->setTitle(profile::placetext(profile::textplace::link_group10));
     for (int c = 0; c < kInputs; ++c)
         linkbytes[c] = ownbit(c);
     for (int o = 0; o < kOutputs; ++o)
@@ -182,7 +185,7 @@ void DialogLink::on_pushButton_2_clicked()
         return;
     closing = false;
     const QString text = bytestohexstr(linkpayload());
-    channelreadback::startprogress(progress, tr("Set Link Info..."), 1);
+    channelreadback::startprogress(progress, profile::placetext(profile::textplace::link_progress), 1);
     setwaiting(true);
     CDeviceData *d = gdata->curdevice;
     using channelreadback::Outcome;
@@ -191,7 +194,7 @@ void DialogLink::on_pushButton_2_clicked()
     const Outcome read = ack == Outcome::Done ? readback() : Outcome::Stopped;
     setwaiting(false);
     if (ack == Outcome::Failed)
-        msgbox::critical(this, QStringLiteral("Copy Data Failed"), QStringLiteral("please try again"));
+        msgbox::critical(this, profile::placetext(profile::textplace::link_failedtitle), profile::placetext(profile::textplace::link_failedtext));
     if (read == Outcome::Failed)
         channelreadback::tellreadbackfailure(this);
 }
