@@ -4,6 +4,7 @@
 #include "buildconfig.h"
 #include "commands.h"
 #include "emu/emuline.h"
+#include "emu/emuprocessor.h"
 #include "linkfixture.h"
 #include "protocol.h"
 
@@ -31,6 +32,7 @@ private slots:
     void defaultsdecodeunchanged();
     void delaypayload_data();
     void delaypayload();
+    void reachesprocessor();
 };
 
 // One field of a decoded image: the bytes written at an offset of the
@@ -180,6 +182,33 @@ void TestEarly::delaypayload()
         QCOMPARE(f.port.requests[0].bytes.toHex(' '), hexbytes("11 22 33 48 01 51 04 10 07 74 01 62 44 55 66").toHex(' '));
     QCOMPARE(f.context.cmdstring.left(2), QStringLiteral("04"));
     QCOMPARE(f.context.cmdstring, QString::fromLatin1(payload.toHex()));
+}
+
+// A delay and a limiter switch reach the emulated processor's settings in
+// this build's layout and read back as they were sent.
+void TestEarly::reachesprocessor()
+{
+    EmuLine line;
+    EmuProcessor proc{0x48, 1};
+    line.addProcessor(&proc);
+    LinkFixture f(&line);
+    f.device.online = 1;
+    f.device.delays[4] = {0x80, 0x07, 0x0174};
+    senddelay(4);
+    f.device.limits[9].knee() = 1;
+    sendlimit(9);
+    QTRY_COMPARE(proc.current.mid(delayoffset(4), kDelayRec).toHex(' '),
+                 QByteArray(kEarly ? "07 74 01" : "07 74 81"));
+    QTRY_COMPARE(int(byte(proc.current[limitoffset(9)])), 1);
+
+    CDeviceData back;
+    for (int i = 0; i < kImageSize; ++i)
+        back.images[1][i] = byte(proc.current[i]);
+    back.decodeprogram();
+    QCOMPARE(back.delaycode(4), 95239);
+    QCOMPARE(int(back.limits[9].knee()), 1);
+    if (!kEarly)
+        QCOMPARE(int(back.delays[4].on), 0x80);
 }
 
 QTEST_GUILESS_MAIN(TestEarly)
