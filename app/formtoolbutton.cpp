@@ -8,6 +8,7 @@
 #include "dialoglink.h"
 #include "msgbox.h"
 #include "pagewindows.h"
+#include "textplaces.h"
 #include "ui_formtoolbutton.h"
 
 #include <QMdiSubWindow>
@@ -82,7 +83,7 @@ void FormToolButton::on_btnSet_clicked()
     if (online())
         emit refprogram();
     else
-        msgbox::critical(this, QStringLiteral("更新程式失败"), QStringLiteral("不能更新程式列表\n请先联机"));
+        msgbox::critical(this, profile::placetext(profile::textplace::tool_refreshfailedtitle), profile::placetext(profile::textplace::tool_refreshfailedtext));
     showsetpage();
 }
 
@@ -134,7 +135,7 @@ void FormToolButton::on_btnHelp_clicked()
 {
     if (!comdlg)
         return;
-    comdlg->setWindowTitle(QStringLiteral("串口信息"));
+    comdlg->setWindowTitle(profile::placetext(profile::textplace::tool_comdialogtitle));
     comdlg->refreshcomdlg();
     comdlg->exec();
 }

@@ -21,6 +21,7 @@
 #include "pagewindows.h"
 #include "protocol.h"
 #include "sendbatch.h"
+#include "textplaces.h"
 
 #if PROCCTL_HAS_TCP
 #include "forsettcpip.h"
@@ -95,6 +96,19 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     setupUi(this);
+    // Texts the builds word differently.
+    actionNo_Cone->setText(profile::placetext(profile::textplace::main_disconnectaction));
+#ifdef PROCCTL_PAGEBUTTON_FONT
+    // The build's own fonts for the page buttons and the menu bar.
+    for (QPushButton *b : {pushButton, pushButton_2, pushButton_3, pushButton_4, pushButton_5, pushButton_6, pushButton_7}) {
+        QFont font(QString::fromUtf8(PROCCTL_PAGEBUTTON_FONT), PROCCTL_PAGEBUTTON_FONT_SIZE);
+        font.setBold(true);
+        b->setFont(font);
+    }
+    QFont menufont(QString::fromUtf8(PROCCTL_MENUBAR_FONT), PROCCTL_MENUBAR_FONT_SIZE);
+    menufont.setBold(true);
+    Ui_MainWindow::menuBar->setFont(menufont);
+#endif
     nextaddress48 = nextaddress26 = nextaddress24 = 1;
     handadded = 0;
 
@@ -149,7 +163,7 @@ MainWindow::MainWindow(QWidget *parent)
     limitview = new FormLimit(mdiArea);
     gdata->winlimit = addpage(limitview, "压限 窗口");
     setview = new FormSetView(mdiArea);
-    gdata->winset = addpage(setview, "设置 窗口");
+    gdata->winset = addpage(setview, profile::text(profile::textplace::main_settingswindow));
 
     connect(formtoolbutton, &FormToolButton::connectcom, this, &MainWindow::connectdevice);
     connect(formtoolbutton, &FormToolButton::updataallviews, this, &MainWindow::startgui);
@@ -355,7 +369,7 @@ void MainWindow::on_pushButton_7_clicked()
     if (gdata->curdevice->online)
         emit refprogram();
     else
-        msgbox::critical(this, QString::fromUtf8("更新程式失败"), QString::fromUtf8("不能更新程式列表\n请先联机"));
+        msgbox::critical(this, profile::placetext(profile::textplace::main_refreshfailedtitle), profile::placetext(profile::textplace::main_refreshfailedtext));
     showsetpage();
 }
 
@@ -430,7 +444,7 @@ void MainWindow::set232()
                 return;
             closeport();
             actionNo_Cone->setChecked(true);
-            comshow->setText(QString::fromUtf8("脱机"));
+            comshow->setText(profile::placetext(profile::textplace::main_comshowoffline));
             return;
         }
         if (!comdlgconnection)
@@ -448,7 +462,7 @@ void MainWindow::set232()
     if (comctrl().comopened)
         closeport();
     actionNo_Cone->setChecked(true);
-    comshow->setText(QString::fromUtf8("脱机"));
+    comshow->setText(profile::placetext(profile::textplace::main_comshowoffline));
 }
 
 void MainWindow::settcpip()
@@ -499,7 +513,7 @@ void MainWindow::cutconnect()
     actionRS232->setChecked(false);
     if (comctrl().comopened)
         closeport();
-    comshow->setText(QString::fromUtf8("脱机"));
+    comshow->setText(profile::placetext(profile::textplace::main_comshowoffline));
     std::fill(std::begin(gdata->slotfound), std::end(gdata->slotfound), byte(0));
     emit updateguibtns(kRedrawOnly);
 }
@@ -824,7 +838,7 @@ void MainWindow::connectdevice()
 bool MainWindow::loadonlinedata()
 {
     CDeviceData *d = gdata->curdevice;
-    comshow->setText(QString::fromUtf8("加载数据..."));
+    comshow->setText(profile::placetext(profile::textplace::main_comshowloading));
     QApplication::setOverrideCursor(Qt::BusyCursor);
     // An incomplete image is not the device's data: the record keeps what it
     // held. A link that drops ends the read-out at once.
@@ -840,7 +854,7 @@ bool MainWindow::loadonlinedata()
     delayms(50);
     startgui();
     if (complete)
-        d->name = QStringLiteral("Online Data");
+        d->name = profile::placetext(profile::textplace::record_onlinename);
     QApplication::restoreOverrideCursor();
     if (!complete && !closing)
         msgbox::warning(this, QString::fromUtf8("加载数据失败"), QString::fromUtf8("请再试一次"));
@@ -892,10 +906,10 @@ void MainWindow::showonlinestate()
 {
     formtoolbutton->updateconnectbtn();
     if (gdata->curdevice->online) {
-        comshow->setText(QString::fromUtf8("在线..."));
+        comshow->setText(profile::placetext(profile::textplace::main_comshowonline));
         btnonlinetype->setStyleSheet(QStringLiteral("background-image:url(:/buttons/skin/aonline.png);"));
     } else {
-        comshow->setText(QString::fromUtf8("脱机"));
+        comshow->setText(profile::placetext(profile::textplace::main_comshowoffline));
         btnonlinetype->setStyleSheet(QStringLiteral("background-image:url(:/buttons/skin/aoutline.png);"));
     }
     update();

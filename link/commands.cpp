@@ -3,6 +3,7 @@
 #include "ccomctrl.h"
 #include "cglobaldata.h"
 #include "hextext.h"
+#include "imagelayout.h"
 #include "protocol.h"
 
 #include <QList>
@@ -202,9 +203,10 @@ void senddelay(int ch)
     const delayentry &d = gdata->curdevice->delays[ch];
     begin(4);
     add(channelcode(ch));
-    add(d.low);
-    add(d.high & 0xFF);
-    add(((d.high >> 8) | d.on) & 0xFF);
+    byte bytes[3];
+    imagelayout::delaybytes(d, bytes);
+    for (byte b : bytes)
+        add(b);
     send(kCmdDelay);
 }
 

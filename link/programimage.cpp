@@ -2,6 +2,7 @@
 // default program.
 #include "cdevicedata.h"
 #include "hextext.h"
+#include "imagelayout.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,10 +17,10 @@ void putword(programimage &img, int at, int value)
     img[at + 1] = byte((value >> 8) & 0xFF);
 }
 
-// Words are 15 bits: the top bit of the high byte carries a flag.
-int word15(const programimage &img, int at)
+// A word as this build reads it (whole, or without its top bit).
+int imageword(const programimage &img, int at)
 {
-    return (img[at + 1] & 0x7F) * 256 + img[at];
+    return imagelayout::word(img, at);
 }
 
 int clampcode(int v, int lo, int hi)
@@ -66,9 +67,6 @@ programimage makedefault()
     }
     return img;
 }
-
-// Highest delay code the delay page produces (2000 ms in 0.021 ms steps).
-constexpr int kMaxDelayCode = 95239;
 
 } // namespace
 
@@ -127,7 +125,7 @@ void CDeviceData::decodefrom(const programimage &img)
 {
     for (int ch = 0; ch < kChannels; ++ch) {
         gains[ch].mute = img[gainoffset(ch)];
-        gains[ch].gain = clampcode(word15(img, gainoffset(ch) + 1), 0, 520);
+        gains[ch].gain = clampcode(imageword(img, gainoffset(ch) + 1), 0, 520);
 
         for (int j = 0; j < kPeqBands; ++j) {
             const int k = peqoffset(ch, j);
@@ -136,8 +134,8 @@ void CDeviceData::decodefrom(const programimage &img)
             const byte type = byte((img[k] & kPeqBypassBit) | std::min(img[k] & 0x0F, kPeqTypePhase));
             peqband &band = peq[ch][j];
             band.type = type;
-            band.freq = clampcode(word15(img, k + 1), 0, 398);
-            const int g = word15(img, k + 3);
+            band.freq = clampcode(imageword(img, k + 1), 0, 398);
+            const int g = imageword(img, k + 3);
             if ((type & 0x0F) == kPeqTypePhase) {
                 peqphase[ch][j] = clampcode(g, 0, 178);
                 band.gain = 300;
@@ -152,20 +150,16 @@ void CDeviceData::decodefrom(const programimage &img)
         for (int b = 0; b < kGeqBands; ++b) {
             const int at = geqoffset(ch, b);
             const bool bypass = img[at + 1] & 0x80;
-            setgeqvalue(ch, b, clampcode(word15(img, at), 0, 450), bypass);
+            setgeqvalue(ch, b, clampcode(img[at] + 256 * (img[at + 1] & 0x7F), 0, 450), bypass);
         }
 
-        const int d = delayoffset(ch);
-        int code = word15(img, d + 1) * 256 + img[d];
-        code = std::min(code, kMaxDelayCode);
-        delays[ch].low = byte(code & 0xFF);
-        delays[ch].high = code >> 8;
-        delays[ch].on = img[d + 2] & kDelayOn;
+        imagelayout::decodedelay(delays[ch], img, delayoffset(ch));
 
         static const int kLimitMin[kLimitRec] = {0, 0, 0, 1, 1};
         static const int kLimitMax[kLimitRec] = {6, 80, 9, 100, 20};
         for (int i = 0; i < kLimitRec; ++i)
             limits[ch].bytes[i] = byte(clampcode(img[limitoffset(ch) + i], kLimitMin[i], kLimitMax[i]));
+        limits[ch].knee() = imagelayout::decodeknee(img[limitoffset(ch)]);
 
         flags[ch] = img[kImgFlags + ch];
         links[ch] = img[kImgLinks + ch];
@@ -173,9 +167,9 @@ void CDeviceData::decodefrom(const programimage &img)
     for (int o = 0; o < kOutputs; ++o) {
         const int k = xoveroffset(o);
         hpf[o].slope = byte(clampcode(img[k], 0, 12));
-        hpf[o].freq = clampcode(word15(img, k + 1), 0, 398);
+        hpf[o].freq = clampcode(imageword(img, k + 1), 0, 398);
         lpf[o].slope = byte(clampcode(img[k + 3], 0, 12));
-        lpf[o].freq = clampcode(word15(img, k + 4), 0, 398);
+        lpf[o].freq = clampcode(imageword(img, k + 4), 0, 398);
         phase[o] = img[kImgPhase + o];
         routing[o] = img[kImgRouting + o];
     }

@@ -4,6 +4,7 @@
 #include "cglobaldata.h"
 #include "channelcurve.h"
 #include "freqgrid.h"
+#include "textplaces.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -89,6 +90,7 @@ CCurveWidget::CCurveWidget(QWidget *parent)
     , xphasehigh(freqtowidgetx(16000.0f))
 {
     ui->setupUi(this);
+    ui->labelbypass->setText(profile::placetext(profile::textplace::curve_bypass));
     ui->labelbypass->hide();
     for (int k = 0; k < int(bands.size()); ++k) {
         initpoint(bands[k], 50 + 90 * k, 100, QString::number(k + 1));

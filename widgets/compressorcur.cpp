@@ -7,7 +7,6 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygon>
 #include <cmath>
 
@@ -133,20 +132,11 @@ void CompressorCur::paintEvent(QPaintEvent *)
     const QPoint tp = thresholdpoint(threshold);
     const int yend = endy(tp, ratiocode, ratiohandle != 0);
     p.setPen(QPen(QColor(Qt::green), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    if (kneecode == 1) {
-        p.drawLine(QPoint(0, kBottom), tp);
-        p.drawLine(tp, QPoint(kRight, yend));
-    } else if (kneecode >= 2 && kneecode <= 6) {
-        // Soft knee 1 bends 4 pixels above the threshold point, soft knee 5 on it.
-        const QPointF control(tp.x(), tp.y() - (6 - kneecode));
-        QPainterPath knee(QPointF(0, kBottom));
-        knee.cubicTo(control, control, QPointF(kRight, yend));
-        p.drawPath(knee);
-    }
+    drawcurve(p, kneecode, tp, yend);
 
     const QPen red(QColor(Qt::red), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     const QPen green(QColor(Qt::green), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    p.setBrush(Qt::NoBrush);
+    p.setBrush(handlebrush());
     p.setPen(dragtarget == kThresholdHandle ? green : red);
     p.drawRect(thresholdsquare(tp));
     if (ratiohandle) {

@@ -9,7 +9,9 @@
 #include <QRect>
 #include <QWidget>
 
+class QBrush;
 class QImage;
+class QPainter;
 namespace Ui {
 class CompressorCur;
 }
@@ -48,6 +50,13 @@ float dragthreshold(int y, float tmin, float tmax);
 // Ratio code under a ratio-handle drag to y with threshold t: the largest
 // ratio whose end point is no more than about 13 pixels above y.
 int dragratio(int y, float t);
+
+// What each build draws of the curve itself (compressorknee.cpp, one per
+// build): the line from the bottom left through the threshold point to the
+// end (x 270, yend), shaped by the knee where the build has knee types, and
+// the brush the two handle squares are filled with.
+void drawcurve(QPainter &p, int kneecode, QPoint tp, int yend);
+QBrush handlebrush();
 
 } // namespace compcurve
 

@@ -20,3 +20,8 @@
 // A typed value that is not applied leaves the box once editing ends.
 #define PROCCTL_TYPED_SHOWS_IN_EFFECT 1
 // ---- end of channel and EQ pages ----
+
+// ---- Texts: this build's wording where it differs from the full build's,
+// keyed by place (see builds/textplaces.h).
+#define PROCCTL_TEXTS(X) \
+    X(main_disconnectaction, "断口串口")

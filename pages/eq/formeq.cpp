@@ -13,6 +13,7 @@
 #include "commands.h"
 #include "formeqdraw.h"
 #include "freqgrid.h"
+#include "textplaces.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -60,6 +61,12 @@ FormEq::FormEq(QWidget *parent)
     , ui(new Ui::FormEq)
 {
     ui->setupUi(this);
+    // The high-pass slope box's Bessel items, as this build words them.
+    ui->cbxHPFSlopehigh->setItemText(1, profile::placetext(profile::textplace::eq_highbessel12));
+    ui->cbxHPFSlopehigh->setItemText(4, profile::placetext(profile::textplace::eq_highbessel24));
+    ui->cbxHPFSlopehigh->setItemText(7, profile::placetext(profile::textplace::eq_highbessel36));
+    ui->cbxHPFSlopehigh->setItemText(10, profile::placetext(profile::textplace::eq_highbessel48));
+    ui->btneqbypassall->setText(profile::placetext(profile::textplace::eq_bypassall));
     setWindowIcon(QIcon(QStringLiteral("/gain/skin/crcone1.png")));
     sldrdelaymi = ui->sldrdelaymi;
     QPushButton *const buttons[12] = {ui->btnina, ui->btninb, ui->btninc, ui->btnind,

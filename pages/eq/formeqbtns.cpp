@@ -6,6 +6,7 @@
 #include "cglobaldata.h"
 #include "commands.h"
 #include "freqgrid.h"
+#include "textplaces.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -66,6 +67,9 @@ Formeqbtns::Formeqbtns(QWidget *parent)
     , ui(new Ui::Formeqbtns)
 {
     ui->setupUi(this);
+    for (QComboBox *types : findChildren<QComboBox *>())
+        if (types->objectName().startsWith(QLatin1String("cbxHPFSlope")))
+            types->setItemText(proto::kPeqTypePhase, profile::placetext(profile::textplace::eqbtns_phasetype));
     static const char *const sliderfamily[3] = {"sldreqfreq", "sldreqgain", "sldreqq"};
     static const char *const boxfamily[3] = {"Editeqfreq", "Editeqgain", "Editeqq"};
     static const char *const upfamily[3] = {"btnupeqfreq", "btnupeqgain", "btnupeqq"};

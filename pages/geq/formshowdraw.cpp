@@ -4,6 +4,7 @@
 #include "ui_formshowdraw.h"
 
 #include "cglobaldata.h"
+#include "textplaces.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -19,6 +20,7 @@ FormShowDraw::FormShowDraw(QWidget *parent)
     , ui(new Ui::FormShowDraw)
 {
     ui->setupUi(this);
+    ui->labelbypass->setText(profile::placetext(profile::textplace::showdraw_bypass));
     for (double &db : gdata->geqdb)
         db = 0.0;
     ui->labelbypass->hide();

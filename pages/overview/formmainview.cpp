@@ -6,6 +6,7 @@
 #include "cglobaldata.h"
 #include "commands.h"
 #include "pagewindows.h"
+#include "textplaces.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -52,6 +53,9 @@ FormMainView::FormMainView(QWidget *parent)
     : QWidget(parent)
 {
     setupUi(this);
+    for (QLabel *mark : findChildren<QLabel *>())
+        if (mark->objectName().startsWith(QLatin1String("geqbypass")) || mark->objectName().startsWith(QLatin1String("peqbypass")))
+            mark->setText(profile::placetext(profile::textplace::overview_bypass));
 
     QPushButton *const mutes[kChannels] = {btninmute1, btninmute1_3, btninmute1_4, btninmute1_5,
                                            btnoutmute, btnoutmute_2, btnoutmute_3, btnoutmute_4,

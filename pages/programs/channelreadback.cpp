@@ -2,6 +2,7 @@
 
 #include "cglobaldata.h"
 #include "msgbox.h"
+#include "textplaces.h"
 
 namespace channelreadback {
 
@@ -43,7 +44,7 @@ Outcome readback(QProgressDialog &progress, int first, const BlockReadTiming &ti
         progress.setValue(80);
         progress.setValue(90);
         delayms(50);
-        d->name = QStringLiteral("Online Data");
+        d->name = profile::placetext(profile::textplace::record_onlinename);
         done();
     }
     progress.setValue(100);

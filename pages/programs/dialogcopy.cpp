@@ -4,6 +4,7 @@
 #include "cglobaldata.h"
 #include "commands.h"
 #include "msgbox.h"
+#include "textplaces.h"
 #include "ui_dialogcopy.h"
 #include "waitedrequest.h"
 
@@ -39,6 +40,12 @@ DialogCopy::DialogCopy(QWidget *parent)
     , ui(new Ui_DialogCopy)
 {
     ui->setupUi(this);
+    ui->label_12->setText(profile::placetext(profile::textplace::copy_source));
+    ui->label_20->setText(profile::placetext(profile::textplace::copy_source));
+    ui->label_14->setText(profile::placetext(profile::textplace::copy_destination));
+    ui->label_21->setText(profile::placetext(profile::textplace::copy_destination));
+    ui->inputcopy->setText(profile::placetext(profile::textplace::copy_inputs));
+    ui->inputcopy_2->setText(profile::placetext(profile::textplace::copy_outputs));
     QRadioButton *const si[] = {ui->rbcopya, ui->rbcopyb, ui->rbcopyc, ui->rbcopyd};
     QRadioButton *const di[] = {ui->rbcopya1, ui->rbcopyb1, ui->rbcopyc1, ui->rbcopyd1};
     QRadioButton *const so[] = {ui->rbcopyout1, ui->rbcopyout2, ui->rbcopyout3, ui->rbcopyout4,
@@ -146,7 +153,7 @@ void DialogCopy::on_inputcopy_clicked()
 void DialogCopy::on_inputcopy_2_clicked()
 {
     if (!gdata->curdevice->online) {
-        msgbox::critical(this, QStringLiteral("不能拷贝数据"), QStringLiteral("请先联机"));
+        msgbox::critical(this, profile::placetext(profile::textplace::copy_offlinetitle), profile::placetext(profile::textplace::copy_offlinetext));
         return;
     }
     copychannel(kInputs + checkedindex(sourceout, kOutputs), kInputs + checkedindex(destout, kOutputs));
@@ -172,7 +179,8 @@ void DialogCopy::copychannel(int source, int destination)
         return;
     closing = false;
     CDeviceData *d = gdata->curdevice;
-    channelreadback::startprogress(progress, tr("拷贝数据..."), 0);
+    const bool outputs = source >= kInputs;
+    channelreadback::startprogress(progress, outputs ? profile::placetext(profile::textplace::copy_outputsprogress) : profile::placetext(profile::textplace::copy_inputsprogress), 0);
     setwaiting(true);
     const channelreadback::Change change{
         d->copyflag, [source, destination]() { sendcopychannel(source, destination); }, kCopyAck,
@@ -182,8 +190,11 @@ void DialogCopy::copychannel(int source, int destination)
         progress, change, [this]() { return closing; }, [this]() { emit updataallviews(); });
     setwaiting(false);
     channelreadback::tell(this, verdict,
-                          {QStringLiteral("拷贝数据失败"), QStringLiteral("请再试一次"), QStringLiteral("拷贝数据成功"),
-                           QStringLiteral("设备已完成拷贝"), QStringLiteral("设备状态未知\n请再试一次")});
+                          {outputs ? profile::placetext(profile::textplace::copy_failedtitle) : QStringLiteral("拷贝数据失败"),
+                           outputs ? profile::placetext(profile::textplace::copy_failedtext) : QStringLiteral("请再试一次"),
+                           QStringLiteral("拷贝数据成功"), QStringLiteral("设备已完成拷贝"),
+                           QStringLiteral("设备状态未知
+请再试一次")});
 }
 
 // A read-back with a block missing is not the processor's data: the record

@@ -5,6 +5,7 @@
 #include "devicetext.h"
 #include "hextext.h"
 #include "msgbox.h"
+#include "textplaces.h"
 #include "ui_dialogdevicelock.h"
 #include "waitedrequest.h"
 
@@ -40,6 +41,9 @@ DialogDeviceLock::DialogDeviceLock(QWidget *parent)
     , ui(new Ui_DialogDeviceLock)
 {
     ui->setupUi(this);
+    ui->rbcopya->setText(profile::placetext(profile::textplace::lock_levela));
+    ui->rbcopyb->setText(profile::placetext(profile::textplace::lock_levelb));
+    ui->rbcopyc->setText(profile::placetext(profile::textplace::lock_levelc));
 }
 
 DialogDeviceLock::~DialogDeviceLock()
@@ -75,11 +79,14 @@ void DialogDeviceLock::done(int result)
 
 // The password as the processor takes it: trimmed, padded with spaces to 8
 // characters, in the device's code page, 8 bytes as hex text.
-bool DialogDeviceLock::passwordtext(QString &hex)
+bool DialogDeviceLock::passwordtext(QString &hex, bool unlocking)
 {
     QString text = ui->Editname->text().trimmed();
     if (text.isEmpty()) {
-        msgbox::critical(this, QStringLiteral("密码为空"), QStringLiteral("请输入密码"));
+        if (unlocking)
+            msgbox::critical(this, profile::placetext(profile::textplace::lock_unlockemptytitle), profile::placetext(profile::textplace::lock_unlockemptytext));
+        else
+            msgbox::critical(this, profile::placetext(profile::textplace::lock_lockemptytitle), QStringLiteral("请输入密码"));
         return false;
     }
     text = text.leftJustified(kPasswordLen, QLatin1Char(' '));
@@ -157,17 +164,17 @@ void DialogDeviceLock::on_pushButton_2_clicked()
         if (levels[k]->isChecked())
             mode = kLockModeBase + 1 + k;
     QString hex;
-    if (!passwordtext(hex))
+    if (!passwordtext(hex, false))
         return;
     const QMessageBox::StandardButton answer =
-        msgbox::show(this, QMessageBox::Warning, QStringLiteral("加锁"), QStringLiteral("你确定设置加锁吗?"),
+        msgbox::show(this, QMessageBox::Warning, QStringLiteral("加锁"), profile::placetext(profile::textplace::lock_questiontext),
                      QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes) {
         wipe(hex);
         return;
     }
     if (sendlock(mode, hex)) {
-        msgbox::information(this, QStringLiteral("加锁成功"), QStringLiteral("设备已加锁\n请记住密码"));
+        msgbox::information(this, QStringLiteral("加锁成功"), profile::placetext(profile::textplace::lock_donetext));
         close();
     } else if (!closing) {
         msgbox::information(this, QStringLiteral("加锁失败"), QStringLiteral("请再试一次"));
@@ -179,10 +186,10 @@ void DialogDeviceLock::on_pushButton_clicked()
     if (waiting)
         return;
     QString hex;
-    if (!passwordtext(hex))
+    if (!passwordtext(hex, true))
         return;
     if (sendlock(kLockUnlock, hex)) {
-        msgbox::information(this, QStringLiteral("解锁成功"), QStringLiteral("设备没有加锁\n 你可以重新设置密码"));
+        msgbox::information(this, QStringLiteral("解锁成功"), profile::placetext(profile::textplace::lock_unlockdonetext));
         close();
     } else if (!closing) {
         msgbox::information(this, QStringLiteral("解锁失败"), QStringLiteral("请再试一次"));

@@ -24,7 +24,7 @@ public slots:
     void on_pushButton_2_clicked();
 
 private:
-    bool passwordtext(QString &hex);
+    bool passwordtext(QString &hex, bool unlocking);
     bool sendlock(int mode, QString &hex);
     bool confirmstate(int mode);
     void setwaiting(bool on, bool busycursor);

@@ -2,10 +2,17 @@
 
 #include "ui_dialoginputstr.h"
 
+#include "textplaces.h"
+
 DialogInputStr::DialogInputStr(QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogInputStr)
 {
     ui->setupUi(this);
+    setWindowTitle(profile::placetext(profile::textplace::name_title));
+    ui->pushButton_2->setText(profile::placetext(profile::textplace::name_cancel));
+    ui->pushButton->setText(profile::placetext(profile::textplace::name_accept));
+    ui->label_19->setText(profile::placetext(profile::textplace::name_number));
+    ui->label_18->setText(profile::placetext(profile::textplace::name_name));
 }
 
 DialogInputStr::~DialogInputStr()

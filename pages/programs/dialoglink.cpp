@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "hextext.h"
 #include "msgbox.h"
+#include "textplaces.h"
 #include "ui_dialoglink.h"
 #include "waitedrequest.h"
 
@@ -30,6 +31,8 @@ DialogLink::DialogLink(QWidget *parent)
     , ui(new Ui_DialogLink)
 {
     ui->setupUi(this);
+    ui->groupBox_7->setTitle(profile::placetext(profile::textplace::link_group7));
+    ui->groupBox_10->setTitle(profile::placetext(profile::textplace::link_group10));
     for (int c = 0; c < kInputs; ++c)
         linkbytes[c] = ownbit(c);
     for (int o = 0; o < kOutputs; ++o)
@@ -184,7 +187,7 @@ void DialogLink::on_pushButton_2_clicked()
         return;
     closing = false;
     const QString text = bytestohexstr(linkpayload());
-    channelreadback::startprogress(progress, tr("Set Link Info..."), 1);
+    channelreadback::startprogress(progress, profile::placetext(profile::textplace::link_progress), 1);
     setwaiting(true);
     CDeviceData *d = gdata->curdevice;
     const channelreadback::Change change{
@@ -194,8 +197,10 @@ void DialogLink::on_pushButton_2_clicked()
         progress, change, [this]() { return closing; }, [this]() { emit updataallviews(); });
     setwaiting(false);
     channelreadback::tell(this, verdict,
-                          {QStringLiteral("Copy Data Failed"), QStringLiteral("please try again"), QStringLiteral("Set Link Done"),
-                           QStringLiteral("the links are set"), QStringLiteral("device state unknown\nplease try again")});
+                          {profile::placetext(profile::textplace::link_failedtitle),
+                           profile::placetext(profile::textplace::link_failedtext), QStringLiteral("Set Link Done"),
+                           QStringLiteral("the links are set"), QStringLiteral("device state unknown
+please try again")});
 }
 
 // The masks reach the record only from the processor's own image, and only

@@ -11,6 +11,7 @@
 #include "programfiles.h"
 #include "ui_dialoginputstr.h"
 #include "ui_formsetview.h"
+#include "textplaces.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -164,6 +165,23 @@ FormSetView::FormSetView(QWidget *parent)
     ref1->setObjectName(QStringLiteral("btn_ref1"));
     ref1->hide();
     ui->setupUi(this);
+    // Texts the builds word differently.
+    ui->label_5->setText(profile::placetext(profile::textplace::set_label_5));
+    ui->label_13->setText(profile::placetext(profile::textplace::set_label_13));
+    ui->label_6->setText(profile::placetext(profile::textplace::set_label_6));
+    ui->btnconnect->setText(profile::placetext(profile::textplace::set_btnconnect));
+    ui->btnloadcurdata->setText(profile::placetext(profile::textplace::set_btnloadcurdata));
+    ui->btn_loadprogram->setText(profile::placetext(profile::textplace::set_btn_loadprogram));
+    ui->btnloadcurdata_3->setText(profile::placetext(profile::textplace::set_btnloadcurdata_3));
+    ui->btnloadFromPc->setText(profile::placetext(profile::textplace::set_btnloadfrompc));
+    ui->btnreset->setText(profile::placetext(profile::textplace::set_btnreset));
+    ui->btnloadcurdata_4->setText(profile::placetext(profile::textplace::set_btnloadcurdata_4));
+    ui->btnloadcurdata_5->setText(profile::placetext(profile::textplace::set_btnloadcurdata_5));
+    ui->groupBox_7->setTitle(profile::placetext(profile::textplace::set_groupbox_7));
+    ui->groupBox_5->setTitle(profile::placetext(profile::textplace::set_groupbox_5));
+    ui->pushButton_51->setText(profile::placetext(profile::textplace::set_pushbutton_51));
+    ui->pushButton_61->setText(profile::placetext(profile::textplace::set_pushbutton_61));
+    ui->tabWidget->setTabText(1, profile::placetext(profile::textplace::set_presetstab));
     setWindowIcon(QIcon(QStringLiteral("/gain/skin/crcone1.png")));
     ui->Editsettype->clear();
     ui->Editsetid->clear();
@@ -291,11 +309,11 @@ void FormSetView::refreshdata()
     }
     ui->Editsetid->setText(QStringLiteral("%1").arg(gdata->curaddress, 2, 16, QLatin1Char('0')));
     if (d->online) {
-        ui->Editsetstatus->setText(u8("联机..."));
+        ui->Editsetstatus->setText(profile::placetext(profile::textplace::set_statusonline));
         ui->btnconnect->setText(u8("脱机"));
         ui->pushButton_31->setText(d->lockstate ? u8("解锁") : u8("加锁"));
         ui->Editsetproid->setText(QString::number(d->curprogram));
-        ui->Editdata->setText(u8("联机数据"));
+        ui->Editdata->setText(profile::placetext(profile::textplace::set_dataonline));
     } else {
         d->name = QStringLiteral("PC Init Data");
         ui->Editdata->setText(u8("初始数据"));
@@ -398,7 +416,7 @@ void FormSetView::closeEvent(QCloseEvent *event)
 void FormSetView::refreshnames()
 {
     CDeviceData *d = device();
-    startprogress(tr("更新程式列表"), tr("更新程式列表"), 0);
+    startprogress(profile::placetext(profile::textplace::set_refreshprogress), profile::placetext(profile::textplace::set_refreshprogress), 0);
     for (int i = 1; i <= kPrograms && !wait->stopped(); ++i) {
         wait->run(d->nameflag, [i]() { sendreadprogramname(i); }, timing::kNames);
         setprogress(2 * i);
@@ -414,7 +432,7 @@ void FormSetView::refreshnames()
 void FormSetView::on_btn_ref_clicked()
 {
     if (!device()->online) {
-        msgbox::critical(this, u8("更新程式失败"), u8("不能更新程式列表\n请先联机"));
+        msgbox::critical(this, profile::placetext(profile::textplace::set_refreshofflinetitle), profile::placetext(profile::textplace::set_refreshofflinetext));
         return;
     }
     Operation op(this);
@@ -438,7 +456,7 @@ void FormSetView::on_btn_ref1_clicked()
 bool FormSetView::readsettings()
 {
     CDeviceData *d = device();
-    startprogress(tr("加载当前数据..."), tr("加载当前数据..."), 0);
+    startprogress(profile::placetext(profile::textplace::set_loadcurrentprogress), profile::placetext(profile::textplace::set_loadcurrentprogress), 0);
     const bool ok = blockread::readcurrentsettings(d, *wait, [this](int b) { setprogress(3 * b); }, timing::kReadCurrent);
     if (wait->stopped())
         return false;
@@ -452,7 +470,7 @@ bool FormSetView::readsettings()
     setprogress(80);
     setprogress(90);
     delayms(50);
-    d->name = QStringLiteral("Online Data");
+    d->name = profile::placetext(profile::textplace::record_onlinename);
     emit updataallviews();
     setprogress(100);
     return true;
@@ -474,13 +492,13 @@ void FormSetView::on_btn_loadprogram_clicked()
     if (n < 1 || n > kPrograms)
         return;
     if (!d->programnames[n - 1].exists) {
-        msgbox::critical(this, u8("不能够加载当前数据"), u8("程式不存在"));
+        msgbox::critical(this, profile::placetext(profile::textplace::set_recallmissingtitle), profile::placetext(profile::textplace::set_recallmissingtext));
         return;
     }
     Operation op(this);
     if (op.refused())
         return;
-    startprogress(tr("调用程式..."), tr("调用..."), 1);
+    startprogress(tr("调用程式..."), profile::placetext(profile::textplace::set_recallprogresslabel), 1);
     op.cursor(true);
     wait->run(d->readyflag, [n]() { sendloadprogram(n); }, timing::kRecall,
               [this](int t) { setprogress(35 + 5 * t); });
@@ -497,7 +515,7 @@ void FormSetView::on_btn_loadprogram_clicked()
         op.cursor(true);
         readsettings();
     } else {
-        msgbox::critical(this, u8("程式加载失败"), u8("请再试一次"));
+        msgbox::critical(this, profile::placetext(profile::textplace::set_recallfailedtitle), u8("请再试一次"));
     }
 }
 
@@ -542,7 +560,7 @@ void FormSetView::on_btnloadcurdata_2_clicked()
         op.cursor(false);
     } else {
         op.cursor(false);
-        msgbox::critical(this, u8("保存程式失败"), u8("请再试一次"));
+        msgbox::critical(this, profile::placetext(profile::textplace::set_storefailedtitle), u8("请再试一次"));
     }
 }
 
@@ -553,18 +571,18 @@ void FormSetView::on_btndelete_clicked()
         return;
     const int n = selectedprogram();
     if (n > kUserPrograms) {
-        msgbox::critical(this, u8("预设程式不能删除"), u8("预设程式不能删除 \n请再选择"));
+        msgbox::critical(this, u8("预设程式不能删除"), profile::placetext(profile::textplace::set_deletepresettext));
         return;
     }
     if (n < 1 || !d->programnames[n - 1].exists) {
-        msgbox::critical(this, u8("不能删除这个程式"), u8("程式不存在"));
+        msgbox::critical(this, u8("不能删除这个程式"), profile::placetext(profile::textplace::set_deletemissingtext));
         return;
     }
     if (n == runningprogram()) {
-        msgbox::critical(this, u8("不能删除这个程式"), u8("程式运行中"));
+        msgbox::critical(this, u8("不能删除这个程式"), profile::placetext(profile::textplace::set_deleterunningtext));
         return;
     }
-    if (msgbox::confirm(this, QMessageBox::Warning, u8("删除"), u8("你确定删除这个程式吗?"), u8("是"), u8("否"))
+    if (msgbox::confirm(this, QMessageBox::Warning, u8("删除"), profile::placetext(profile::textplace::set_deletequestiontext), u8("是"), u8("否"))
         != QMessageBox::Yes)
         return;
 
@@ -592,7 +610,7 @@ void FormSetView::on_btndelete_clicked()
     } else {
         setprogress(100);
         op.cursor(false);
-        msgbox::critical(this, u8("程式删除失败 "), u8("请再试一次"));
+        msgbox::critical(this, profile::placetext(profile::textplace::set_deletefailedtitle), u8("请再试一次"));
     }
 }
 
@@ -601,13 +619,13 @@ void FormSetView::on_btnreset_clicked()
     CDeviceData *d = device();
     if (active)
         return;
-    if (msgbox::confirm(this, QMessageBox::Warning, u8("重置程式"), u8("确定重置所有程式吗?"), u8("是"), u8("否"))
+    if (msgbox::confirm(this, QMessageBox::Warning, profile::placetext(profile::textplace::set_resetquestiontitle), profile::placetext(profile::textplace::set_resetquestiontext), u8("是"), u8("否"))
         != QMessageBox::Yes)
         return;
     Operation op(this);
     if (op.refused())
         return;
-    startprogress(tr("重置中..."), tr("重置中..."), 1);
+    startprogress(profile::placetext(profile::textplace::set_resetprogress), profile::placetext(profile::textplace::set_resetprogress), 1);
     op.cursor(true);
     wait->run(d->readyflag, []() { sendresetprograms(); }, timing::kReset,
               [this](int t) { setprogress(40 + 5 * t); });
@@ -628,7 +646,7 @@ void FormSetView::on_btnreset_clicked()
     } else {
         setprogress(100);
         op.cursor(false);
-        msgbox::critical(this, u8("重置失败 "), u8("请再试一次"));
+        msgbox::critical(this, profile::placetext(profile::textplace::set_resetfailedtitle), u8("请再试一次"));
     }
 }
 
@@ -644,7 +662,7 @@ bool FormSetView::readblocks(int n, const BlockReadTiming &t, const std::functio
 bool FormSetView::readcurrentprogram(int n, bool toworking)
 {
     CDeviceData *d = device();
-    startprogress(tr("加载设备程式数据..."), tr("加载设备程式数据..."), 1);
+    startprogress(profile::placetext(profile::textplace::set_readprogramprogress), profile::placetext(profile::textplace::set_readprogramprogress), 1);
     const bool ok = readblocks(n, timing::kReadToWorking, [this](int b) { setprogress(b == 0 ? 50 : b + 50); });
     if (wait->stopped())
         return false;
@@ -669,7 +687,7 @@ bool FormSetView::readcurrentprogram(int n, bool toworking)
 bool FormSetView::readprogram(int n)
 {
     CDeviceData *d = device();
-    startprogress(tr("加载所有程式数据..."), QString::number(n) + tr(" ::加载数据..."), 1);
+    startprogress(profile::placetext(profile::textplace::set_readallprogresstitle), QString::number(n) + profile::placetext(profile::textplace::set_readallprogresslabel), 1);
     const bool ok = readblocks(n, timing::kReadToSlot, [this](int b) { setprogress(b == 0 ? 50 : b + 50); });
     if (wait->stopped())
         return false;
@@ -697,7 +715,7 @@ bool FormSetView::readprogram(int n)
 bool FormSetView::writeprogram(int p, bool allfile)
 {
     CDeviceData *d = device();
-    startprogress(tr("写数据..."), allfile ? QString::number(p) + tr(" ::写数据...") : tr("写数据..."), 1);
+    startprogress(allfile ? profile::placetext(profile::textplace::set_writeallprogresstitle) : tr("写数据..."), allfile ? QString::number(p) + profile::placetext(profile::textplace::set_writeallprogresslabel) : tr("写数据..."), 1);
     std::fill(std::begin(d->blockwritten), std::end(d->blockwritten), byte(0));
     const WaitTiming &t = allfile ? timing::kWriteAll : timing::kWriteSingle;
     for (int b = 0; b < kBlocks; ++b) {
@@ -718,7 +736,7 @@ bool FormSetView::writeprogram(int p, bool allfile)
     if (!allset(d->blockwritten)) {
         setprogress(100);
         busycursor(false);
-        msgbox::critical(this, u8("下载程式失败 "), u8("请再试一次"));
+        msgbox::critical(this, profile::placetext(profile::textplace::set_writefailedtitle), u8("请再试一次"));
         return false;
     }
     wait->run(d->nameflag, [p]() { sendreadprogramname(p); }, timing::kWriteName, [this](int) { setprogress(95); });
@@ -741,7 +759,7 @@ void FormSetView::on_btnloadcurdata_3_clicked()
     if (n < 1 || n > kPrograms)
         return;
     if (!d->programnames[n - 1].exists) {
-        msgbox::critical(this, u8("不能加载程式"), u8("程式不存在"));
+        msgbox::critical(this, profile::placetext(profile::textplace::set_savemissingtitle), profile::placetext(profile::textplace::set_savemissingtext));
         return;
     }
     const QString name = choosefile(true, tr("Save Program Collection File"),
@@ -769,7 +787,7 @@ void FormSetView::on_btnloadcurdata_3_clicked()
     op.cursor(false);
     if (!ok) {
         file.cancelWriting();
-        msgbox::critical(this, u8("不能够保存到电脑 "), u8("请再试一次"));
+        msgbox::critical(this, profile::placetext(profile::textplace::set_savefailedtitle), u8("请再试一次"));
         return;
     }
     file.write(programfiles::imagebytes(d->images[0]));
@@ -785,14 +803,15 @@ bool FormSetView::loadfile(const QString &filter, qint64 size, bool alltexts, QB
     if (name.isEmpty())
         return false;
     QFile file(name);
-    const QString title = alltexts ? tr("Read File") : tr("读文件");
-    const QString text = alltexts ? tr("Cannot read file %1: %2.") : tr("不能读文件 %1: %2.");
+    const QString title = alltexts ? profile::placetext(profile::textplace::set_allreadtitle) : tr("读文件");
+    const QString text = alltexts ? profile::placetext(profile::textplace::set_allreadtext) : tr("不能读文件 %1: %2.");
     if (!file.open(QIODevice::ReadOnly)) {
         msgbox::warning(this, title, text.arg(name, file.errorString()));
         return false;
     }
     if (file.size() != size) {
-        msgbox::critical(this, u8("Load File Error "), u8("This File is not integrity \nPlease Select Again"));
+        msgbox::critical(this, alltexts ? profile::placetext(profile::textplace::set_allsizetitle) : u8("Load File Error "),
+                         alltexts ? profile::placetext(profile::textplace::set_allsizetext) : u8("This File is not integrity \nPlease Select Again"));
         return false;
     }
     bytes = file.readAll();
@@ -811,7 +830,7 @@ void FormSetView::on_btnloadFromPc_clicked()
     const int n = selectedprogram();
     // The target is checked before anything is read: presets cannot be written.
     if (n > kUserPrograms) {
-        msgbox::critical(this, u8("预设程式不能重设 "), u8("预设程式不能重设  \n请再选择"));
+        msgbox::critical(this, profile::placetext(profile::textplace::set_loadpresettitle), profile::placetext(profile::textplace::set_loadpresettext));
         return;
     }
     QByteArray bytes;
@@ -840,7 +859,7 @@ void FormSetView::on_btnloadcurdata_4_clicked()
         return;
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly)) {
-        msgbox::warning(this, tr("写文件"), tr("不能写文件 %1: %2.").arg(name, file.errorString()));
+        msgbox::warning(this, tr("写文件"), profile::placetext(profile::textplace::set_allwritetext).arg(name, file.errorString()));
         return;
     }
     Operation op(this);
@@ -857,14 +876,14 @@ void FormSetView::on_btnloadcurdata_4_clicked()
             file.write(programfiles::imagebytes(d->images[p + 1]));
         if (!file.commit()) {
             op.cursor(false);
-            msgbox::warning(this, tr("写文件"), tr("不能写文件 %1: %2.").arg(name, file.errorString()));
+            msgbox::warning(this, tr("写文件"), profile::placetext(profile::textplace::set_allwritetext).arg(name, file.errorString()));
             return;
         }
         readcurrentprogram(0);
     } else {
         file.cancelWriting();
         op.cursor(false);
-        msgbox::critical(this, u8("不能保存到电脑 "), u8("请再试一次"));
+        msgbox::critical(this, profile::placetext(profile::textplace::set_allsavefailedtitle), u8("请再试一次"));
     }
 }
 
@@ -899,7 +918,7 @@ void FormSetView::on_btnloadcurdata_5_clicked()
 void FormSetView::on_pushButton_51_clicked()
 {
     if (!device()->online) {
-        msgbox::critical(this, u8("不能加载Log"), u8("请先联机"));
+        msgbox::critical(this, profile::placetext(profile::textplace::set_logoofflinetitle), u8("请先联机"));
         return;
     }
     const QString name = choosefile(false, QString(), QString(), tr("single program File (*.bmp *.jpg *.png *.JPEG)"));
@@ -907,14 +926,14 @@ void FormSetView::on_pushButton_51_clicked()
         return;
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
-        msgbox::warning(this, tr("Read File"), tr("Cannot read file %1: %2.").arg(name, file.errorString()));
+        msgbox::warning(this, profile::placetext(profile::textplace::set_logoreadtitle), profile::placetext(profile::textplace::set_logoreadtext).arg(name, file.errorString()));
         return;
     }
     // A file that is no picture leaves the prepared bitmap as it was.
     QImageReader reader(&file);
     const QImage picture = reader.read();
     if (picture.isNull()) {
-        msgbox::warning(this, tr("Read File"), tr("Cannot read file %1: %2.").arg(name, reader.errorString()));
+        msgbox::warning(this, profile::placetext(profile::textplace::set_logoreadtitle), profile::placetext(profile::textplace::set_logoreadtext).arg(name, reader.errorString()));
         return;
     }
     logobitmap::frompicture(picture, gdata->logobitmap);
@@ -926,11 +945,11 @@ void FormSetView::on_pushButton_61_clicked()
 {
     CDeviceData *d = device();
     if (!d->online) {
-        msgbox::critical(this, u8("不能修改Log"), u8("请先联机"));
+        msgbox::critical(this, profile::placetext(profile::textplace::set_logosendtitle), u8("请先联机"));
         return;
     }
     if (d->lockstate != 0) {
-        msgbox::critical(this, u8("不能修改Log"), u8("请先解锁"));
+        msgbox::critical(this, profile::placetext(profile::textplace::set_logosendtitle), u8("请先解锁"));
         return;
     }
     Operation op(this);
@@ -953,7 +972,7 @@ void FormSetView::on_pushButton_61_clicked()
         return;
     op.cursor(false);
     if (gdata->logreturncount >= kLogoRows)
-        msgbox::information(this, u8("修改成功"), u8("重启设备，你能看到新的图标"));
+        msgbox::information(this, profile::placetext(profile::textplace::set_logodonetitle), profile::placetext(profile::textplace::set_logodonetext));
     else
         msgbox::critical(this, u8("不能修改Log"), u8("请再试一次"));
 }

@@ -1,0 +1,402 @@
+// The 2013-06 build's About box against the full build's, and the style
+// rules of the limiter page's on/off switches and the overview's polarity
+// buttons, which carry the same object names.
+#include "appglobals.h"
+#include "appstyle.h"
+#include "dialogcom.h"
+#include "formeq.h"
+#include "formsetview.h"
+#include "mainwindow.h"
+#include "tempsettings.h"
+#include "dialogabout.h"
+#include "dialogcopy.h"
+#include "dialogdevicelock.h"
+#include "dialoginputstr.h"
+#include "dialoglink.h"
+#include "formlimit.h"
+#include "formmainview.h"
+#include "linkfixture.h"
+#include "msgbox.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#if PROCCTL_VARIANT_early
+constexpr bool kEarly = true;
+#else
+constexpr bool kEarly = false;
+#endif
+
+class TestEarlyShell : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aboutbox_data();
+    void aboutbox();
+    void aboutcloses_data();
+    void aboutcloses();
+    void switchimages();
+    void dialogtexts_data();
+    void dialogtexts();
+    void messages_data();
+    void messages();
+    void windowtexts_data();
+    void windowtexts();
+    void renders();
+};
+
+using Make = std::function<QWidget *()>;
+Q_DECLARE_METATYPE(Make)
+
+// The texts of a control: a group box's title, a button's or label's text,
+// a window's title.
+static QString shown(QWidget *w)
+{
+    if (auto *g = qobject_cast<QGroupBox *>(w))
+        return g->title();
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        return b->text();
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return l->text();
+    return w->windowTitle();
+}
+
+void TestEarlyShell::aboutbox_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("geometry");
+    if (kEarly) {
+        QTest::newRow("models") << "label" << "MQ48XT MQ26XT MQ24XT" << QRect(100, 20, 271, 31);
+        QTest::newRow("version") << "label_5" << "Version:1.0" << QRect(268, 79, 141, 16);
+        QTest::newRow("brand") << "label_logo" << "MERIDAXON" << QRect(268, 113, 141, 16);
+        QTest::newRow("build date") << "label_4" << "Build:2013-5" << QRect(268, 132, 141, 16);
+        QTest::newRow("revision") << "label_7" << "rev: 130510001" << QRect(268, 149, 141, 16);
+        QTest::newRow("no second model label") << "label_3" << QString() << QRect();
+        QTest::newRow("no second brand label") << "label_6" << QString() << QRect();
+    } else {
+        QTest::newRow("models") << "label_3" << "MQ48XT MQ26XT MQ24XT" << QRect(60, 10, 251, 31);
+        QTest::newRow("version") << "label_2" << "Version:1.2W" << QRect(198, 70, 141, 16);
+        QTest::newRow("brand") << "label_6" << "MERIDAXON" << QRect(200, 90, 141, 16);
+        QTest::newRow("build date") << "label_4" << "Build:2016-10-31" << QRect(198, 130, 141, 16);
+        QTest::newRow("revision") << "label_7" << "rev: 1010310001" << QRect(198, 150, 141, 16);
+    }
+}
+
+void TestEarlyShell::aboutbox()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    QFETCH(QRect, geometry);
+    DialogAbout about;
+    QCOMPARE(about.windowTitle(), kEarly ? QStringLiteral("关于") : QStringLiteral("Dialog"));
+    if (kEarly) {
+        QCOMPARE(about.size(), QSize(460, 205));
+        QCOMPARE(about.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->geometry(), QRect(90, 170, 321, 32));
+        QCOMPARE(about.findChild<QWidget *>(QStringLiteral("widgetlog"))->geometry(), QRect(20, 20, 37, 37));
+        QCOMPARE(about.findChild<QLabel *>(QStringLiteral("label"))->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(about.findChild<QLabel *>(QStringLiteral("label"))->font().pointSize(), 16);
+    }
+    auto *l = about.findChild<QLabel *>(label);
+    if (text.isNull()) {
+        QVERIFY(!l);
+        return;
+    }
+    QVERIFY(l);
+    QCOMPARE(l->text(), text);
+    QCOMPARE(l->geometry(), geometry);
+}
+
+void TestEarlyShell::aboutcloses_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Ok") << int(QDialogButtonBox::Ok) << int(QDialog::Accepted);
+    QTest::newRow("Cancel") << int(QDialogButtonBox::Cancel) << int(QDialog::Rejected);
+}
+
+void TestEarlyShell::aboutcloses()
+{
+    QFETCH(int, button);
+    QFETCH(int, result);
+    DialogAbout about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    auto *box = about.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    QTest::mouseClick(box->button(QDialogButtonBox::StandardButton(button)), Qt::LeftButton);
+    QTRY_VERIFY(!about.isVisible());
+    QCOMPARE(about.result(), result);
+}
+
+// A flat switch without text shows nothing but the image its rule gives it.
+static QPushButton *flatswitch(QWidget *parent, const QString &name, bool checked)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(name);
+    b->setGeometry(32, 32, 21, 22);
+    b->setCheckable(true);
+    b->setFlat(true);
+    b->setChecked(checked);
+    return b;
+}
+
+// A pixel at which the on and off images differ.
+static QPoint telltale(const QImage &on, const QImage &off)
+{
+    for (int y = 0; y < std::min(on.height(), 22); ++y)
+        for (int x = 0; x < std::min(on.width(), 21); ++x)
+            if (on.pixel(x, y) != off.pixel(x, y) && qAlpha(off.pixel(x, y)) == 255 && qAlpha(on.pixel(x, y)) == 255)
+                return QPoint(x, y);
+    return QPoint(-1, -1);
+}
+
+void TestEarlyShell::switchimages()
+{
+    LinkFixture f;
+    QWidget window;
+    window.resize(1400, 1100);
+    auto *limit = new FormLimit(&window);
+    auto *overview = new FormMainView(&window);
+    auto *elsewhere = new QWidget(&window);
+    const QImage on = QImage(QStringLiteral(":/limit/skin/limiton.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage off = QImage(QStringLiteral(":/limit/skin/limitoff.png")).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!on.isNull() && !off.isNull());
+    const QPoint at = telltale(on, off);
+    QVERIFY(at.x() >= 0);
+
+    const QStringList switches = {"btnlimitinon", "btnlimitinon_2", "btnlimitinon_3", "btnlimitinon_4",
+                                  "btnlimiton", "btnlimiton_2", "btnlimiton_3", "btnlimiton_4",
+                                  "btnlimiton_5", "btnlimiton_6", "btnlimiton_7", "btnlimiton_8"};
+    QList<QPushButton *> onlimit, offlimit;
+    for (const QString &name : switches) {
+        auto *strip = new QWidget(limit);
+        strip->setGeometry(0, 0, 100, 64);
+        onlimit << flatswitch(strip, name, true);
+        offlimit << flatswitch(strip, name, false);
+    }
+    // Names of the limiter page's switches that the overview does not use,
+    // and a polarity button's name outside both pages.
+    QPushButton *notpolarity = flatswitch(overview, QStringLiteral("btnlimiton"), false);
+    QPushButton *stray = flatswitch(elsewhere, QStringLiteral("btnlimiton_5"), false);
+    QVERIFY(applystylesheet(&window));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto shown = [&](QPushButton *b) { return b->grab().toImage().convertToFormat(QImage::Format_ARGB32).pixel(at); };
+    for (int i = 0; i < switches.size(); ++i) {
+        QCOMPARE(shown(onlimit[i]), on.pixel(at));
+        QCOMPARE(shown(offlimit[i]), off.pixel(at));
+    }
+    // The overview's polarity buttons keep their images.
+    auto *polarity = overview->findChild<QPushButton *>(QStringLiteral("btnlimiton_7"));
+    QVERIFY(polarity);
+    polarity->setChecked(false);
+    QCOMPARE(shown(polarity), off.pixel(at));
+    QVERIFY(shown(notpolarity) != off.pixel(at));
+    QVERIFY(shown(stray) != off.pixel(at));
+}
+
+void TestEarlyShell::dialogtexts_data()
+{
+    QTest::addColumn<Make>("make");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("full");
+    QTest::addColumn<QString>("early");
+
+    const Make link = []() -> QWidget * { return new DialogLink; };
+    const Make copy = []() -> QWidget * { return new DialogCopy; };
+    const Make name = []() -> QWidget * { return new DialogInputStr; };
+    const Make lock = []() -> QWidget * { return new DialogDeviceLock; };
+    QTest::newRow("link groupBox_7") << link << "groupBox_7" << "链接控制" << "链接设置";
+    QTest::newRow("link groupBox_10") << link << "groupBox_10" << "输入链接" << "输出链接";
+    QTest::newRow("copy label_12") << copy << "label_12" << "Source" << "源";
+    QTest::newRow("copy label_20") << copy << "label_20" << "Source" << "源";
+    QTest::newRow("copy label_14") << copy << "label_14" << "Destination" << "目标";
+    QTest::newRow("copy label_21") << copy << "label_21" << "Destination" << "目标";
+    QTest::newRow("copy inputcopy") << copy << "inputcopy" << "拷贝输入" << "拷贝 输入";
+    QTest::newRow("copy inputcopy_2") << copy << "inputcopy_2" << "拷贝输出" << "拷贝 输出";
+    QTest::newRow("name window title") << name << "" << "输入新名称" << "Input New Name";
+    QTest::newRow("name pushButton_2") << name << "pushButton_2" << "取消" << "退出";
+    QTest::newRow("name pushButton") << name << "pushButton" << "是" << "确定";
+    QTest::newRow("name label_19") << name << "label_19" << "新序号:" << "新的地址:";
+    QTest::newRow("name label_18") << name << "label_18" << "程式名" << "新的程式名（用英文字符和数字）：";
+    QTest::newRow("lock rbcopya") << lock << "rbcopya" << "只能看和控制静音" << "能看，但不能改变，能控制静音。";
+    QTest::newRow("lock rbcopyb") << lock << "rbcopyb" << "只能控制静音" << "不能改变也不能观看，能控制静音";
+    QTest::newRow("lock rbcopyc") << lock << "rbcopyc" << "不能改变，不能控制静音" << "不能改变，也不能控制静音";
+}
+
+void TestEarlyShell::dialogtexts()
+{
+    QFETCH(Make, make);
+    QFETCH(QString, control);
+    QFETCH(QString, full);
+    QFETCH(QString, early);
+    LinkFixture f;
+    std::unique_ptr<QWidget> dialog(make());
+    QWidget *w = control.isEmpty() ? dialog.get() : dialog->findChild<QWidget *>(control);
+    QVERIFY(w);
+    QCOMPARE(control.isEmpty() ? w->windowTitle() : shown(w), kEarly ? early : full);
+}
+
+using Act = std::function<void(QWidget *)>;
+Q_DECLARE_METATYPE(Act)
+
+// Boxes shown with no device online or with an empty password.
+void TestEarlyShell::messages_data()
+{
+    QTest::addColumn<Make>("make");
+    QTest::addColumn<Act>("act");
+    QTest::addColumn<QStringList>("full");
+    QTest::addColumn<QStringList>("early");
+
+    const Make copy = []() -> QWidget * { return new DialogCopy; };
+    const Make lock = []() -> QWidget * { return new DialogDeviceLock; };
+    auto click = [](const char *button) {
+        return Act([button](QWidget *w) {
+            QMetaObject::invokeMethod(w, button, Qt::DirectConnection);
+        });
+    };
+    QTest::newRow("copy outputs offline") << copy << click("on_inputcopy_2_clicked")
+        << QStringList{"不能拷贝数据", "请先联机"} << QStringList{"Can't Copy Data", "Please Connect First"};
+    QTest::newRow("unlock without password") << lock << click("on_pushButton_clicked")
+        << QStringList{"密码为空", "请输入密码"} << QStringList{"密码不能为空", "请输入密码！"};
+    QTest::newRow("lock without password") << lock << click("on_pushButton_2_clicked")
+        << QStringList{"密码为空", "请输入密码"} << QStringList{"密码不能为空", "请输入密码"};
+    QTest::newRow("lock question") << lock
+        << Act([](QWidget *w) {
+               w->findChild<QLineEdit *>(QStringLiteral("Editname"))->setText(QStringLiteral("abc"));
+               QMetaObject::invokeMethod(w, "on_pushButton_2_clicked", Qt::DirectConnection);
+           })
+        << QStringList{"加锁", "你确定设置加锁吗?"} << QStringList{"加锁", "你确定要加锁?"};
+}
+
+void TestEarlyShell::messages()
+{
+    QFETCH(Make, make);
+    QFETCH(Act, act);
+    QFETCH(QStringList, full);
+    QFETCH(QStringList, early);
+    LinkFixture f;
+    QList<msgbox::Shown> boxes;
+    msgbox::sethandler([&boxes](const msgbox::Shown &s) {
+        boxes << s;
+        return QMessageBox::No;
+    });
+    std::unique_ptr<QWidget> dialog(make());
+    act(dialog.get());
+    msgbox::sethandler({});
+    QVERIFY(!boxes.isEmpty());
+    QCOMPARE((QStringList{boxes[0].title, boxes[0].text}), kEarly ? early : full);
+}
+
+using Look = std::function<QString(QWidget *)>;
+Q_DECLARE_METATYPE(Look)
+
+template <class Page> static QWidget *page(QWidget *window) { return window->findChild<Page *>(); }
+
+static Look control(std::function<QWidget *(QWidget *)> in, const char *name)
+{
+    return [in, name](QWidget *window) {
+        QWidget *w = in(window)->findChild<QWidget *>(QLatin1String(name));
+        return w ? shown(w) : QStringLiteral("<none>");
+    };
+}
+
+static Look item(std::function<QWidget *(QWidget *)> in, const char *box, int index)
+{
+    return [in, box, index](QWidget *window) {
+        auto *b = in(window)->findChild<QComboBox *>(QLatin1String(box));
+        return b ? b->itemText(index) : QStringLiteral("<none>");
+    };
+}
+
+// Texts of the main window and its pages, each at its place.
+void TestEarlyShell::windowtexts_data()
+{
+    QTest::addColumn<Look>("look");
+    QTest::addColumn<QString>("full");
+    QTest::addColumn<QString>("early");
+
+    const auto self = [](QWidget *w) { return w; };
+    QTest::newRow("disconnect action") << Look([](QWidget *w) { return w->findChild<QAction *>(QStringLiteral("actionNo_Cone"))->text(); })
+                                       << "断开连接" << "断开串口";
+    QTest::newRow("comshow offline at start-up") << control(self, "comshow") << "脱机中" << "脱机中";
+    QTest::newRow("settings sub-window title") << Look([](QWidget *w) { return page<FormSetView>(w)->windowTitle(); })
+                                               << "设置 窗口" << "设置窗口";
+    QTest::newRow("page button font") << Look([](QWidget *w) {
+        const QFont f = w->findChild<QWidget *>(QStringLiteral("pushButton_3"))->font();
+        return QStringLiteral("%1 %2 %3").arg(f.family()).arg(f.pointSize()).arg(f.bold());
+    }) << "Arial 14 0" << "华文宋体 14 1";
+    QTest::newRow("menu bar font") << Look([](QWidget *w) {
+        const QFont f = w->findChild<QWidget *>(QStringLiteral("menuBar"))->font();
+        return QStringLiteral("%1 %2 %3").arg(f.family()).arg(f.pointSize()).arg(f.bold());
+    }) << "Arial 13 0" << "宋体 12 1";
+    QTest::newRow("overview geqbypass_5") << control(page<FormMainView>, "geqbypass_5") << "直通" << "bypass";
+    QTest::newRow("overview peqbypass_13") << control(page<FormMainView>, "peqbypass_13") << "直通" << "bypass";
+    QTest::newRow("high-pass Bessel 12") << item(page<FormEq>, "cbxHPFSlopehigh", 1) << "贝塞尔  12" << "贝塞尔 12";
+    QTest::newRow("high-pass Bessel 24") << item(page<FormEq>, "cbxHPFSlopehigh", 4) << "贝塞尔   24" << "贝塞尔  24";
+    QTest::newRow("high-pass Bessel 36") << item(page<FormEq>, "cbxHPFSlopehigh", 7) << "贝塞尔  36" << "贝塞尔 36";
+    QTest::newRow("high-pass Bessel 48") << item(page<FormEq>, "cbxHPFSlopehigh", 10) << "贝塞尔  48" << "贝塞尔 48";
+    QTest::newRow("low-pass Bessel 24 unchanged") << item(page<FormEq>, "cbxHPFSlopelow", 4) << "贝塞尔  24" << "贝塞尔  24";
+    QTest::newRow("EQ bypass all") << control(page<FormEq>, "btneqbypassall") << "全直通" << "全部直通";
+    QTest::newRow("band type 5 of band 3") << item(page<FormEq>, "cbxHPFSlope_3", 5) << "相位开关" << "相位 EQ";
+    QTest::newRow("program page label_5") << control(page<FormSetView>, "label_5") << "程式序号：" << "程式序号:";
+    QTest::newRow("program page btnreset") << control(page<FormSetView>, "btnreset") << "重设程式" << "恢复出厂设置";
+    QTest::newRow("program page pushButton_61") << control(page<FormSetView>, "pushButton_61") << "Mody" << "修改";
+    QTest::newRow("program page groupBox_5") << control(page<FormSetView>, "groupBox_5") << "设置新的LOGO标志" << "设置新的LOG图标";
+    QTest::newRow("program page presets tab") << Look([](QWidget *w) {
+        return page<FormSetView>(w)->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->tabText(1);
+    }) << "预设程式" << "预设效果";
+}
+
+void TestEarlyShell::windowtexts()
+{
+    QFETCH(Look, look);
+    QFETCH(QString, full);
+    QFETCH(QString, early);
+    TempSettings settings;
+    gdata = new CGlobalData;
+    auto *window = new MainWindow;
+    aboutdlg = new DialogAbout(window);
+    comdlg = new DialogCom(window);
+    const QString text = look(window);
+    delete window;
+    QCOMPARE(text, kEarly ? early : full);
+}
+
+// The main window, its limiter page and the About box, styled, to PNGs
+// beside the test, to be looked at.
+void TestEarlyShell::renders()
+{
+    TempSettings settings;
+    gdata = new CGlobalData;
+    auto *window = new MainWindow;
+    aboutdlg = new DialogAbout(window);
+    comdlg = new DialogCom(window);
+    QVERIFY(applystylesheet(window));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString build = QLatin1String(kEarly ? "early" : "full");
+    QVERIFY(window->grab().save(QStringLiteral("%1/render_%2_mainwindow.png").arg(dir, build)));
+    auto *limit = window->findChild<FormLimit *>();
+    QVERIFY(limit);
+    QVERIFY(limit->grab().save(QStringLiteral("%1/render_%2_limiter.png").arg(dir, build)));
+    aboutdlg->setStyleSheet(window->styleSheet());
+    aboutdlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(aboutdlg));
+    QVERIFY(aboutdlg->grab().save(QStringLiteral("%1/render_%2_about.png").arg(dir, build)));
+    aboutdlg->hide();
+    delete window;
+}
+
+QTEST_MAIN(TestEarlyShell)
+#include "tst_early_shell.moc"
