@@ -193,8 +193,7 @@ void DialogCopy::copychannel(int source, int destination)
                           {outputs ? profile::placetext(profile::textplace::copy_failedtitle) : QStringLiteral("拷贝数据失败"),
                            outputs ? profile::placetext(profile::textplace::copy_failedtext) : QStringLiteral("请再试一次"),
                            QStringLiteral("拷贝数据成功"), QStringLiteral("设备已完成拷贝"),
-                           QStringLiteral("设备状态未知
-请再试一次")});
+                           QStringLiteral("设备状态未知\n请再试一次")});
 }
 
 // A read-back with a block missing is not the processor's data: the record

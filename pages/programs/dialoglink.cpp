@@ -199,8 +199,7 @@ void DialogLink::on_pushButton_2_clicked()
     channelreadback::tell(this, verdict,
                           {profile::placetext(profile::textplace::link_failedtitle),
                            profile::placetext(profile::textplace::link_failedtext), QStringLiteral("Set Link Done"),
-                           QStringLiteral("the links are set"), QStringLiteral("device state unknown
-please try again")});
+                           QStringLiteral("the links are set"), QStringLiteral("device state unknown\nplease try again")});
 }
 
 // The masks reach the record only from the processor's own image, and only
