@@ -95,6 +95,10 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     setupUi(this);
+#if !PROCCTL_SHOW_LOGO
+    // The application style puts the logo in this corner; this build shows none.
+    widgetlog->hide();
+#endif
     nextaddress48 = nextaddress26 = nextaddress24 = 1;
     handadded = 0;
 

@@ -270,8 +270,8 @@ void TestBuildDiffs::form()
     QVERIFY(window->actionRS232->isCheckable() && !window->actionRS232->isChecked());
     QVERIFY(window->actionNo_Cone->isCheckable() && !window->actionNo_Cone->isChecked());
     // The earlier builds show no logo there, whatever the application's style gives the corner.
-    QCOMPARE(window->widgetlog->styleSheet(),
-             kFull ? QStringLiteral("background-image: url(:/back/skin/MQ.png);") : QStringLiteral("background-image: none;"));
+    QCOMPARE(window->widgetlog->styleSheet(), kFull ? QStringLiteral("background-image: url(:/back/skin/MQ.png);") : QString());
+    QCOMPARE(window->widgetlog->isHidden(), !kFull);
     QCOMPARE(window->widgetlog->size(), QSize(37, 37));
 }
 

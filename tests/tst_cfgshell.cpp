@@ -417,7 +417,8 @@ void TestCfgShell::renders()
     const QDir out(QStringLiteral(QT_TESTCASE_BUILDDIR));
     QVERIFY(window->grab().save(out.filePath(QStringLiteral("cfg-mainwindow.png"))));
     // The logo's corner is the window's own background, no image.
-    QCOMPARE(window->widgetlog->styleSheet(), QStringLiteral("background-image: none;"));
+    QVERIFY(window->widgetlog->styleSheet().isEmpty());
+    QVERIFY(!window->widgetlog->isVisible());
     aboutdlg->show();
     QVERIFY(QTest::qWaitForWindowExposed(aboutdlg));
     QVERIFY(aboutdlg->grab().save(out.filePath(QStringLiteral("cfg-about.png"))));

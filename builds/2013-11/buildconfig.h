@@ -9,6 +9,8 @@
 #define PROCCTL_PAGE_REPORTS 0
 #define PROCCTL_LIST_ONLINE 0
 #define PROCCTL_BLOCK_FLAGS 0
+// The logo at the top right of the main window (the application style gives it).
+#define PROCCTL_SHOW_LOGO 0
 #define PROCCTL_HAS_CONFIGFILE 1
 
 // Labels "MQ48XT:" and so on; a click reads the model from characters 2..4.

@@ -10,6 +10,8 @@
 #define PROCCTL_PAGE_REPORTS 1     // toolbar and overview report the page they opened
 #define PROCCTL_LIST_ONLINE 1      // per-slot online marks, the list held while busy by signal
 #define PROCCTL_BLOCK_FLAGS 1      // name, block and write reply flags
+// The logo at the top right of the main window (the application style gives it).
+#define PROCCTL_SHOW_LOGO 1
 #define PROCCTL_HAS_CONFIGFILE 0
 
 // Device-list labels and the characters a click reads the model from.
