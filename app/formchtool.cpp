@@ -2,6 +2,7 @@
 
 #include "cglobaldata.h"
 #include "hextext.h"
+#include "profile.h"
 #include "protocol.h"
 #include "ui_formchtool.h"
 
@@ -35,8 +36,8 @@ void FormChTool::refreshguibtns(int btnnums)
             continue;
         // Lower-case rgb(): the style-sheet parser ignores an upper-case colour function.
         QString look = gdata->slotfound[n] ? QStringLiteral("color:rgb(0,200,200);")
-                                           : QStringLiteral("color:rgb(0,0,200);");
-        if (gdata->slotonline[n])
+                                           : QString::fromLatin1(profile::labelunfound);
+        if (profile::listonline && gdata->slotonline[n])
             look = QStringLiteral("color: rgb(0, 255, 0);");
         buttons[n]->setStyleSheet(look);
         buttons[n]->setText(gdata->slotlabel(n));
@@ -51,11 +52,13 @@ void FormChTool::refreshguibtns(int btnnums)
     }
 }
 
+#if PROCCTL_LIST_ONLINE
 void FormChTool::setbuttonEn(int en)
 {
     for (QPushButton *b : buttons)
         b->setEnabled(en != 0);
 }
+#endif
 
 // Moves a page channel the 2-input models lack: IN-C/IN-D to IN-B, an output
 // beyond the model's last one to OUT1.
@@ -67,24 +70,33 @@ static void clampjump(int &jump, int lastchannel)
         jump = 5;
 }
 
-// The caption is the only link to the device: model label in characters 0..6,
-// the address in the last two.
+// The caption is the only link to the device: the model in the characters
+// the build's labels keep it in, the address in the last two.
 void FormChTool::selectslot(int s)
 {
     const QString caption = buttons[s]->text();
-    const QString model = caption.left(7);
-    if (model == QLatin1String("4IN8OUT")) {
+    const QString model = caption.mid(profile::labelmodelpos, profile::labelmodellen);
+    auto key = [](const char *prefix) {
+        return QString::fromLatin1(prefix).mid(profile::labelmodelpos, profile::labelmodellen);
+    };
+    if (model == key(profile::label48)) {
         gdata->curmodel = proto::kModel48;
-    } else if (model == QLatin1String("2IN6OUT")) {
+    } else if (model == key(profile::label26)) {
         gdata->curmodel = proto::kModel26;
-        clampjump(gdata->eqjump, 10);
-        clampjump(gdata->geqjump, 10);
-    } else if (model == QLatin1String("2IN4OUT")) {
+        if (profile::movepagechannels) {
+            clampjump(gdata->eqjump, 10);
+            clampjump(gdata->geqjump, 10);
+        }
+    } else if (model == key(profile::label24)) {
         gdata->curmodel = proto::kModel24;
-        clampjump(gdata->eqjump, 8);
-        clampjump(gdata->geqjump, 8);
+        if (profile::movepagechannels) {
+            clampjump(gdata->eqjump, 8);
+            clampjump(gdata->geqjump, 8);
+        }
     }
+#if PROCCTL_LIST_ONLINE
     gdata->curslot = byte(s);
+#endif
     const QByteArray address = hexstrtobytes(caption.right(2));
     gdata->curaddress = address.isEmpty() ? 0 : byte(address.at(0));
     emit startgui();

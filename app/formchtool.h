@@ -3,6 +3,8 @@
 // and command; the main window fills the slots and asks for redraws.
 #pragma once
 
+#include "buildconfig.h"
+
 #include <QWidget>
 
 class QPushButton;
@@ -24,7 +26,9 @@ signals:
 
 public slots:
     void refreshguibtns(int btnnums);
+#if PROCCTL_LIST_ONLINE
     void setbuttonEn(int en);
+#endif
     void on_btnleft48X_clicked();
     void on_btnleft26X_clicked();
     void on_btnleft26X_2_clicked();

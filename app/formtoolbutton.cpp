@@ -68,7 +68,9 @@ void FormToolButton::on_btnExcel_clicked()
 
 void FormToolButton::on_btnOpen_clicked()
 {
+#if PROCCTL_PAGE_REPORTS
     emit sChangeButtonview(0);
+#endif
     gdata->gainpageshown = 0;   // stops the gain page's meter polling
     if (QMdiSubWindow *w = gdata->winmain) {
         if (gdata->maximized)
@@ -79,7 +81,9 @@ void FormToolButton::on_btnOpen_clicked()
 
 void FormToolButton::on_btnSet_clicked()
 {
+#if PROCCTL_PAGE_REPORTS
     emit sChangeButtonview(6);
+#endif
     if (online())
         emit refprogram();
     else

@@ -3,6 +3,8 @@
 // dialog. It sends nothing itself; the main window acts on its signals.
 #pragma once
 
+#include "buildconfig.h"
+
 #include <QWidget>
 
 class Ui_FormToolButton;
@@ -21,7 +23,9 @@ signals:
     void connectcom();
     void updataallviews();
     void refprogram();
+#if PROCCTL_PAGE_REPORTS
     void sChangeButtonview(int i);
+#endif
 
 public slots:
     void on_btnOpen_clicked();

@@ -8,6 +8,9 @@
 #if PROCCTL_HAS_TCP
 #include "forsettcpip.h"
 #endif
+#if PROCCTL_HAS_CONFIGFILE
+#include "cconfigfile.h"
+#endif
 
 #include <QApplication>
 #include <QMessageBox>
@@ -32,6 +35,10 @@ static int run(QApplication &app)
     }
 
     applystylesheet(&window);
+#if PROCCTL_HAS_CONFIGFILE
+    // Read when the About box was made; an absent title leaves the window untitled.
+    window.setWindowTitle(CConfigFile::instance().value(QStringLiteral("Title")));
+#endif
 
     window.show();
     return app.exec();

@@ -19,6 +19,7 @@
 #include "linksettings.h"
 #include "msgbox.h"
 #include "pagewindows.h"
+#include "profile.h"
 #include "protocol.h"
 #include "sendbatch.h"
 #include "textplaces.h"
@@ -46,9 +47,9 @@ struct ModelInfo {
     const char *label;
 };
 constexpr ModelInfo kModels[] = {
-    {kModel48, 0, "4IN8OUT:"},
-    {kModel26, 1, "2IN6OUT:"},
-    {kModel24, 2, "2IN4OUT:"},
+    {kModel48, 0, PROCCTL_LABEL_48},
+    {kModel26, 1, PROCCTL_LABEL_26},
+    {kModel24, 2, PROCCTL_LABEL_24},
 };
 constexpr int kSlots = 13;
 constexpr int kRedrawOnly = 34;
@@ -109,6 +110,10 @@ MainWindow::MainWindow(QWidget *parent)
     menufont.setBold(true);
     Ui_MainWindow::menuBar->setFont(menufont);
 #endif
+#if !PROCCTL_SHOW_LOGO
+    // The application style puts the logo in this corner; this build shows none.
+    widgetlog->hide();
+#endif
     nextaddress48 = nextaddress26 = nextaddress24 = 1;
     handadded = 0;
 
@@ -120,31 +125,43 @@ MainWindow::MainWindow(QWidget *parent)
     connect(com, &CComCtrl::loadcurprogramisready, this, &MainWindow::loadcurprogramisready);
     connect(com, &CComCtrl::loadcopy, this, &MainWindow::loadcopy);
     connect(com, &CComCtrl::writeok, this, &MainWindow::writeok);
+#if PROCCTL_BLOCK_FLAGS
     connect(com, &CComCtrl::loadname, this, &MainWindow::loadname);
+#endif
     connect(com, &CComCtrl::muterevok, this, &MainWindow::muterevok);
+#if PROCCTL_BLOCK_FLAGS
     connect(com, &CComCtrl::loadcurprogram1to25isokflag, this, &MainWindow::loadcurprogram1to25isokflag);
     connect(com, &CComCtrl::loadwritecurprogram1to25isokflag, this, &MainWindow::loadwritecurprogram1to25isokflag);
+#endif
     connect(com, &CComCtrl::lockreturn, this, &MainWindow::lockreturn);
     connect(com, &CComCtrl::logreturn, this, &MainWindow::logreturn);
     connect(com, &CComCtrl::linkdropped, this, &MainWindow::linkdropped);
     connect(actionNo_Cone, &QAction::triggered, this, &MainWindow::cutconnect);
     connect(actionRS232, &QAction::triggered, this, &MainWindow::set232);
+#if PROCCTL_HAS_TCP
     connect(actionTCPIP, &QAction::triggered, this, &MainWindow::settcpip);
+#endif
     connect(actionAbout, &QAction::triggered, this, &MainWindow::setabout);
     connect(actionHelp, &QAction::triggered, this, &MainWindow::sethelp);
     connect(actionMQ85XT, &QAction::triggered, this, &MainWindow::addnewbtns);
     connect(actionMQ26XT, &QAction::triggered, this, &MainWindow::addnewbtns26X);
     connect(actionMQ24XT, &QAction::triggered, this, &MainWindow::addnewbtns24X);
+#if PROCCTL_DEVICE_REMOVAL
     connect(actionClear_ALL, &QAction::triggered, this, &MainWindow::ClearAllDevice);
     connect(actionDelete, &QAction::triggered, this, &MainWindow::DeleteSelect);
+#endif
     connect(actionFind_Online, &QAction::triggered, this, &MainWindow::finddevice);
     connect(this, &MainWindow::updateguibtns, formchtool, &FormChTool::refreshguibtns);
     connect(formchtool, &FormChTool::startgui, this, &MainWindow::startgui);
+#if PROCCTL_LIST_ONLINE
     connect(this, &MainWindow::updatebuttonEn, formchtool, &FormChTool::setbuttonEn);
+#endif
+#if PROCCTL_LINK_RESTORE
     starttimer.setParent(this);
     connect(&starttimer, &QTimer::timeout, this, &MainWindow::Time_set);
     starttimer.start(2500);
     connect(this, &MainWindow::readconnectsetting, this, &MainWindow::readTCPsetting);
+#endif
 
     auto addpage = [this](QWidget *page, const char *title) {
         page->setWindowTitle(QString::fromUtf8(title));
@@ -167,7 +184,12 @@ MainWindow::MainWindow(QWidget *parent)
 
     connect(formtoolbutton, &FormToolButton::connectcom, this, &MainWindow::connectdevice);
     connect(formtoolbutton, &FormToolButton::updataallviews, this, &MainWindow::startgui);
+#if PROCCTL_HAS_TCP
     connect(formtoolbutton, &FormToolButton::refprogram, setview, &FormSetView::on_btn_ref1_clicked);
+#else
+    // The earlier builds refresh the program list with the page's own refresh.
+    connect(formtoolbutton, &FormToolButton::refprogram, setview, &FormSetView::on_btn_ref_clicked);
+#endif
     connect(mainview, &FormMainView::updategaindlg, gainview, &FormGain::updategain);
     connect(gainview, &FormGain::upmetubtns, mainview, &FormMainView::updatemetubtn);
     connect(gainview, &FormGain::updategainvalues, mainview, &FormMainView::updategainvalues);
@@ -187,8 +209,10 @@ MainWindow::MainWindow(QWidget *parent)
     initsubwindows();
     offlinedevice = gdata->curdevice;
 
+#if PROCCTL_PAGE_REPORTS
     connect(mainview, &FormMainView::sChangeButtonview, this, &MainWindow::setButtonView);
     connect(formtoolbutton, &FormToolButton::sChangeButtonview, this, &MainWindow::setButtonView);
+#endif
     connect(this, &MainWindow::updatemainview, mainview, &FormMainView::updatemainview);
     connect(this, &MainWindow::updatemainlock, mainview, &FormMainView::updatemainlock);
     connect(this, &MainWindow::updatedelaylock, delayview, &FormDelay::updatedelaylock);
@@ -202,12 +226,19 @@ MainWindow::MainWindow(QWidget *parent)
     connect(this, &MainWindow::updatepeqview, eqview, &FormEq::updatepeqview);
     connect(this, &MainWindow::updatelimitview, limitview, &FormLimit::updatelimitview);
     connect(this, &MainWindow::updatesetview, setview, &FormSetView::refreshdata);
+#if PROCCTL_HAS_TCP
     connect(this, &MainWindow::refprogram, setview, &FormSetView::on_btn_ref1_clicked);
+#else
+    connect(this, &MainWindow::refprogram, setview, &FormSetView::on_btn_ref_clicked);
+#endif
     connect(eqview, &FormEq::sendtogainview, gainview, &FormGain::messgeformpeq);
     connect(eqview, &FormEq::sendtodelayview, delayview, &FormDelay::messgeformpeq);
 
+#if PROCCTL_DEVICE_REMOVAL
+    // The pages appear with the first device picked (removing them all hides them again).
     mdiArea->hide();
     setpagebuttonsenabled(false);
+#endif
 }
 
 // The workers stop before anything they read goes away; the pages go before
@@ -259,14 +290,34 @@ void MainWindow::setbusy(bool on)
 {
     busydepth += on ? 1 : -1;
     const bool idle = busydepth == 0;
-    for (QAction *a : {actionFind_Online, actionMQ85XT, actionMQ26XT, actionMQ24XT, actionDelete, actionClear_ALL,
-                       actionRS232, actionTCPIP, actionNo_Cone})
+    for (QAction *a : {actionFind_Online, actionMQ85XT, actionMQ26XT, actionMQ24XT, actionRS232, actionNo_Cone})
         a->setEnabled(idle);
+#if PROCCTL_DEVICE_REMOVAL
+    actionDelete->setEnabled(idle);
+    actionClear_ALL->setEnabled(idle);
+#endif
+#if PROCCTL_HAS_TCP
+    actionTCPIP->setEnabled(idle);
+#endif
     formtoolbutton->setEnabled(idle);
     // The pages take no edit either: one made during a read-out would be
     // overwritten by the decode while the processor keeps it.
     mdiArea->setEnabled(idle);
+#if PROCCTL_LIST_ONLINE
     emit updatebuttonEn(idle ? 1 : 0);
+#else
+    formchtool->setEnabled(idle);
+#endif
+}
+
+void MainWindow::alloffline()
+{
+    for (CDeviceData *d : devicelist())
+        d->online = 0;
+    std::fill(std::begin(gdata->slotonline), std::end(gdata->slotonline), byte(0));
+    showonlinestate();
+    emit updatesetview();
+    emitlocks();
 }
 
 void MainWindow::setlinkmode(int mode)
@@ -308,6 +359,7 @@ void MainWindow::emitlocks()
 
 // ---- page switching ----
 
+#if PROCCTL_PAGE_REPORTS
 void MainWindow::setButtonView(int i)
 {
     QPushButton *const buttons[] = {pushButton, pushButton_2, pushButton_3, pushButton_4, pushButton_5, pushButton_6, pushButton_7};
@@ -320,6 +372,7 @@ void MainWindow::setButtonView(int i)
         buttons[k]->setAutoExclusive(true);
     }
 }
+#endif
 
 void MainWindow::on_pushButton_clicked()
 {
@@ -375,6 +428,7 @@ void MainWindow::on_pushButton_7_clicked()
 
 // ---- link modes ----
 
+#if PROCCTL_LINK_RESTORE
 void MainWindow::Time_set()
 {
     emit readconnectsetting();
@@ -423,6 +477,7 @@ void MainWindow::writeRegd(QString regvalue)
 {
     linksettings::openkey(linksettings::kTcpKey)->setValue(QLatin1String(linksettings::kTcpFlag), regvalue);
 }
+#endif
 
 void MainWindow::set232()
 {
@@ -442,32 +497,45 @@ void MainWindow::set232()
         if (comctrl().comopened) {
             if (comctrl().findanswered)
                 return;
-            closeport();
-            actionNo_Cone->setChecked(true);
-            comshow->setText(profile::placetext(profile::textplace::main_comshowoffline));
+            // Open but nobody answered there: closed, as when unchecked.
+            actionRS232->setChecked(false);
+        } else {
+            if (!comdlgconnection)
+                comdlgconnection = connect(&comctrl(), &CComCtrl::refreshcomdlg, comdlg, &DialogCom::refreshcomdlg);
+#if PROCCTL_HAS_TCP
+            const bool opened = comctrl().findfirstcom() != QLatin1String("nocom") && comctrl().opencom();
+#else
+            // The port a device answered on (or the one picked in the port
+            // dialog since) is opened again; otherwise the first that opens.
+            const bool opened = comctrl().findanswered
+                                    ? comctrl().opencom()
+                                    : comctrl().findfirstcom() != QLatin1String("nocom") && comctrl().opencom();
+#endif
+            // The disconnect action is never checked beside this one: it
+            // would say the port is closed while this says it is in use.
+            actionNo_Cone->setChecked(false);
+            if (!opened) {
+                comshow->setText(QString::fromUtf8("打开失败"));
+                return;
+            }
+            comshow->setText(comctrl().getcomname() + QStringLiteral(":OK"));
+#if PROCCTL_LINK_RESTORE
+            writeRegd(QStringLiteral("COM"));
+#endif
+            setlinkmode(kLinkSerial);
             return;
         }
-        if (!comdlgconnection)
-            comdlgconnection = connect(&comctrl(), &CComCtrl::refreshcomdlg, comdlg, &DialogCom::refreshcomdlg);
-        if (comctrl().findfirstcom() != QLatin1String("nocom") && comctrl().opencom()) {
-            comshow->setText(comctrl().getcomname() + QStringLiteral(":OK"));
-            actionNo_Cone->setChecked(false);
-            writeRegd(QStringLiteral("COM"));
-            setlinkmode(kLinkSerial);
-        } else {
-            comshow->setText(QString::fromUtf8("打开失败"));
-        }
-        return;
     }
     if (comctrl().comopened)
         closeport();
+    alloffline();
     actionNo_Cone->setChecked(true);
     comshow->setText(profile::placetext(profile::textplace::main_comshowoffline));
 }
 
+#if PROCCTL_HAS_TCP
 void MainWindow::settcpip()
 {
-#if PROCCTL_HAS_TCP
     auto startdatapath = [this]() {
         comctrl().startthreads();
         actionNo_Cone->setChecked(false);
@@ -504,8 +572,8 @@ void MainWindow::settcpip()
     tcpdlg->tcpconnected = false;
     comshow->setText(QString::fromUtf8("脱机中"));
     closeport();
-#endif
 }
+#endif
 
 void MainWindow::cutconnect()
 {
@@ -513,6 +581,8 @@ void MainWindow::cutconnect()
     actionRS232->setChecked(false);
     if (comctrl().comopened)
         closeport();
+    // No device can be reached now: none stays online for edits to go nowhere.
+    alloffline();
     comshow->setText(profile::placetext(profile::textplace::main_comshowoffline));
     std::fill(std::begin(gdata->slotfound), std::end(gdata->slotfound), byte(0));
     emit updateguibtns(kRedrawOnly);
@@ -525,8 +595,10 @@ void MainWindow::startgui()
     const int generation = ++startgeneration;
     // Edits still pending on the device shown so far go to it, not to this one.
     SendBatch::sendallpending();
+#if PROCCTL_DEVICE_REMOVAL
     mdiArea->show();
     setpagebuttonsenabled(true);
+#endif
     gdata->nosendgain = gdata->nosenddelay = gdata->nosendgeq = gdata->nosendpeq = gdata->nosendlimit = 1;
     // A selection that names no listed device shows the offline record.
     CDeviceData *d = finddevicedata(gdata->curmodel, gdata->curaddress);
@@ -585,13 +657,17 @@ void MainWindow::finddevice()
         return;
     }
 #endif
+#if PROCCTL_HAS_TCP
     if (gdata->connectmode != kLinkSerial)
         return;
+#endif
 
     setbusy(true);
     comdlg->readcomlist();
-    if (comctrl().comopened)
+    if (comctrl().comopened) {
         closeport();
+        alloffline();
+    }
     std::fill(std::begin(gdata->slotfound), std::end(gdata->slotfound), byte(0));
     comctrl().findanswered = 0;
     comctrl().comindex = 0;
@@ -624,6 +700,9 @@ void MainWindow::finddevice()
         actionRS232->setChecked(true);
         actionNo_Cone->setChecked(false);
     } else {
+        // The last port tried is not left open behind a failed search.
+        if (comctrl().comopened)
+            closeport();
         comshow->setText(QString::fromUtf8("打开失败"));
         actionRS232->setChecked(false);
         actionNo_Cone->setChecked(true);
@@ -642,7 +721,8 @@ void MainWindow::findcomok(byte guitype, byte guitypeid)
         for (int n = 0; n < kSlots; ++n) {
             if (!gdata->slotused[n])
                 continue;
-            gdata->geqjump = gdata->eqjump = 1;
+            if (profile::movepagechannels)
+                gdata->geqjump = gdata->eqjump = 1;
             if (gdata->slotlabel(n) == label) {
                 gdata->slotfound[n] = 1;
                 emit updateguibtns(kRedrawOnly);
@@ -655,7 +735,8 @@ void MainWindow::findcomok(byte guitype, byte guitypeid)
         if (gdata->slotused[n])
             continue;
         getdevicedata(guitype, guitypeid);
-        gdata->geqjump = gdata->eqjump = 1;
+        if (profile::movepagechannels)
+            gdata->geqjump = gdata->eqjump = 1;
         gdata->slotused[n] = 1;
         gdata->setslotlabel(n, label);
         gdata->slotfound[n] = 1;
@@ -680,7 +761,8 @@ void MainWindow::addbyhand(byte model, byte &nextaddress)
         ++nextaddress;
     gdata->slotused[n] = 1;
     getdevicedata(model, nextaddress);
-    gdata->geqjump = gdata->eqjump = 1;
+    if (profile::movepagechannels)
+        gdata->geqjump = gdata->eqjump = 1;
     gdata->setslotlabel(n, devicelabel(model, nextaddress));
     ++handadded;
     emit updateguibtns(handadded);
@@ -699,6 +781,7 @@ int MainWindow::slotof(byte model, byte address)
     return -1;
 }
 
+#if PROCCTL_DEVICE_REMOVAL
 // After the list changed: the selection names the slot its device now holds,
 // or, its device gone, nothing (the offline record is shown).
 void MainWindow::followselection()
@@ -789,31 +872,43 @@ void MainWindow::ClearAllDevice()
     handadded = 0;
     emit updateguibtns(kRedrawOnly);
 }
+#endif
 
 void MainWindow::connectdevice()
 {
     if (busy())
         return;
     CDeviceData *d = gdata->curdevice;
+#if PROCCTL_LIST_ONLINE
     // Only a listed device is connected: never the offline record, never a
     // device deleted since it was picked.
     if (d == offlinedevice || d != finddevicedata(gdata->curmodel, gdata->curaddress))
         return;
+#endif
     setbusy(true);
+#if PROCCTL_LIST_ONLINE
     auto setslotonline = [d](byte on) {
         const int n = slotof(d->model, d->address);
         if (n >= 0)
             gdata->slotonline[n] = on;
     };
+#else
+    // This build's list keeps no online marks.
+    auto setslotonline = [](byte) {};
+#endif
     if (d->online) {
+#if PROCCTL_LIST_ONLINE
         d->namesloaded = 0;
+#endif
         senddisconnect();
         setslotonline(0);
     } else {
+#if PROCCTL_LIST_ONLINE
         if (std::none_of(std::begin(gdata->slotused), std::end(gdata->slotused), [](byte u) { return u != 0; })) {
             setbusy(false);
             return;
         }
+#endif
         sendconnect();
         d->connectflag = 0;
         for (int i = 0; i < 11 && !d->connectflag && !closing; ++i)
@@ -822,7 +917,9 @@ void MainWindow::connectdevice()
             delayms(50);
             gdata->gainpageshown = 0;
             showoverview();
+#if PROCCTL_PAGE_REPORTS
             setButtonView(0);
+#endif
             // Online only with the processor's settings read: a failed
             // read-out has already taken the record offline.
             setslotonline(loadonlinedata() ? 1 : 0);
@@ -831,7 +928,9 @@ void MainWindow::connectdevice()
             setslotonline(0);
         }
     }
+#if PROCCTL_LIST_ONLINE
     emit updateguibtns(kRedrawOnly);
+#endif
     setbusy(false);
 }
 
@@ -844,7 +943,9 @@ bool MainWindow::loadonlinedata()
     // held. A link that drops ends the read-out at once.
     const int drops = linkdrops;
     WaitedRequest wait([this, drops]() { return closing || linkdrops != drops; });
-    const bool complete = blockread::readcurrentsettings(d, wait, {}, blockread::kConnectReadout);
+    const bool complete = profile::readpausems > 0
+                              ? blockread::readcurrentscheduled(d, profile::readpausems, profile::readrounds, wait)
+                              : blockread::readcurrentsettings(d, wait, {}, blockread::kConnectReadout);
     if (!complete && d->online) {
         // The processor holds settings this record does not: nothing may be
         // edited or sent as if they were known.
@@ -868,15 +969,22 @@ void MainWindow::connectok(QString strdata)
     auto databyte = [&b](int k) { return k + 4 < b.size() ? byte(b.at(k + 4)) : byte(0); };
     // The flags of the slot that lists this record; the offline record has none.
     const int sel = d == offlinedevice ? -1 : slotof(d->model, d->address);
+#if PROCCTL_LIST_ONLINE
     auto setslotonline = [sel](byte on) {
         if (sel >= 0)
             gdata->slotonline[sel] = on;
     };
+    auto redrawlist = [this]() { emit updateguibtns(kRedrawOnly); };
+#else
+    // The list shows no online state; a connect reply redraws it through findcomok.
+    auto setslotonline = [](byte) {};
+    auto redrawlist = []() {};
+#endif
     if (strdata.mid(4, 2) == QLatin1String("03")) {
         d->online = 0;
         showonlinestate();
         setslotonline(0);
-        emit updateguibtns(kRedrawOnly);
+        redrawlist();
         emit updatesetview();
         emitlocks();
         gdata->gainpageshown = 0;
@@ -895,7 +1003,7 @@ void MainWindow::connectok(QString strdata)
     emit updatesetview();
     emitlocks();
     setslotonline(1);
-    emit updateguibtns(kRedrawOnly);
+    redrawlist();
     if (d->lockstate == 2 || d->lockstate == 4) {
         gdata->gainpageshown = 0;
         showoverview();
@@ -930,9 +1038,11 @@ void MainWindow::muterevok(QString str)
 
 void MainWindow::loadcurprogramisready() { gdata->curdevice->readyflag = 1; }
 void MainWindow::loadcopy() { gdata->curdevice->copyflag = 1; }
+#if PROCCTL_BLOCK_FLAGS
 void MainWindow::loadname() { gdata->curdevice->nameflag = 1; }
 void MainWindow::loadcurprogram1to25isokflag() { gdata->curdevice->blockflag = 1; }
 void MainWindow::loadwritecurprogram1to25isokflag() { gdata->curdevice->writeokflag = 1; }
+#endif
 void MainWindow::lockreturn(bool value) { gdata->curdevice->lockreply = value ? 1 : 0; }
 void MainWindow::logreturn() { ++gdata->logreturncount; }
 
@@ -940,7 +1050,7 @@ void MainWindow::logreturn() { ++gdata->logreturncount; }
 
 void MainWindow::sethelp()
 {
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/HELP.chm");
+    const QString path = QCoreApplication::applicationDirPath() + QString::fromLatin1(profile::helpfile);
     // No help file or no viewer: nothing happens.
     if (QFileInfo::exists(path))
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));

@@ -33,7 +33,9 @@ signals:
     void updatelimitview(int guitype);
     void updateguibtns(int btnnum);
     void updatesetview();
+#if PROCCTL_LIST_ONLINE
     void updatebuttonEn(int en);
+#endif
     void refprogram();
     void updatemainlock();
     void updategainlock();
@@ -41,13 +43,21 @@ signals:
     void updategeqlock();
     void updatelimitlock();
     void updatepeqlock();
+#if PROCCTL_LINK_RESTORE
     void readconnectsetting();
+#endif
+#if PROCCTL_HAS_TCP
     void pushButton_ok();
+#endif
 
 public slots:
+#if PROCCTL_PAGE_REPORTS
     void setButtonView(int i);
+#endif
+#if PROCCTL_DEVICE_REMOVAL
     void ClearAllDevice();
     void DeleteSelect();
+#endif
     void startgui();
     void finddevice();
     void findcomok(byte guitype, byte guitypeid);
@@ -55,14 +65,18 @@ public slots:
     void loadcurprogramdata(QString strall);
     void loadcurprogramisready();
     void loadcopy();
+#if PROCCTL_BLOCK_FLAGS
     void loadname();
+#endif
     void writeok(QString str);
     void muterevok(QString str);
     void connectdevice();
     void connectok(QString strdata);
     void cutconnect();
+#if PROCCTL_BLOCK_FLAGS
     void loadcurprogram1to25isokflag();
     void loadwritecurprogram1to25isokflag();
+#endif
     void lockreturn(bool value);
     void logreturn();
     void on_pushButton_clicked();
@@ -73,16 +87,20 @@ public slots:
     void on_pushButton_6_clicked();
     void on_pushButton_7_clicked();
     void set232();
+#if PROCCTL_HAS_TCP
     void settcpip();
+#endif
     void addnewbtns();
     void addnewbtns26X();
     void addnewbtns24X();
     void addautofind(byte guitype, byte guitypeid);
     void setabout();
     void sethelp();
+#if PROCCTL_LINK_RESTORE
     void readTCPsetting();
     void writeRegd(QString regvalue);
     void Time_set();
+#endif
     // The link died under the program: every device shows offline.
     void linkdropped();
 
@@ -106,6 +124,8 @@ private:
     // The slot listing the device, -1 when none does.
     static int slotof(byte model, byte address);
     void followselection();
+    // Every device record offline (the port closed under them).
+    void alloffline();
 #if PROCCTL_HAS_TCP
     bool tcpsocketconnected() const;
 #endif
@@ -114,7 +134,9 @@ private:
     byte nextaddress26 = 1;
     byte nextaddress24 = 1;
     int handadded = 0;
+#if PROCCTL_LINK_RESTORE
     QTimer starttimer;
+#endif
     CDeviceData *offlinedevice = nullptr;
     int busydepth = 0;
     int startgeneration = 0;   // counts the refreshes started by startgui

@@ -8,6 +8,28 @@
 namespace profile {
 
 const char *const programname = PROCCTL_BUILD_NAME;
+const bool hastcp = PROCCTL_HAS_TCP != 0;
+
+const char *const label48 = PROCCTL_LABEL_48;
+const char *const label26 = PROCCTL_LABEL_26;
+const char *const label24 = PROCCTL_LABEL_24;
+const int labelmodelpos = PROCCTL_LABEL_MODEL_POS;
+const int labelmodellen = PROCCTL_LABEL_MODEL_LEN;
+const char *const labelunfound = PROCCTL_LABEL_UNFOUND;
+const bool listonline = PROCCTL_LIST_ONLINE != 0;
+const bool movepagechannels = PROCCTL_MOVE_PAGE_CHANNELS != 0;
+
+const bool sweeplead = PROCCTL_SWEEP_LEAD != 0;
+const int sweepfirst48 = PROCCTL_SWEEP_FIRST48;
+const bool sweeppausefirst = PROCCTL_SWEEP_PAUSE_FIRST != 0;
+
+const int readpausems = PROCCTL_READ_PAUSE_MS;
+const int readrounds = PROCCTL_READ_ROUNDS;
+
+const char *const defaultname = PROCCTL_DEFAULT_NAME;
+const unsigned char defaultphases[8] = PROCCTL_DEFAULT_PHASES;
+
+const char *const helpfile = PROCCTL_HELP_FILE;
 
 // ---- Channel and EQ pages ----
 const int meterinterval = PROCCTL_METER_INTERVAL;

@@ -14,6 +14,11 @@ set(PROCCTL_FOLDER_early 2013-06)
 set(PROCCTL_PROGRAM_full procctl)
 set(PROCCTL_PROGRAM_cfg procctl-cfg)
 set(PROCCTL_PROGRAM_early procctl-early)
+# Where a build's own forms are looked for, first to last: the 2013-06 build
+# takes the 2013-11 build's forms where it has none of its own.
+set(PROCCTL_FORMS_full full)
+set(PROCCTL_FORMS_cfg 2013-11)
+set(PROCCTL_FORMS_early 2013-06 2013-11)
 set(PROCCTL_TCP_full ON)
 set(PROCCTL_TCP_cfg OFF)
 set(PROCCTL_TCP_early OFF)
@@ -59,8 +64,11 @@ function(procctl_build_layer target variant)
     procctl_use_variant(${target} ${variant})
     # A form whose structure differs in a build is that build's own .ui file,
     # found before the shared one.
-    set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS
-        "${CMAKE_SOURCE_DIR}/builds/${PROCCTL_FOLDER_${variant}}/forms;${CMAKE_SOURCE_DIR}/forms")
+    set(searched)
+    foreach(folder IN LISTS PROCCTL_FORMS_${variant})
+        list(APPEND searched ${CMAKE_SOURCE_DIR}/builds/${folder}/forms)
+    endforeach()
+    set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS "${searched};${CMAKE_SOURCE_DIR}/forms")
     # Without the programs, a build's layers are built only where a test links them.
     if(NOT PROCCTL_PROGRAMS)
         set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)

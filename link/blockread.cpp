@@ -45,4 +45,24 @@ bool readcurrentsettings(CDeviceData *d, WaitedRequest &wait, const std::functio
     return true;
 }
 
+bool readcurrentscheduled(CDeviceData *d, int pausems, int rounds, WaitedRequest &wait)
+{
+    auto stopped = [&wait, d]() { return wait.stopped() || gdata->curdevice != d; };
+    auto missing = [d]() { return std::find(std::begin(d->blockreceived), std::end(d->blockreceived), byte(0)); };
+    std::fill(std::begin(d->blockreceived), std::end(d->blockreceived), byte(0));
+    for (int b = 0; b < kBlocks && !stopped(); ++b) {
+        sendreadprogramblock(0, b);
+        delayms(pausems);
+    }
+    for (int r = 0; r < rounds && !stopped() && missing() != std::end(d->blockreceived); ++r) {
+        sendreadprogramblock(0, int(missing() - std::begin(d->blockreceived)));
+        delayms(pausems);
+    }
+    if (stopped() || missing() != std::end(d->blockreceived))
+        return false;
+    d->storeworking();
+    d->decodeprogram();
+    return true;
+}
+
 } // namespace blockread

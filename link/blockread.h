@@ -39,4 +39,10 @@ bool readimage(CDeviceData *d, int program, const BlockReadTiming &timing, Waite
 bool readcurrentsettings(CDeviceData *d, WaitedRequest &wait, const std::function<void(int)> &afterblock = {},
                          const BlockReadTiming &timing = kCurrentSettings);
 
+// The current settings on a fixed schedule: every block asked for `pausems`
+// apart, then up to `rounds` requests of the lowest-numbered block still
+// missing, each followed by the same pause. Like readcurrentsettings, the
+// working copy is replaced and decoded only when all 26 blocks arrived.
+bool readcurrentscheduled(CDeviceData *d, int pausems, int rounds, WaitedRequest &wait);
+
 } // namespace blockread

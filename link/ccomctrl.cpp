@@ -168,7 +168,9 @@ void CComCtrl::parseframe(const QString &text)
         if (!exact(kNameEntrySize))
             return;
         emit readprogramname(field(14, 44));
+#if PROCCTL_BLOCK_FLAGS
         emit loadname();
+#endif
     } else if (code == QLatin1String("61")) {
         // A block is stored only whole; a damaged one is asked for again.
         if (!exact(kBlockReplySize))
@@ -177,10 +179,14 @@ void CComCtrl::parseframe(const QString &text)
         if (d.mid(2, 2) == QLatin1String("00"))
             emit loadcurprogramisready();
         emit loadcurprogramdata(d);
+#if PROCCTL_BLOCK_FLAGS
         emit loadcurprogram1to25isokflag();
+#endif
     } else if (code == QLatin1String("60")) {
         emit writeok(field(14, 4));
+#if PROCCTL_BLOCK_FLAGS
         emit loadwritecurprogram1to25isokflag();
+#endif
     } else if (code == QLatin1String("62") || code == QLatin1String("65") || code == QLatin1String("66")) {
         emit loadcurprogramisready();
     } else if (code == QLatin1String("63") || code == QLatin1String("55") || code == QLatin1String("54")) {

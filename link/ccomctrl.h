@@ -8,6 +8,14 @@
 #include "cdevicedata.h"
 #include "replyassembler.h"
 
+// The class is compiled per build; shared code that reaches the frame layer
+// sees the signals every build has, and none of one build's own.
+#if defined(PROCCTL_VARIANT_full) || defined(PROCCTL_VARIANT_cfg) || defined(PROCCTL_VARIANT_early)
+#include "buildconfig.h"
+#else
+#define PROCCTL_BLOCK_FLAGS 0
+#endif
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -58,10 +66,14 @@ signals:
     void loadcurprogramdata(QString strall);
     void loadcurprogramisready();
     void loadcopy();
+#if PROCCTL_BLOCK_FLAGS
     void loadname();
+#endif
     void lockreturn(bool value);
+#if PROCCTL_BLOCK_FLAGS
     void loadcurprogram1to25isokflag();
     void loadwritecurprogram1to25isokflag();
+#endif
     void writeok(QString str);
     void muterevok(QString str);
     void logreturn();

@@ -4,6 +4,7 @@
 #include "cglobaldata.h"
 #include "hextext.h"
 #include "imagelayout.h"
+#include "profile.h"
 #include "protocol.h"
 
 #include <QList>
@@ -73,8 +74,10 @@ void blockingpause() { QThread::msleep(50); }
 
 QList<FindTarget> findtargets()
 {
-    QList<FindTarget> t = {{kModel48, 1}, {kModel48, 1}, {kModel48, 2}, {kModel48, 2}};
-    for (int a = 1; a <= 32; ++a)
+    QList<FindTarget> t;
+    if (profile::sweeplead)
+        t = {{kModel48, 1}, {kModel48, 1}, {kModel48, 2}, {kModel48, 2}};
+    for (int a = profile::sweepfirst48; a < profile::sweepfirst48 + 32; ++a)
         t.append({kModel48, byte(a)});
     for (int a = 0; a <= 31; ++a)
         t.append({kModel26, byte(a)});
@@ -89,7 +92,7 @@ void sendfinddevice()
     gdata->cmdstring = QStringLiteral("00");
     bool first = true;
     for (const FindTarget &t : findtargets()) {
-        if (!first)
+        if (!first || profile::sweeppausefirst)
             delayms(50);
         first = false;
         comctrl().sendcmd(t.model, t.address, kCmdFind, QStringLiteral("00"));

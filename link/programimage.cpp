@@ -3,6 +3,7 @@
 #include "cdevicedata.h"
 #include "hextext.h"
 #include "imagelayout.h"
+#include "profile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -64,6 +65,7 @@ programimage makedefault()
         putword(img, k + 1, odd ? 72 : 263);
         img[k + 3] = 6;
         putword(img, k + 4, odd ? 263 : 398);
+        img[kImgPhase + o] = profile::defaultphases[o];
     }
     return img;
 }
@@ -113,8 +115,9 @@ void CDeviceData::loaddefaults()
 {
     decodefrom(defaultimage());
     imageheader = 1;
-    setname(QStringLiteral("MEMORY"));
-    std::fill(std::begin(phase), std::end(phase), byte(0));
+    // The image keeps its own name; the record takes the build's.
+    setname(QString::fromLatin1(profile::defaultname));
+    std::copy(std::begin(profile::defaultphases), std::end(profile::defaultphases), std::begin(phase));
     std::fill(std::begin(routing), std::end(routing), byte(0));
     expandbits();
 }

@@ -22,12 +22,16 @@ struct ReplyRecorder {
         conns << QObject::connect(&c, &CComCtrl::loadcurprogramdata, recs("loadcurprogramdata"));
         conns << QObject::connect(&c, &CComCtrl::loadcurprogramisready, rec("loadcurprogramisready"));
         conns << QObject::connect(&c, &CComCtrl::loadcopy, rec("loadcopy"));
+#if PROCCTL_BLOCK_FLAGS
         conns << QObject::connect(&c, &CComCtrl::loadname, rec("loadname"));
+#endif
         conns << QObject::connect(&c, &CComCtrl::lockreturn, [this](bool v) {
             log.append(v ? QStringLiteral("lockreturn(true)") : QStringLiteral("lockreturn(false)"));
         });
+#if PROCCTL_BLOCK_FLAGS
         conns << QObject::connect(&c, &CComCtrl::loadcurprogram1to25isokflag, rec("loadcurprogram1to25isokflag"));
         conns << QObject::connect(&c, &CComCtrl::loadwritecurprogram1to25isokflag, rec("loadwritecurprogram1to25isokflag"));
+#endif
         conns << QObject::connect(&c, &CComCtrl::writeok, recs("writeok"));
         conns << QObject::connect(&c, &CComCtrl::muterevok, recs("muterevok"));
         conns << QObject::connect(&c, &CComCtrl::logreturn, rec("logreturn"));

@@ -1,24 +1,20 @@
-// 2013-06 build: serial link only.
+// 2013-06 build: serial link only. It takes the 2013-11 build's shell, link
+// and device-list differences, without that build's configuration file;
+// what it does otherwise is set after them.
 #pragma once
 
-#define PROCCTL_HAS_TCP 0
+#include "../2013-11/buildconfig.h"
+
+#undef PROCCTL_BUILD_NAME
 #define PROCCTL_BUILD_NAME "procctl-early"
 
-// ---- Channel and EQ pages ----
-// The boxes of derived units (metres, feet, crossover and band values, limiter
-// release) take typed values, and the pages step values with Up and Down.
-#define PROCCTL_TYPED_DERIVED_UNITS 0
-// The gain page's level-meter period, and whether a gain send pauses it.
-#define PROCCTL_METER_INTERVAL 300
-#define PROCCTL_GAIN_SEND_STOPS_METER false
-// A typed gain is taken only on Return or Enter, not when the box loses focus.
-#define PROCCTL_GAIN_TYPED_NEEDS_FOCUS true
-// The EQ dialog's lower lock cover, relative to its background widget.
+#undef PROCCTL_HAS_CONFIGFILE
+#define PROCCTL_HAS_CONFIGFILE 0
+
+// ---- Channel and EQ pages: the 2013-11 build's, but the EQ dialog's lower
+// lock cover one pixel higher.
+#undef PROCCTL_EQ_LOWER_COVER
 #define PROCCTL_EQ_LOWER_COVER 30, 299, 1000, 281
-// The delay page's lock cover: the whole page.
-#define PROCCTL_DELAY_COVER 0, 0, 1014, 700
-// A typed value that is not applied leaves the box once editing ends.
-#define PROCCTL_TYPED_SHOWS_IN_EFFECT 1
 // ---- end of channel and EQ pages ----
 
 // ---- Fonts of the main window's page buttons and menu bar.
@@ -29,6 +25,7 @@
 
 // ---- Texts: this build's wording where it differs from the full build's,
 // keyed by place (see builds/textplaces.h).
+#undef PROCCTL_TEXTS
 #define PROCCTL_TEXTS(X) \
     X(main_disconnectaction, "断开串口") \
     X(main_settingswindow, "设置窗口") \

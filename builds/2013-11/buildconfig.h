@@ -1,4 +1,4 @@
-// 2013-11 build: serial link only.
+// 2013-11 build: serial link only; title and About text from config.txt.
 #pragma once
 
 #define PROCCTL_HAS_TCP 0
@@ -25,3 +25,35 @@
 // keyed by place (see builds/textplaces.h).
 #define PROCCTL_TEXTS(X) \
     X(main_disconnectaction, "断口串口")
+
+#define PROCCTL_LINK_RESTORE 0
+#define PROCCTL_DEVICE_REMOVAL 0
+#define PROCCTL_PAGE_REPORTS 0
+#define PROCCTL_LIST_ONLINE 0
+#define PROCCTL_BLOCK_FLAGS 0
+// The logo at the top right of the main window (the application style gives it).
+#define PROCCTL_SHOW_LOGO 0
+#define PROCCTL_HAS_CONFIGFILE 1
+
+// Labels "MQ48XT:" and so on; a click reads the model from characters 2..4.
+#define PROCCTL_LABEL_48 "MQ48XT:"
+#define PROCCTL_LABEL_26 "MQ26XT:"
+#define PROCCTL_LABEL_24 "MQ24XT:"
+#define PROCCTL_LABEL_MODEL_POS 2
+#define PROCCTL_LABEL_MODEL_LEN 3
+#define PROCCTL_LABEL_UNFOUND "color:rgb(200,200,200);"
+#define PROCCTL_MOVE_PAGE_CHANNELS 0
+
+// 96 requests: ids 0..31 of each model, each after a 50 ms pause.
+#define PROCCTL_SWEEP_LEAD 0
+#define PROCCTL_SWEEP_FIRST48 0
+#define PROCCTL_SWEEP_PAUSE_FIRST 1
+
+// Read-out: 26 requests 120 ms apart, then up to 11 re-requests.
+#define PROCCTL_READ_PAUSE_MS 120
+#define PROCCTL_READ_ROUNDS 11
+
+#define PROCCTL_DEFAULT_NAME "tovarelin"
+#define PROCCTL_DEFAULT_PHASES {1, 0, 1, 0, 1, 0, 1, 0}
+
+#define PROCCTL_HELP_FILE "/MQ48XT.chm"

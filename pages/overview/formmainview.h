@@ -4,6 +4,7 @@
 // is locked. Reads and writes the current device record; GUI thread.
 #pragma once
 
+#include "buildconfig.h"
 #include "ui_formmainview.h"
 
 #include "protocol.h"
@@ -46,7 +47,10 @@ signals:
     void updategeqdlg();
     void updatelimitdlg();
     void updateeqdlg();
+#if PROCCTL_PAGE_REPORTS
+    // The page a jump opened, for the main window's page buttons.
     void sChangeButtonview(int page);
+#endif
 
 private slots:
     void on_btninmute1_clicked();

@@ -1,0 +1,423 @@
+// What each program does differently from the others in its shell, device
+// list and command layer, checked against the values each build must have:
+// labels and the model each label gives, the discovery sweep, the read-out
+// pacing, the defaults and their image bytes, the main window's form, the
+// reply dispatch, and the signals and slots of the shell's classes. Compiled
+// once per build; the expected values are written here, per build.
+#include "appglobals.h"
+#include "buildconfig.h"
+#include "ccomctrl.h"
+#include "cdevicedata.h"
+#include "cglobaldata.h"
+#include "commands.h"
+#include "dialogcom.h"
+#include "formchtool.h"
+#include "formmainview.h"
+#include "formtoolbutton.h"
+#include "linkfixture.h"
+#include "mainwindow.h"
+#include "profile.h"
+#include "protocol.h"
+#include "replyrecorder.h"
+#include "tempsettings.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+#if defined(PROCCTL_VARIANT_full)
+constexpr bool kFull = true;
+#else
+constexpr bool kFull = false;   // procctl-cfg and procctl-early
+#endif
+
+QStringList ownmethods(const QMetaObject &mo, QMetaMethod::MethodType type)
+{
+    QStringList out;
+    for (int i = mo.methodOffset(); i < mo.methodCount(); ++i)
+        if (mo.method(i).methodType() == type)
+            out << QString::fromLatin1(mo.method(i).methodSignature());
+    return out;
+}
+
+QStringList words(const char *spaced)
+{
+    return QString::fromLatin1(spaced).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TestBuildDiffs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void labels_data();
+    void labels();
+    void labelclick_data();
+    void labelclick();
+    void listlook();
+    void addingkeepspagechannels();
+    void sweeptargets();
+    void readpacing();
+    void defaults();
+    void form();
+    void pagearea();
+    void dispatch_data();
+    void dispatch();
+    void metaobjects_data();
+    void metaobjects();
+
+private:
+    void makewindow();
+    TempSettings *settings = nullptr;
+    MainWindow *window = nullptr;
+};
+
+void TestBuildDiffs::init()
+{
+    settings = new TempSettings;
+}
+
+void TestBuildDiffs::cleanup()
+{
+    delete window;   // takes the context record with it
+    window = nullptr;
+    while (!devicelist().isEmpty())
+        removedevicedata(devicelist().first()->model, devicelist().first()->address);
+    delete settings;
+    settings = nullptr;
+}
+
+void TestBuildDiffs::makewindow()
+{
+    gdata = new CGlobalData;
+    window = new MainWindow;
+    comdlg = new DialogCom(window);
+}
+
+void TestBuildDiffs::labels_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("4-in/8-out, id 0") << 0x48 << 0 << (kFull ? "4IN8OUT:00" : "MQ48XT:00");
+    QTest::newRow("2-in/6-out, id 0x1f") << 0x26 << 0x1f << (kFull ? "2IN6OUT:1f" : "MQ26XT:1f");
+    QTest::newRow("2-in/4-out, id 0x0a") << 0x24 << 0x0a << (kFull ? "2IN4OUT:0a" : "MQ24XT:0a");
+}
+
+void TestBuildDiffs::labels()
+{
+    QFETCH(int, model);
+    QFETCH(int, id);
+    QFETCH(QString, label);
+    QCOMPARE(devicelabel(byte(model), byte(id)), label);
+}
+
+// The model a click reads from a label (0 = left as it was) and the id.
+void TestBuildDiffs::labelclick_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("id");
+    QTest::newRow("MQ26XT:1f") << "MQ26XT:1f" << (kFull ? 0 : 0x26) << 0x1f;
+    QTest::newRow("MQ48XT:00") << "MQ48XT:00" << (kFull ? 0 : 0x48) << 0x00;
+    QTest::newRow("MQ24XT:0a") << "MQ24XT:0a" << (kFull ? 0 : 0x24) << 0x0a;
+    QTest::newRow("2IN6OUT:05") << "2IN6OUT:05" << (kFull ? 0x26 : 0) << 0x05;
+    QTest::newRow("4IN8OUT:02") << "4IN8OUT:02" << (kFull ? 0x48 : 0) << 0x02;
+    QTest::newRow("no model: XX99Y:07") << "XX99Y:07" << 0 << 0x07;
+}
+
+void TestBuildDiffs::labelclick()
+{
+    QFETCH(QString, label);
+    QFETCH(int, model);
+    QFETCH(int, id);
+    makewindow();
+    gdata->curmodel = 0x77;   // no model: shows a click that leaves it alone
+    gdata->eqjump = 3;        // IN-C, which the 2-input models lack
+    gdata->geqjump = 12;      // OUT8
+    gdata->slotused[4] = 1;
+    gdata->setslotlabel(4, label);
+    window->formchtool->refreshguibtns(FormChTool::kRedrawOnly);
+    QSignalSpy picked(window->formchtool, &FormChTool::startgui);
+    window->formchtool->on_btnleft48X_3_clicked();
+    QCOMPARE(int(gdata->curmodel), model ? model : 0x77);
+    QCOMPARE(int(gdata->curaddress), id);
+    QCOMPARE(picked.size(), 1);
+    // Only the full build moves the EQ pages off channels a 2-input model lacks.
+    const bool moved = kFull && (model == 0x26 || model == 0x24);
+    QCOMPARE(gdata->eqjump, moved ? 2 : 3);
+    QCOMPARE(gdata->geqjump, moved ? 5 : 12);
+}
+
+void TestBuildDiffs::listlook()
+{
+    makewindow();
+    for (int n : {0, 1}) {
+        gdata->slotused[n] = 1;
+        gdata->setslotlabel(n, devicelabel(0x48, byte(n + 1)));
+    }
+    gdata->slotfound[0] = 1;
+    gdata->slotonline[1] = 1;   // a full-build mark; the earlier builds show none
+    window->formchtool->refreshguibtns(FormChTool::kRedrawOnly);
+    auto *found = window->formchtool->findChild<QPushButton *>(QStringLiteral("btnleft48X"));
+    auto *other = window->formchtool->findChild<QPushButton *>(QStringLiteral("btnleft26X"));
+    QVERIFY(found && other);
+    QCOMPARE(found->styleSheet(), QStringLiteral("color:rgb(0,200,200);"));
+    QCOMPARE(other->styleSheet(), kFull ? QStringLiteral("color: rgb(0, 255, 0);") : QStringLiteral("color:rgb(200,200,200);"));
+    gdata->slotonline[1] = 0;
+    window->formchtool->refreshguibtns(FormChTool::kRedrawOnly);
+    QCOMPARE(other->styleSheet(), kFull ? QStringLiteral("color:rgb(0,0,200);") : QStringLiteral("color:rgb(200,200,200);"));
+}
+
+void TestBuildDiffs::addingkeepspagechannels()
+{
+    makewindow();
+    gdata->eqjump = 7;
+    gdata->geqjump = 9;
+    window->addnewbtns26X();
+    QCOMPARE(gdata->eqjump, kFull ? 1 : 7);
+    QCOMPARE(gdata->geqjump, kFull ? 1 : 9);
+    gdata->eqjump = 7;
+    gdata->geqjump = 9;
+    window->findcomok(0x24, 3);
+    QCOMPARE(gdata->eqjump, kFull ? 1 : 7);
+    QCOMPARE(gdata->geqjump, kFull ? 1 : 9);
+    QCOMPARE(gdata->slotlabel(0), kFull ? QStringLiteral("2IN6OUT:01") : QStringLiteral("MQ26XT:01"));
+    QCOMPARE(gdata->slotlabel(1), kFull ? QStringLiteral("2IN4OUT:03") : QStringLiteral("MQ24XT:03"));
+}
+
+void TestBuildDiffs::sweeptargets()
+{
+    const QList<FindTarget> t = findtargets();
+    QList<QPair<int, int>> expected;
+    if (kFull) {
+        expected = {{0x48, 1}, {0x48, 1}, {0x48, 2}, {0x48, 2}};
+        for (int a = 1; a <= 32; ++a)
+            expected.append({0x48, a});
+    } else {
+        for (int a = 0; a <= 31; ++a)
+            expected.append({0x48, a});
+    }
+    for (int model : {0x26, 0x24})
+        for (int a = 0; a <= 31; ++a)
+            expected.append({model, a});
+    QList<QPair<int, int>> got;
+    for (const FindTarget &f : t)
+        got.append({f.model, f.address});
+    QCOMPARE(got, expected);
+    QCOMPARE(int(t.size()), kFull ? 100 : 96);
+    QCOMPARE(profile::sweeppausefirst, !kFull);
+}
+
+void TestBuildDiffs::readpacing()
+{
+    // The earlier builds send the 26 requests 120 ms apart and then ask
+    // again, up to 11 times, for a block still missing; the full build
+    // waits for each block's reply in turn.
+    QCOMPARE(profile::readpausems, kFull ? 0 : 120);
+    QCOMPARE(profile::readrounds, kFull ? 0 : 11);
+    QCOMPARE(QString::fromLatin1(profile::helpfile), kFull ? QStringLiteral("/HELP.chm") : QStringLiteral("/MQ48XT.chm"));
+}
+
+void TestBuildDiffs::defaults()
+{
+    CDeviceData d;
+    const QByteArray name(d.imagename, proto::kNameLen);
+    QCOMPARE(name, (kFull ? QByteArray("MEMORY") : QByteArray("tovarelin")).leftJustified(proto::kNameLen, ' '));
+    const QList<int> phases = kFull ? QList<int>{0, 0, 0, 0, 0, 0, 0, 0} : QList<int>{1, 0, 1, 0, 1, 0, 1, 0};
+    for (int o = 0; o < proto::kOutputs; ++o) {
+        QCOMPARE(int(d.phase[o]), phases.at(o));
+        // The default image carries the same phases at bytes 1545..1552 ...
+        QCOMPARE(int(d.images[1][1545 + o]), phases.at(o));
+        QCOMPARE(int(defaultimage()[1545 + o]), phases.at(o));
+    }
+    // ... and its own name, in every build.
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&defaultimage()[1]), proto::kNameLen),
+             QByteArray("MEMORY").leftJustified(proto::kNameLen, ' '));
+    QCOMPARE(int(defaultimage()[0]), 1);
+    QCOMPARE(int(d.imageheader), 1);
+}
+
+void TestBuildDiffs::form()
+{
+    makewindow();
+    QCOMPARE(window->windowTitle(), kFull ? QString() : QStringLiteral("VR-MQ48XT-GUI"));
+    QCOMPARE(window->actionMQ85XT->text(), QString::fromUtf8(kFull ? "添加 4IN8OUT" : "添加 MQ48XT"));
+    QCOMPARE(window->actionMQ26XT->text(), QString::fromUtf8(kFull ? "添加 2IN6OUT" : "添加 MQ26XT"));
+    QCOMPARE(window->actionMQ24XT->text(), QString::fromUtf8(kFull ? "添加 2IN4OUT" : "添加 MQ24XT"));
+    QCOMPARE(window->actionNo_Cone->text(), QString::fromUtf8(kFull ? "断开连接" : "断口串口"));
+    for (const char *removed : {"actionDelete", "actionClear_ALL", "actionTCPIP"})
+        QCOMPARE(window->findChild<QAction *>(QLatin1String(removed)) != nullptr, kFull);
+    auto names = [](QMenu *m) {
+        QStringList out;
+        for (QAction *a : m->actions())
+            out << a->objectName();
+        return out;
+    };
+    QCOMPARE(names(window->menuFile), kFull ? words("actionMQ85XT actionMQ26XT actionMQ24XT actionDelete actionClear_ALL")
+                                            : words("actionMQ85XT actionMQ26XT actionMQ24XT"));
+    QCOMPARE(names(window->menuEdit), kFull ? words("actionRS232 actionTCPIP actionNo_Cone") : words("actionRS232 actionNo_Cone"));
+    QCOMPARE(names(window->menuView), words("actionFind_Online"));
+    QCOMPARE(names(window->menuHelp), words("actionHelp actionAbout"));
+    QVERIFY(window->actionRS232->isCheckable() && !window->actionRS232->isChecked());
+    QVERIFY(window->actionNo_Cone->isCheckable() && !window->actionNo_Cone->isChecked());
+    // The earlier builds show no logo there, whatever the application's style gives the corner.
+    QCOMPARE(window->widgetlog->styleSheet(), kFull ? QStringLiteral("background-image: url(:/back/skin/MQ.png);") : QString());
+    QCOMPARE(window->widgetlog->isHidden(), !kFull);
+    QCOMPARE(window->widgetlog->size(), QSize(37, 37));
+}
+
+// The full build hides the pages until a device is picked; the earlier ones
+// never hide them nor disable the page buttons.
+void TestBuildDiffs::pagearea()
+{
+    makewindow();
+    QCOMPARE(window->mdiArea->isHidden(), kFull);
+    QCOMPARE(window->pushButton_3->isEnabled(), !kFull);
+    window->startgui();
+    QVERIFY(!window->mdiArea->isHidden());
+    QVERIFY(window->pushButton_3->isEnabled());
+}
+
+void TestBuildDiffs::dispatch_data()
+{
+    QTest::addColumn<int>("cmd");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QStringList>("emitted");
+    const QByteArray entry = QByteArray::fromHex("0301") + QByteArray("NAME                ");
+    QByteArray block0 = QByteArray::fromHex("0000") + QByteArray(64, '\5');
+    QByteArray block7 = QByteArray::fromHex("0007") + QByteArray(64, '\5');
+    const QString hex0 = QString::fromLatin1(block0.toHex().toUpper());
+    const QString hex7 = QString::fromLatin1(block7.toHex().toUpper());
+    QStringList name = {"readprogramname(" + QString::fromLatin1(entry.toHex().toUpper()) + ")"};
+    QStringList b0 = {"loadcurprogramisready", "loadcurprogramdata(" + hex0 + ")"};
+    QStringList b7 = {"loadcurprogramdata(" + hex7 + ")"};
+    QStringList write = {"writeok(0005)"};
+    if (kFull) {
+        name << "loadname";
+        b0 << "loadcurprogram1to25isokflag";
+        b7 << "loadcurprogram1to25isokflag";
+        write << "loadwritecurprogram1to25isokflag";
+    }
+    QTest::newRow("0x64 program name") << 0x64 << entry << name;
+    QTest::newRow("0x61 block 0") << 0x61 << block0 << b0;
+    QTest::newRow("0x61 block 7") << 0x61 << block7 << b7;
+    QTest::newRow("0x60 write acknowledged") << 0x60 << QByteArray::fromHex("0005") << write;
+    QTest::newRow("0x10 lock accepted") << 0x10 << QByteArray::fromHex("01") << QStringList{"loadcurprogramisready", "lockreturn(true)"};
+    QTest::newRow("0x10 lock refused") << 0x10 << QByteArray::fromHex("02") << QStringList{"loadcurprogramisready", "lockreturn(false)"};
+    QTest::newRow("0x54 link acknowledged") << 0x54 << QByteArray() << QStringList{"loadcopy"};
+    QTest::newRow("0x20 band acknowledged: nothing") << 0x20 << QByteArray() << QStringList{};
+}
+
+void TestBuildDiffs::dispatch()
+{
+    QFETCH(int, cmd);
+    QFETCH(QByteArray, data);
+    QFETCH(QStringList, emitted);
+    LinkFixture f;
+    ReplyRecorder r(comctrl());
+    QByteArray frame = QByteArray::fromHex("445566") + char(0x48) + char(1) + char(cmd) + char(data.size()) + data
+                       + QByteArray::fromHex("112233");
+    comctrl().parseframe(QString::fromLatin1(frame.toHex().toUpper()));
+    QCOMPARE(r.log, emitted);
+}
+
+void TestBuildDiffs::metaobjects_data()
+{
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<QStringList>("signalsgot");
+    QTest::addColumn<QStringList>("slotsgot");
+    QTest::addColumn<QStringList>("signalswanted");
+    QTest::addColumn<QStringList>("slotswanted");
+
+    const auto &mw = MainWindow::staticMetaObject;
+    QStringList mwsignals = words("updatemainview(int) updategainview(int) updatedelayview(int) updategeqview(int) "
+                                  "updatepeqview(int) updatelimitview(int) updateguibtns(int) updatesetview() refprogram() "
+                                  "updatemainlock() updategainlock() updatedelaylock() updategeqlock() updatelimitlock() "
+                                  "updatepeqlock()");
+    QStringList mwslots = words("startgui() finddevice() findcomok(byte,byte) readprogramname(QString) "
+                                "loadcurprogramdata(QString) loadcurprogramisready() loadcopy() writeok(QString) "
+                                "muterevok(QString) connectdevice() connectok(QString) cutconnect() lockreturn(bool) "
+                                "logreturn() on_pushButton_clicked() on_pushButton_2_clicked() on_pushButton_3_clicked() "
+                                "on_pushButton_4_clicked() on_pushButton_5_clicked() on_pushButton_6_clicked() "
+                                "on_pushButton_7_clicked() set232() addnewbtns() addnewbtns26X() addnewbtns24X() "
+                                "addautofind(byte,byte) setabout() sethelp() linkdropped()");
+    if (kFull) {
+        mwsignals.insert(mwsignals.indexOf("refprogram()"), "updatebuttonEn(int)");
+        mwsignals << "readconnectsetting()" << "pushButton_ok()";
+        mwslots = words("setButtonView(int) ClearAllDevice() DeleteSelect()") + mwslots;
+        mwslots.insert(mwslots.indexOf("writeok(QString)"), "loadname()");
+        const int at = mwslots.indexOf("lockreturn(bool)");
+        mwslots.insert(at, "loadwritecurprogram1to25isokflag()");
+        mwslots.insert(at, "loadcurprogram1to25isokflag()");
+        mwslots.insert(mwslots.indexOf("addnewbtns()"), "settcpip()");
+        mwslots.insert(mwslots.indexOf("linkdropped()"), "Time_set()");
+        mwslots.insert(mwslots.indexOf("Time_set()"), "writeRegd(QString)");
+        mwslots.insert(mwslots.indexOf("writeRegd(QString)"), "readTCPsetting()");
+    }
+    QTest::newRow("MainWindow") << "MainWindow" << ownmethods(mw, QMetaMethod::Signal) << ownmethods(mw, QMetaMethod::Slot)
+                                << mwsignals << mwslots;
+
+    // The frame layer's signals; its slots are its own receive path.
+    const auto &cc = CComCtrl::staticMetaObject;
+    QStringList ccsignals = words("refreshcomdlg() findok(byte,byte) connectok(QString) readprogramname(QString) "
+                                  "loadcurprogramdata(QString) loadcurprogramisready() loadcopy() lockreturn(bool) "
+                                  "writeok(QString) muterevok(QString) logreturn() readlight(QString) linkdropped()");
+    if (kFull) {
+        ccsignals.insert(ccsignals.indexOf("lockreturn(bool)"), "loadname()");
+        ccsignals.insert(ccsignals.indexOf("writeok(QString)"), "loadwritecurprogram1to25isokflag()");
+        ccsignals.insert(ccsignals.indexOf("loadwritecurprogram1to25isokflag()"), "loadcurprogram1to25isokflag()");
+    }
+    QStringList ccslots = ownmethods(cc, QMetaMethod::Slot);
+    QVERIFY(ccslots.contains("dataReceived(QByteArray)"));
+    QTest::newRow("CComCtrl") << "CComCtrl" << ownmethods(cc, QMetaMethod::Signal) << QStringList{} << ccsignals << QStringList{};
+
+    const auto &ct = FormChTool::staticMetaObject;
+    QStringList ctslots = words("refreshguibtns(int) on_btnleft48X_clicked() on_btnleft26X_clicked() "
+                                "on_btnleft26X_2_clicked() on_btnleft48X_2_clicked() on_btnleft48X_3_clicked() "
+                                "on_btnleft48X_4_clicked() on_btnleft48X_5_clicked() on_btnleft48X_6_clicked() "
+                                "on_btnleft48X_7_clicked() on_btnleft48X_8_clicked() on_btnleft48X_9_clicked() "
+                                "on_btnleft48X_10_clicked() on_btnleft48X_11_clicked()");
+    if (kFull)
+        ctslots.insert(1, "setbuttonEn(int)");
+    QTest::newRow("FormChTool") << "FormChTool" << ownmethods(ct, QMetaMethod::Signal) << ownmethods(ct, QMetaMethod::Slot)
+                                << words("startgui()") << ctslots;
+
+    const auto &tb = FormToolButton::staticMetaObject;
+    QStringList tbsignals = words("connectcom() updataallviews() refprogram()");
+    if (kFull)
+        tbsignals << "sChangeButtonview(int)";
+    QTest::newRow("FormToolButton") << "FormToolButton" << ownmethods(tb, QMetaMethod::Signal) << ownmethods(tb, QMetaMethod::Slot)
+                                    << tbsignals
+                                    << words("on_btnOpen_clicked() on_btnHelp_clicked() on_btnSet_clicked() "
+                                             "on_btnExcel_clicked() on_btnDownload_clicked() on_btnSave_clicked() "
+                                             "on_btnLock_clicked()");
+
+    const auto &mv = FormMainView::staticMetaObject;
+    QStringList mvsignals = words("updategaindlg() updatedelaydlg() updategeqdlg() updatelimitdlg() updateeqdlg()");
+    if (kFull)
+        mvsignals << "sChangeButtonview(int)";
+    QTest::newRow("FormMainView signals") << "FormMainView" << ownmethods(mv, QMetaMethod::Signal) << QStringList{}
+                                          << mvsignals << QStringList{};
+}
+
+void TestBuildDiffs::metaobjects()
+{
+    QFETCH(QStringList, signalsgot);
+    QFETCH(QStringList, slotsgot);
+    QFETCH(QStringList, signalswanted);
+    QFETCH(QStringList, slotswanted);
+    QCOMPARE(signalsgot, signalswanted);
+    QCOMPARE(slotsgot, slotswanted);
+}
+
+QTEST_MAIN(TestBuildDiffs)
+#include "tst_builddiffs.moc"

@@ -1,0 +1,431 @@
+// procctl-cfg's main window end to end against emulated processors behind
+// pseudo-terminals: no port opened at start-up, the 96-request discovery
+// sweep, connecting, the 120 ms read-out with its re-requests, a block that
+// never comes, the link actions and the device record after the port
+// closes, and the renders of the window and its About box. Settings live in
+// a temporary folder; the working directory holds this test's config.txt.
+#include "appglobals.h"
+#include "appstyle.h"
+#include "buildconfig.h"
+#include "ccomctrl.h"
+#include "cconfigfile.h"
+#include "cglobaldata.h"
+#include "dialogabout.h"
+#include "dialogcom.h"
+#include "emu/emuline.h"
+#include "emu/emuprocessor.h"
+#include "formchtool.h"
+#include "linksettings.h"
+#include "mainwindow.h"
+#include "msgbox.h"
+#include "protocol.h"
+#include "ptyline.h"
+#include "tempsettings.h"
+
+#include <QAction>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+static_assert(PROCCTL_HAS_CONFIGFILE, "this suite runs against procctl-cfg");
+
+namespace {
+
+QList<int> blockrequests(const EmuProcessor &p)
+{
+    QList<int> out;
+    for (const QByteArray &r : p.requests)
+        if (uint8_t(r.at(proto::kPosCmd)) == proto::kCmdReadBlock)
+            out << uint8_t(r.at(proto::kPosData + 1));
+    return out;
+}
+
+int count(const EmuProcessor &p, uint8_t cmd)
+{
+    int n = 0;
+    for (const QByteArray &r : p.requests)
+        n += uint8_t(r.at(proto::kPosCmd)) == cmd ? 1 : 0;
+    return n;
+}
+
+// Samples a condition at every event-loop pass while the window waits.
+struct Watch : QObject {
+    explicit Watch(std::function<void()> look)
+    {
+        connect(&timer, &QTimer::timeout, this, look);
+        timer.start(1);
+    }
+    QTimer timer;
+};
+
+} // namespace
+
+class TestCfgShell : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void startupopensnothing();
+    void sweep();
+    void connectandread_data();
+    void connectandread();
+    void blockthatnevercomes();
+    void listheldwhilebusy();
+    void linkactions_data();
+    void linkactions();
+    void portclosedtakesrecordoffline_data();
+    void portclosedtakesrecordoffline();
+    void renders();
+
+private:
+    void makewindow();
+    void storeports(const QStringList &names);
+    // Discovery on line A, the 4-in/8-out processor at id 0 selected by its button.
+    void findandselect();
+
+    QTemporaryDir workdir;
+    QString startdir;
+    TempSettings *settings = nullptr;
+    MainWindow *window = nullptr;
+    QStringList boxes;
+    EmuLine lineA;
+    EmuProcessor proc0{0x48, 0};
+    EmuProcessor proc32{0x48, 32};
+    EmuProcessor proc24{0x24, 31};
+    PtyLine *ptyA = nullptr;
+};
+
+void TestCfgShell::initTestCase()
+{
+    mapwindowsfonts();
+    // The configuration the About box reads at its first construction.
+    QFile config(workdir.filePath(QStringLiteral("config.txt")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("\xEF\xBB\xBFTitle 1 MQ-Control\nAboutText 4\nMQ48XT / MQ26XT / MQ24XT\n"
+                 "\xE6\x95\xB0\xE5\xAD\x97\xE9\x9F\xB3\xE9\xA2\x91\xE5\xA4\x84\xE7\x90\x86\xE5\x99\xA8\n"
+                 "Version 1.0\nwww.example.com\n");
+    config.close();
+    startdir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(workdir.path()));
+    lineA.addProcessor(&proc0);
+    lineA.addProcessor(&proc32);
+    lineA.addProcessor(&proc24);
+    ptyA = new PtyLine(&lineA, this);
+    QVERIFY(ptyA->isvalid());
+}
+
+void TestCfgShell::cleanupTestCase()
+{
+    QDir::setCurrent(startdir);
+}
+
+void TestCfgShell::init()
+{
+    settings = new TempSettings;
+    for (EmuProcessor *p : {&proc0, &proc32, &proc24}) {
+        p->requests.clear();
+        p->lockstate = 0;
+    }
+    lineA.resetFaults();
+    boxes.clear();
+    msgbox::sethandler([this](const msgbox::Shown &b) {
+        boxes << b.text;
+        return QMessageBox::Ok;
+    });
+}
+
+void TestCfgShell::cleanup()
+{
+    delete window;
+    window = nullptr;
+    while (!devicelist().isEmpty())
+        removedevicedata(devicelist().first()->model, devicelist().first()->address);
+    msgbox::sethandler(nullptr);
+    delete settings;
+    settings = nullptr;
+}
+
+// As main makes it: the window, the About box (which reads the
+// configuration), the port dialog, the style, then the configured title.
+void TestCfgShell::makewindow()
+{
+    gdata = new CGlobalData;
+    window = new MainWindow;
+    aboutdlg = new DialogAbout(window);
+    comdlg = new DialogCom(window);
+    QVERIFY(applystylesheet(window));
+    window->setWindowTitle(CConfigFile::instance().value(QStringLiteral("Title")));
+}
+
+void TestCfgShell::storeports(const QStringList &names)
+{
+    auto stored = linksettings::openkey(linksettings::kSerialKey);
+    for (int i = 0; i < names.size(); ++i)
+        stored->setValue(QStringLiteral("port%1").arg(i), names.at(i));
+}
+
+void TestCfgShell::findandselect()
+{
+    storeports({ptyA->slavepath()});
+    makewindow();
+    window->finddevice();
+    QVERIFY(comctrl().comopened);
+    auto *button = window->formchtool->findChild<QPushButton *>(QStringLiteral("btnleft48X"));
+    QVERIFY(button && button->text() == QStringLiteral("MQ48XT:00"));
+    button->click();
+    QCOMPARE(int(gdata->curmodel), 0x48);
+    QCOMPARE(int(gdata->curaddress), 0);
+    QVERIFY(gdata->curdevice == finddevicedata(0x48, 0));
+}
+
+void TestCfgShell::startupopensnothing()
+{
+    storeports({ptyA->slavepath()});
+    auto tcp = linksettings::openkey(linksettings::kTcpKey);
+    tcp->setValue(QLatin1String(linksettings::kTcpFlag), QStringLiteral("COM"));
+    tcp.reset();
+    makewindow();
+    QCOMPARE(window->windowTitle(), QStringLiteral("MQ-Control"));
+    QTest::qWait(3000);   // past the full build's 2.5 s restore: nothing is to happen
+    QVERIFY(!comctrl().comopened);
+    QVERIFY(!window->actionRS232->isChecked());
+    QVERIFY(proc0.requests.isEmpty());
+    QVERIFY(boxes.isEmpty());
+}
+
+void TestCfgShell::sweep()
+{
+    storeports({ptyA->slavepath()});
+    makewindow();
+    QElapsedTimer t;
+    qint64 first = -1;
+    Watch watch([&]() {
+        if (first < 0 && !proc0.requests.isEmpty())
+            first = t.elapsed();
+    });
+    t.start();
+    window->finddevice();
+    const qint64 took = t.elapsed();
+    // The first request waits its 50 ms too, and goes to id 0.
+    QVERIFY2(first >= 50, qPrintable(QString::number(first)));
+    QCOMPARE(count(proc0, proto::kCmdFind), 1);
+    QCOMPARE(count(proc24, proto::kCmdFind), 1);
+    QCOMPARE(count(proc32, proto::kCmdFind), 0);   // never asked
+    QVERIFY2(took >= 96 * 50, qPrintable(QString::number(took)));
+    QStringList labels;
+    for (int n = 0; n < 13; ++n)
+        if (gdata->slotused[n])
+            labels << gdata->slotlabel(n);
+    QCOMPARE(labels, (QStringList{"MQ48XT:00", "MQ24XT:1f"}));
+    QCOMPARE(window->comshow->text(), ptyA->slavepath() + QStringLiteral(":OK"));
+    QVERIFY(window->actionRS232->isChecked());
+    QVERIFY(!window->actionNo_Cone->isChecked());
+}
+
+void TestCfgShell::connectandread_data()
+{
+    QTest::addColumn<int>("dropped");
+    QTest::newRow("every block arrives") << -1;
+    QTest::newRow("block 7 lost once and asked again") << 7;
+}
+
+void TestCfgShell::connectandread()
+{
+    QFETCH(int, dropped);
+    for (int i = 0; i < proto::kImageSize; ++i)
+        proc0.current[i] = char((i * 13) & 0x7F);
+    proc0.curprogram = 5;
+    findandselect();
+    CDeviceData *d = gdata->curdevice;
+    proc0.requests.clear();
+    if (dropped >= 0)
+        lineA.dropBlock(dropped);
+    QElapsedTimer t;
+    t.start();
+    window->connectdevice();
+    const qint64 took = t.elapsed();
+
+    QCOMPARE(d->online, byte(1));
+    QCOMPARE(d->curprogram, byte(5));
+    QCOMPARE(d->name, QStringLiteral("Online Data"));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(d->images[1].data()), proto::kImageSize).toHex(),
+             proc0.current.toHex());
+    // 26 requests 120 ms apart, in order, then the missing block again.
+    const QList<int> blocks = blockrequests(proc0);
+    QVERIFY(blocks.size() >= 26);
+    for (int b = 0; b < 26; ++b)
+        QCOMPARE(blocks.at(b), b);
+    if (dropped >= 0) {
+        QVERIFY(blocks.size() >= 27);
+        QCOMPARE(blocks.at(26), dropped);
+    }
+    QVERIFY2(took >= 26 * 120, qPrintable(QString::number(took)));
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(!window->busy());
+}
+
+// Missing after all re-requests: the working copy and the name stay, the user is told.
+void TestCfgShell::blockthatnevercomes()
+{
+    findandselect();
+    CDeviceData *d = gdata->curdevice;
+    const programimage before = d->images[1];
+    const QByteArray namebefore(d->imagename, proto::kNameLen);
+    proc0.requests.clear();
+    lineA.dropBlock(9, 1000);
+    window->connectdevice();
+    QCOMPARE(d->online, byte(1));
+    QVERIFY(d->images[1] == before);
+    QCOMPARE(QByteArray(d->imagename, proto::kNameLen), namebefore);
+    QCOMPARE(d->name, QStringLiteral("PC Init Data"));
+    QCOMPARE(boxes, QStringList{QString::fromUtf8("请再试一次")});
+    const QList<int> blocks = blockrequests(proc0);
+    QVERIFY(blocks.size() > 27);
+    for (int k = 26; k < blocks.size(); ++k)
+        QCOMPARE(blocks.at(k), 9);   // only the missing one, lowest first
+    QVERIFY(!window->busy());
+}
+
+// While the connect and the read-out wait, nothing can select another
+// device: its replies would land in the wrong record.
+void TestCfgShell::listheldwhilebusy()
+{
+    findandselect();
+    window->addnewbtns26X();
+    bool listenabled = false;
+    bool toolbarenabled = false;
+    bool pagesenabled = false;
+    bool sampled = false;
+    Watch watch([&]() {
+        if (!window->busy())
+            return;
+        sampled = true;
+        listenabled |= window->formchtool->isEnabled();
+        toolbarenabled |= window->formtoolbutton->isEnabled();
+        pagesenabled |= window->mdiArea->isEnabled();
+    });
+    window->connectdevice();
+    QVERIFY(sampled);
+    QVERIFY(!listenabled);
+    QVERIFY(!toolbarenabled);
+    QVERIFY(!pagesenabled);
+    QVERIFY(window->formchtool->isEnabled());
+    QVERIFY(window->mdiArea->isEnabled());
+}
+
+// No path leaves both link actions checked; the state the actions show is
+// the port's.
+void TestCfgShell::linkactions_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("no port opens") << "nothing" << false << "打开失败";
+    QTest::newRow("after a failed discovery: the first port that opens") << "faileddiscovery" << true << ":OK";
+    QTest::newRow("after disconnecting, the answering port again") << "reopen" << true << ":OK";
+}
+
+void TestCfgShell::linkactions()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, open);
+    QFETCH(QString, status);
+    EmuLine quiet;
+    PtyLine quietpty(&quiet);
+    if (path == QLatin1String("nothing")) {
+        storeports({QDir::temp().filePath(QStringLiteral("procctl-no-such-port"))});
+        makewindow();
+        window->actionNo_Cone->setChecked(true);   // as after a disconnect
+    } else if (path == QLatin1String("faileddiscovery")) {
+        storeports({quietpty.slavepath()});
+        makewindow();
+        window->finddevice();
+        QVERIFY(window->actionNo_Cone->isChecked());
+        QVERIFY(!comctrl().comopened);
+    } else {
+        // A silent port listed first: discovery finds the processor on the
+        // second, and checking the action again opens that one, not the first.
+        storeports({quietpty.slavepath(), ptyA->slavepath()});
+        makewindow();
+        window->finddevice();
+        QCOMPARE(window->comshow->text(), ptyA->slavepath() + QStringLiteral(":OK"));
+        window->actionNo_Cone->trigger();
+        QVERIFY(!comctrl().comopened);
+    }
+    window->actionRS232->trigger();
+    QVERIFY(!(window->actionRS232->isChecked() && window->actionNo_Cone->isChecked()));
+    QCOMPARE(bool(comctrl().comopened), open);
+    QVERIFY2(window->comshow->text().endsWith(status), qPrintable(window->comshow->text()));
+    if (path == QLatin1String("reopen"))
+        QCOMPARE(window->comshow->text(), ptyA->slavepath() + QStringLiteral(":OK"));
+    // Triggering again closes, with only the disconnect action checked.
+    if (comctrl().comopened || window->actionRS232->isChecked()) {
+        if (!window->actionRS232->isChecked())
+            window->actionRS232->setChecked(true);
+        window->actionRS232->trigger();
+    }
+    QVERIFY(!comctrl().comopened);
+    QVERIFY(!(window->actionRS232->isChecked() && window->actionNo_Cone->isChecked()));
+}
+
+// Closing the port takes the connected record offline: edits would go nowhere.
+void TestCfgShell::portclosedtakesrecordoffline_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("disconnect action") << "cutconnect";
+    QTest::newRow("a new discovery") << "finddevice";
+    QTest::newRow("serial action unchecked") << "set232";
+}
+
+void TestCfgShell::portclosedtakesrecordoffline()
+{
+    QFETCH(QString, how);
+    findandselect();
+    CDeviceData *d = gdata->curdevice;
+    window->connectdevice();
+    QCOMPARE(d->online, byte(1));
+    QCOMPARE(window->comshow->text(), QString::fromUtf8("在线..."));
+    if (how == QLatin1String("cutconnect")) {
+        window->actionNo_Cone->trigger();
+    } else if (how == QLatin1String("finddevice")) {
+        lineA.dropKind(proto::kCmdFind);   // nobody answers this time
+        window->finddevice();
+    } else {
+        window->actionRS232->setChecked(false);
+        window->set232();
+    }
+    QCOMPARE(d->online, byte(0));
+    QVERIFY(!comctrl().comopened);
+    QVERIFY(window->comshow->text() != QString::fromUtf8("在线..."));
+}
+
+// Under the build folder: the main window (no logo at the top right) and the About box.
+void TestCfgShell::renders()
+{
+    makewindow();
+    window->addnewbtns();
+    window->addnewbtns26X();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QDir out(QStringLiteral(QT_TESTCASE_BUILDDIR));
+    QVERIFY(window->grab().save(out.filePath(QStringLiteral("cfg-mainwindow.png"))));
+    // The logo's corner is the window's own background, no image.
+    QVERIFY(window->widgetlog->styleSheet().isEmpty());
+    QVERIFY(!window->widgetlog->isVisible());
+    aboutdlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(aboutdlg));
+    QVERIFY(aboutdlg->grab().save(out.filePath(QStringLiteral("cfg-about.png"))));
+    auto *text = aboutdlg->findChild<QLabel *>(QStringLiteral("labeltext"));
+    QVERIFY(text && text->text().startsWith(QStringLiteral("MQ48XT / MQ26XT")));
+    aboutdlg->hide();
+}
+
+QTEST_MAIN(TestCfgShell)
+#include "tst_cfgshell.moc"
