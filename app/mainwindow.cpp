@@ -152,7 +152,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     connect(formtoolbutton, &FormToolButton::connectcom, this, &MainWindow::connectdevice);
     connect(formtoolbutton, &FormToolButton::updataallviews, this, &MainWindow::startgui);
-    connect(formtoolbutton, &FormToolButton::refprogram, setview, &FormSetView::on_btn_ref1_clicked);
+    connect(formtoolbutton, &FormToolButton::refprogram, setview, refprogramslot());
     connect(mainview, &FormMainView::updategaindlg, gainview, &FormGain::updategain);
     connect(gainview, &FormGain::upmetubtns, mainview, &FormMainView::updatemetubtn);
     connect(gainview, &FormGain::updategainvalues, mainview, &FormMainView::updategainvalues);
@@ -187,7 +187,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(this, &MainWindow::updatepeqview, eqview, &FormEq::updatepeqview);
     connect(this, &MainWindow::updatelimitview, limitview, &FormLimit::updatelimitview);
     connect(this, &MainWindow::updatesetview, setview, &FormSetView::refreshdata);
-    connect(this, &MainWindow::refprogram, setview, &FormSetView::on_btn_ref1_clicked);
+    connect(this, &MainWindow::refprogram, setview, refprogramslot());
     connect(eqview, &FormEq::sendtogainview, gainview, &FormGain::messgeformpeq);
     connect(eqview, &FormEq::sendtodelayview, delayview, &FormDelay::messgeformpeq);
 

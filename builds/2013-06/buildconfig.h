@@ -3,3 +3,6 @@
 
 #define PROCCTL_HAS_TCP 0
 #define PROCCTL_BUILD_NAME "procctl-early"
+
+// ---- program page and channel dialogs: as the 2013-11 build ----
+#include "../2013-11/programpage.h"

@@ -3,3 +3,6 @@
 
 #define PROCCTL_HAS_TCP 0
 #define PROCCTL_BUILD_NAME "procctl-cfg"
+
+// ---- program page and channel dialogs ----
+#include "programpage.h"

@@ -3,3 +3,6 @@
 
 #define PROCCTL_HAS_TCP 1
 #define PROCCTL_BUILD_NAME "procctl"
+
+// ---- program page and channel dialogs ----
+#include "programpage.h"

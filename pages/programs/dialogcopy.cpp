@@ -1,24 +1,15 @@
 #include "dialogcopy.h"
 
 #include "channelreadback.h"
+#include "channelwaits.h"
 #include "cglobaldata.h"
 #include "commands.h"
 #include "msgbox.h"
 #include "ui_dialogcopy.h"
-#include "waitedrequest.h"
 
 #include <QApplication>
 
 using namespace proto;
-
-namespace {
-
-// Acknowledgement of 0x55, and each block of the read-back.
-constexpr WaitTiming kCopyAck = {100, 2000, 4};
-constexpr WaitTiming kCopyBlock = {150, 2000, 3};
-constexpr BlockReadTiming kCopyReadBack = {kCopyBlock, kCopyBlock};
-
-}
 
 DialogCopy::DialogCopy(QWidget *parent)
     : QDialog(parent)
@@ -161,8 +152,9 @@ void DialogCopy::copychannel(int source, int destination)
     channelreadback::startprogress(progress, tr("拷贝数据..."), 0);
     setwaiting(true);
     using channelreadback::Outcome;
-    const Outcome ack = channelreadback::acknowledged(progress, d->copyflag, [source, destination]() { sendcopychannel(source, destination); }, kCopyAck, [this](int tries) { progress.setValue(14 + 2 * tries); },
-                                                      [this]() { return closing; });
+    const Outcome ack = channelwaits::acknowledge(channelwaits::Dialog::Copy, progress, d->copyflag,
+                                                  [source, destination]() { sendcopychannel(source, destination); },
+                                                  [this]() { return closing; });
     const Outcome read = ack == Outcome::Done ? readback() : Outcome::Stopped;
     setwaiting(false);
     if (ack == Outcome::Failed)
@@ -184,6 +176,6 @@ void DialogCopy::copywait()
 
 channelreadback::Outcome DialogCopy::readback()
 {
-    return channelreadback::readback(progress, 20, kCopyReadBack, [this]() { return closing; },
-                                     [this]() { emit updataallviews(); });
+    return channelwaits::readback(channelwaits::Dialog::Copy, progress, [this]() { return closing; },
+                                  [this]() { emit updataallviews(); });
 }

@@ -1,27 +1,20 @@
 #include "dialoglink.h"
+#include "dialoglinkrun.h"
 
 #include "channelreadback.h"
+#include "channelwaits.h"
 #include "cglobaldata.h"
 #include "channellinks.h"
 #include "commands.h"
 #include "hextext.h"
 #include "msgbox.h"
 #include "ui_dialoglink.h"
-#include "waitedrequest.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 
 using namespace proto;
-
-namespace {
-
-// Acknowledgement of 0x54, and each block of the read-back.
-constexpr WaitTiming kLinkAck = {100, 5000, 4};
-constexpr WaitTiming kLinkBlock = {120, 4000, 3};
-constexpr BlockReadTiming kLinkReadBack = {kLinkBlock, kLinkBlock};
-
-}
 
 DialogLink::DialogLink(QWidget *parent)
     : QDialog(parent)
@@ -182,12 +175,12 @@ void DialogLink::on_pushButton_2_clicked()
         return;
     closing = false;
     const QString text = bytestohexstr(linkpayload());
-    channelreadback::startprogress(progress, tr("Set Link Info..."), 1);
+    channelreadback::startprogress(progress, tr("Set Link Info..."), channelwaits::firstvalue(channelwaits::Dialog::Link));
     setwaiting(true);
     CDeviceData *d = gdata->curdevice;
     using channelreadback::Outcome;
-    const Outcome ack = channelreadback::acknowledged(progress, d->copyflag, [&text]() { sendlink(text); }, kLinkAck, [this](int tries) { progress.setValue(21 + 3 * tries); },
-                                                      [this]() { return closing; });
+    const Outcome ack = channelwaits::acknowledge(channelwaits::Dialog::Link, progress, d->copyflag,
+                                                  [&text]() { sendlink(text); }, [this]() { return closing; });
     const Outcome read = ack == Outcome::Done ? readback() : Outcome::Stopped;
     setwaiting(false);
     if (ack == Outcome::Failed)
@@ -209,6 +202,18 @@ void DialogLink::copywait()
 
 channelreadback::Outcome DialogLink::readback()
 {
-    return channelreadback::readback(progress, 30, kLinkReadBack, [this]() { return closing; },
-                                     [this]() { emit updataallviews(); });
+    return channelwaits::readback(channelwaits::Dialog::Link, progress, [this]() { return closing; },
+                                  [this]() { emit updataallviews(); });
+}
+
+void runlinkdialog(QWidget *parent, byte model, const std::function<void()> &updated)
+{
+    QPointer<DialogLink> dlg = new DialogLink(parent);
+    QObject::connect(dlg, &DialogLink::updataallviews, parent, updated);
+    dlg->refreshlink(model);
+    dlg->exec();
+    if (dlg) {
+        dlg->close();
+        delete dlg;
+    }
 }
