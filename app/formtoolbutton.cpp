@@ -5,7 +5,7 @@
 #include "dialogcom.h"
 #include "dialogcopy.h"
 #include "dialogdevicelock.h"
-#include "dialoglink.h"
+#include "dialoglinkrun.h"
 #include "msgbox.h"
 #include "pagewindows.h"
 #include "textplaces.h"
@@ -97,14 +97,7 @@ void FormToolButton::on_btnDownload_clicked()
 {
     if (!onlineunlocked())
         return;
-    QPointer<DialogLink> dlg = new DialogLink(this);
-    connect(dlg, &DialogLink::updataallviews, this, &FormToolButton::updataallviews);
-    dlg->refreshlink(gdata->curdevice->model);
-    dlg->exec();
-    if (dlg) {
-        dlg->close();
-        delete dlg;
-    }
+    runlinkdialog(this, gdata->curdevice->model, [this]() { emit updataallviews(); });
 }
 
 void FormToolButton::on_btnSave_clicked()

@@ -184,12 +184,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     connect(formtoolbutton, &FormToolButton::connectcom, this, &MainWindow::connectdevice);
     connect(formtoolbutton, &FormToolButton::updataallviews, this, &MainWindow::startgui);
-#if PROCCTL_HAS_TCP
-    connect(formtoolbutton, &FormToolButton::refprogram, setview, &FormSetView::on_btn_ref1_clicked);
-#else
-    // The earlier builds refresh the program list with the page's own refresh.
-    connect(formtoolbutton, &FormToolButton::refprogram, setview, &FormSetView::on_btn_ref_clicked);
-#endif
+    connect(formtoolbutton, &FormToolButton::refprogram, setview, refprogramslot());
     connect(mainview, &FormMainView::updategaindlg, gainview, &FormGain::updategain);
     connect(gainview, &FormGain::upmetubtns, mainview, &FormMainView::updatemetubtn);
     connect(gainview, &FormGain::updategainvalues, mainview, &FormMainView::updategainvalues);
@@ -226,11 +221,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(this, &MainWindow::updatepeqview, eqview, &FormEq::updatepeqview);
     connect(this, &MainWindow::updatelimitview, limitview, &FormLimit::updatelimitview);
     connect(this, &MainWindow::updatesetview, setview, &FormSetView::refreshdata);
-#if PROCCTL_HAS_TCP
-    connect(this, &MainWindow::refprogram, setview, &FormSetView::on_btn_ref1_clicked);
-#else
-    connect(this, &MainWindow::refprogram, setview, &FormSetView::on_btn_ref_clicked);
-#endif
+    connect(this, &MainWindow::refprogram, setview, refprogramslot());
     connect(eqview, &FormEq::sendtogainview, gainview, &FormGain::messgeformpeq);
     connect(eqview, &FormEq::sendtodelayview, delayview, &FormDelay::messgeformpeq);
 

@@ -7,11 +7,14 @@
 
 #include "appglobals.h"
 #include "appstyle.h"
+#include "buildconfig.h"
 #include "ccomctrl.h"
 #include "cglobaldata.h"
 #include "dialogabout.h"
 #include "dialogcom.h"
+#if PROCCTL_HAS_TCP
 #include "forsettcpip.h"
+#endif
 #include "linkmode.h"
 #include "linksettings.h"
 #include "mainwindow.h"
@@ -35,7 +38,9 @@ inline MainWindow *makewindow()
     auto *window = new MainWindow;
     aboutdlg = new DialogAbout(window);
     comdlg = new DialogCom(window);
+#if PROCCTL_HAS_TCP
     tcpdlg = new forsettcpip(window);
+#endif
     return window;
 }
 
@@ -70,7 +75,11 @@ inline void usefastclock()
 // so that its timer cannot fire later and toggle a link the test opened.
 inline void restorenow(MainWindow *window)
 {
+#if PROCCTL_LINK_RESTORE
     window->Time_set();
+#else
+    Q_UNUSED(window);   // the earlier builds restore no link
+#endif
 }
 
 // A reply to the previous window's goodbye may still wait on the line just
@@ -86,10 +95,10 @@ inline void drainstalereplies()
 // Stops the window's start-up restore of the last link. Started in the
 // constructor, its 2.5 s may end while a slow or loaded test still sets up,
 // and the port it opens would then be closed by the test's own serial
-// action. False when there is no such timer.
+// action. False when the build has such a timer and it is not found.
 inline bool stoprestore(MainWindow *window)
 {
-    bool found = false;
+    bool found = !PROCCTL_LINK_RESTORE;
     for (QTimer *t : window->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
         if (t->interval() == 2500) {
             t->stop();

@@ -142,3 +142,6 @@
     X(set_allsizetext, "这个文件不完整\n请再选择一次") \
     X(set_writeallprogresstitle, "写数据中...") \
     X(set_writeallprogresslabel, " ::写数据中...")
+
+// ---- program page and channel dialogs: as the 2013-11 build ----
+#include "../2013-11/programpage.h"

@@ -57,3 +57,6 @@
 #define PROCCTL_DEFAULT_PHASES {1, 0, 1, 0, 1, 0, 1, 0}
 
 #define PROCCTL_HELP_FILE "/MQ48XT.chm"
+
+// ---- program page and channel dialogs ----
+#include "programpage.h"

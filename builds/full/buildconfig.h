@@ -56,3 +56,6 @@
 #define PROCCTL_DEFAULT_PHASES {0, 0, 0, 0, 0, 0, 0, 0}
 
 #define PROCCTL_HELP_FILE "/HELP.chm"
+
+// ---- program page and channel dialogs ----
+#include "programpage.h"

@@ -56,13 +56,12 @@ void tellreadbackfailure(QWidget *owner)
     msgbox::critical(owner, QStringLiteral("加载数据失败"), QStringLiteral("请再试一次"));
 }
 
-Verdict applyandreadback(QProgressDialog &progress, const Change &change, const std::function<bool()> &stop,
-                         const std::function<void()> &done)
+Verdict applyandreadback(const Change &change)
 {
-    const Outcome ack = acknowledged(progress, change.flag, change.send, change.ack, change.aftertry, stop);
+    const Outcome ack = change.acknowledge();
     if (ack == Outcome::Stopped)
         return Verdict::Stopped;
-    const Outcome read = readback(progress, change.readfirst, change.read, stop, done);
+    const Outcome read = change.readback();
     if (read == Outcome::Stopped)
         return Verdict::Stopped;
     if (ack == Outcome::Done)

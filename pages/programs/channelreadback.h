@@ -36,15 +36,11 @@ void tellreadbackfailure(QWidget *owner);
 // A change the processor is asked for (copy, link): its command with the
 // acknowledgement wait, then the read-back of the current settings, which
 // follows a lost acknowledgement too, since the processor may have carried
-// the command out all the same.
+// the command out all the same. How each waits is the build's.
 struct Change {
-    byte &flag;                        // raised by the acknowledgement
-    std::function<void()> send;
-    WaitTiming ack;
-    std::function<void(int)> aftertry;
-    int readfirst;                     // progress of block 0 of the read-back
-    BlockReadTiming read;
-    std::function<bool()> shown;       // does the read-back record hold the change?
+    std::function<Outcome()> acknowledge;   // sends the command, waits for its acknowledgement
+    std::function<Outcome()> readback;      // reads the current settings into the record
+    std::function<bool()> shown;            // does the read-back record hold the change?
 };
 
 enum class Verdict {
@@ -56,9 +52,7 @@ enum class Verdict {
     Stopped,           // the dialog was closed meanwhile
 };
 
-// `done` runs after every complete read-back, whatever it shows.
-Verdict applyandreadback(QProgressDialog &progress, const Change &change, const std::function<bool()> &stop,
-                         const std::function<void()> &done);
+Verdict applyandreadback(const Change &change);
 
 struct VerdictTexts {
     QString failtitle, failtext;   // not performed

@@ -1,12 +1,12 @@
 #include "dialogcopy.h"
 
 #include "channelreadback.h"
+#include "channelwaits.h"
 #include "cglobaldata.h"
 #include "commands.h"
 #include "msgbox.h"
 #include "textplaces.h"
 #include "ui_dialogcopy.h"
-#include "waitedrequest.h"
 
 #include <QApplication>
 
@@ -15,11 +15,6 @@
 using namespace proto;
 
 namespace {
-
-// Acknowledgement of 0x55, and each block of the read-back.
-constexpr WaitTiming kCopyAck = {100, 2000, 4};
-constexpr WaitTiming kCopyBlock = {150, 2000, 3};
-constexpr BlockReadTiming kCopyReadBack = {kCopyBlock, kCopyBlock};
 
 // Whether the destination's settings in the image are the source's.
 bool samechannel(const programimage &image, int source, int destination)
@@ -183,11 +178,14 @@ void DialogCopy::copychannel(int source, int destination)
     channelreadback::startprogress(progress, outputs ? profile::placetext(profile::textplace::copy_outputsprogress) : profile::placetext(profile::textplace::copy_inputsprogress), 0);
     setwaiting(true);
     const channelreadback::Change change{
-        d->copyflag, [source, destination]() { sendcopychannel(source, destination); }, kCopyAck,
-        [this](int tries) { progress.setValue(14 + 2 * tries); }, 20, kCopyReadBack,
+        [this, d, source, destination]() {
+            return channelwaits::acknowledge(channelwaits::Dialog::Copy, progress, d->copyflag,
+                                             [source, destination]() { sendcopychannel(source, destination); },
+                                             [this]() { return closing; });
+        },
+        [this]() { return readback(); },
         [d, source, destination]() { return samechannel(d->images[1], source, destination); }};
-    const channelreadback::Verdict verdict = channelreadback::applyandreadback(
-        progress, change, [this]() { return closing; }, [this]() { emit updataallviews(); });
+    const channelreadback::Verdict verdict = channelreadback::applyandreadback(change);
     setwaiting(false);
     channelreadback::tell(this, verdict,
                           {outputs ? profile::placetext(profile::textplace::copy_failedtitle) : QStringLiteral("拷贝数据失败"),
@@ -209,6 +207,6 @@ void DialogCopy::copywait()
 
 channelreadback::Outcome DialogCopy::readback()
 {
-    return channelreadback::readback(progress, 20, kCopyReadBack, [this]() { return closing; },
-                                     [this]() { emit updataallviews(); });
+    return channelwaits::readback(channelwaits::Dialog::Copy, progress, [this]() { return closing; },
+                                  [this]() { emit updataallviews(); });
 }

@@ -1,6 +1,8 @@
 #include "dialoglink.h"
+#include "dialoglinkrun.h"
 
 #include "channelreadback.h"
+#include "channelwaits.h"
 #include "cglobaldata.h"
 #include "channellinks.h"
 #include "commands.h"
@@ -8,23 +10,14 @@
 #include "msgbox.h"
 #include "textplaces.h"
 #include "ui_dialoglink.h"
-#include "waitedrequest.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 
 #include <algorithm>
 
 using namespace proto;
-
-namespace {
-
-// Acknowledgement of 0x54, and each block of the read-back.
-constexpr WaitTiming kLinkAck = {100, 5000, 4};
-constexpr WaitTiming kLinkBlock = {120, 4000, 3};
-constexpr BlockReadTiming kLinkReadBack = {kLinkBlock, kLinkBlock};
-
-}
 
 DialogLink::DialogLink(QWidget *parent)
     : QDialog(parent)
@@ -187,14 +180,18 @@ void DialogLink::on_pushButton_2_clicked()
         return;
     closing = false;
     const QString text = bytestohexstr(linkpayload());
-    channelreadback::startprogress(progress, profile::placetext(profile::textplace::link_progress), 1);
+    channelreadback::startprogress(progress, profile::placetext(profile::textplace::link_progress),
+                                   channelwaits::firstvalue(channelwaits::Dialog::Link));
     setwaiting(true);
     CDeviceData *d = gdata->curdevice;
     const channelreadback::Change change{
-        d->copyflag, [&text]() { sendlink(text); }, kLinkAck, [this](int tries) { progress.setValue(21 + 3 * tries); }, 30,
-        kLinkReadBack, [this, d]() { return std::equal(std::begin(linkbytes), std::end(linkbytes), std::begin(d->links)); }};
-    const channelreadback::Verdict verdict = channelreadback::applyandreadback(
-        progress, change, [this]() { return closing; }, [this]() { emit updataallviews(); });
+        [this, d, &text]() {
+            return channelwaits::acknowledge(channelwaits::Dialog::Link, progress, d->copyflag,
+                                             [&text]() { sendlink(text); }, [this]() { return closing; });
+        },
+        [this]() { return readback(); },
+        [this, d]() { return std::equal(std::begin(linkbytes), std::end(linkbytes), std::begin(d->links)); }};
+    const channelreadback::Verdict verdict = channelreadback::applyandreadback(change);
     setwaiting(false);
     channelreadback::tell(this, verdict,
                           {profile::placetext(profile::textplace::link_failedtitle),
@@ -215,6 +212,18 @@ void DialogLink::copywait()
 
 channelreadback::Outcome DialogLink::readback()
 {
-    return channelreadback::readback(progress, 30, kLinkReadBack, [this]() { return closing; },
-                                     [this]() { emit updataallviews(); });
+    return channelwaits::readback(channelwaits::Dialog::Link, progress, [this]() { return closing; },
+                                  [this]() { emit updataallviews(); });
+}
+
+void runlinkdialog(QWidget *parent, byte model, const std::function<void()> &updated)
+{
+    QPointer<DialogLink> dlg = new DialogLink(parent);
+    QObject::connect(dlg, &DialogLink::updataallviews, parent, updated);
+    dlg->refreshlink(model);
+    dlg->exec();
+    if (dlg) {
+        dlg->close();
+        delete dlg;
+    }
 }

@@ -3,6 +3,7 @@
 // selected device's record so that every page follows the new groups.
 #pragma once
 
+#include "buildconfig.h"
 #include "cdevicedata.h"
 #include "channelreadback.h"
 
@@ -29,9 +30,15 @@ signals:
     void updataallviews();
 
 public slots:
+#if PROCCTL_LINK_REREAD_FIRST
+    void copywait();
+    void on_pushButton_clicked();
+    void on_pushButton_2_clicked();
+#else
     void on_pushButton_2_clicked();
     void on_pushButton_clicked();
     void copywait();
+#endif
 
 private:
     void initlinkgrid();

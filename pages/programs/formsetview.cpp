@@ -6,6 +6,7 @@
 #include "dialogdevicelock.h"
 #include "dialoginputstr.h"
 #include "dialoglink.h"
+#include "formsetviewop.h"
 #include "hextext.h"
 #include "msgbox.h"
 #include "programfiles.h"
@@ -33,22 +34,6 @@ namespace {
 QString u8(const char *text) { return QString::fromUtf8(text); }
 
 // Pre-delay, time-out and tries of every request the page waits for.
-namespace timing {
-constexpr WaitTiming kNames{100, 2000, 3};
-constexpr WaitTiming kRecall{100, 4000, 4};
-constexpr WaitTiming kStore{100, 3000, 4};
-constexpr WaitTiming kStoreName{150, 2000, 3};
-constexpr WaitTiming kDelete{100, 2000, 4};
-constexpr WaitTiming kDeleteName{120, 2000, 3};
-constexpr WaitTiming kReset{100, 15000, 4};
-constexpr WaitTiming kResetName{100, 2000, 3};
-constexpr BlockReadTiming kReadCurrent = blockread::kCurrentSettings;
-constexpr BlockReadTiming kReadToWorking{{100, 3000, 4}, {100, 2000, 3}};
-constexpr BlockReadTiming kReadToSlot{{100, 3000, 4}, {100, 2000, 4}};
-constexpr WaitTiming kWriteSingle{120, 2000, 3};
-constexpr WaitTiming kWriteAll{120, 2000, 4};
-constexpr WaitTiming kWriteName{100, 2000, 3};
-} // namespace timing
 
 constexpr int kUserRows = kUserPrograms;
 constexpr int kPresetRows = kPrograms - kUserPrograms;
@@ -91,65 +76,8 @@ void setuptable(QTableWidget *table, int rows, std::initializer_list<int> widths
     table->selectRow(0);
 }
 
-bool allset(const byte *flags)
-{
-    return std::all_of(flags, flags + kBlocks, [](byte f) { return f != 0; });
-}
-
 } // namespace
 
-// One operation of the page: refuses to start while another runs, holds the
-// shell's busy guard, owns the waited request and the busy cursor.
-class FormSetView::Operation
-{
-public:
-    explicit Operation(FormSetView *p)
-        : page(p), request([p]() { return p->stopping(); })
-    {
-        if (page->active) {
-            page = nullptr;
-            return;
-        }
-        page->active = true;
-        page->windowwasvisible = page->window()->isVisible();
-        page->wait = &request;
-        page->current = this;
-        emit page->busychanged(true);
-    }
-    ~Operation()
-    {
-        if (!page)
-            return;
-        cursor(false);
-        if (page->progress.value() >= 0)
-            page->progress.reset();
-        page->wait = nullptr;
-        page->current = nullptr;
-        page->active = false;
-        emit page->busychanged(false);
-    }
-    Operation(const Operation &) = delete;
-    Operation &operator=(const Operation &) = delete;
-
-    bool refused() const { return page == nullptr; }
-    // The window closed during a wait: end without further requests or boxes.
-    bool halted() { return request.stopped(); }
-    void cursor(bool on)
-    {
-        if (on == cursoron)
-            return;
-        cursoron = on;
-        if (on)
-            QApplication::setOverrideCursor(Qt::BusyCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    }
-
-private:
-    FormSetView *page;
-    WaitedRequest request;
-    bool cursoron = false;
-};
 
 void FormSetView::setfilechooser(FileChooser chooser)
 {
@@ -159,11 +87,13 @@ void FormSetView::setfilechooser(FileChooser chooser)
 FormSetView::FormSetView(QWidget *parent)
     : QWidget(parent), ui(new Ui::FormSetView)
 {
+#if PROCCTL_PROGRAMS_WAITED
     // The automatic refresh keeps its by-name slot; this never-shown button
     // is what the by-name connection finds for it.
     auto *ref1 = new QPushButton(this);
     ref1->setObjectName(QStringLiteral("btn_ref1"));
     ref1->hide();
+#endif
     ui->setupUi(this);
     // Texts the builds word differently.
     ui->label_5->setText(profile::placetext(profile::textplace::set_label_5));
@@ -182,6 +112,7 @@ FormSetView::FormSetView(QWidget *parent)
     ui->pushButton_51->setText(profile::placetext(profile::textplace::set_pushbutton_51));
     ui->pushButton_61->setText(profile::placetext(profile::textplace::set_pushbutton_61));
     ui->tabWidget->setTabText(1, profile::placetext(profile::textplace::set_presetstab));
+    ui->tabWidget->setCurrentIndex(programpage::kOpeningTab);
     setWindowIcon(QIcon(QStringLiteral("/gain/skin/crcone1.png")));
     ui->Editsettype->clear();
     ui->Editsetid->clear();
@@ -200,11 +131,13 @@ FormSetView::FormSetView(QWidget *parent)
     progress.setValue(100);
 
     ui->Editdata->setText(QStringLiteral("PC Init Data"));
-    ui->Editname1->setText(QStringLiteral("MEMORY"));
+    ui->Editname1->setText(QString::fromUtf8(programpage::kDefaultName));
     ui->pushButton_61->hide();
     ui->btnloadcurdata->hide();
     setbuttonsvisible(false);
+#if PROCCTL_PROGRAMS_LOGO_KEY
     ui->groupBox_5->hide();
+#endif
 }
 
 FormSetView::~FormSetView()
@@ -289,6 +222,9 @@ void FormSetView::refreshdata()
     CDeviceData *d = device();
     refreshprogram();
     setbuttonsvisible(d->online && d->lockstate == 0);
+    // Where the build offers it, a locked processor can still be recalled.
+    if (programpage::kLockedShowsRecall && d->online)
+        ui->btn_loadprogram->show();
     ui->Editname1->setText(d->currentname());
     ui->Editsettype->clear();
     ui->Editsetid->clear();
@@ -296,13 +232,13 @@ void FormSetView::refreshdata()
     ui->Editsetstatus->setText(u8("脱机"));
     switch (gdata->curmodel) {
     case kModel48:
-        ui->Editsettype->setText(QStringLiteral("4IN8OUT"));
+        ui->Editsettype->setText(QString::fromUtf8(programpage::kModel48Text));
         break;
     case kModel26:
-        ui->Editsettype->setText(QStringLiteral("2IN6OUT"));
+        ui->Editsettype->setText(QString::fromUtf8(programpage::kModel26Text));
         break;
     case kModel24:
-        ui->Editsettype->setText(QStringLiteral("2IN4OUT"));
+        ui->Editsettype->setText(QString::fromUtf8(programpage::kModel24Text));
         break;
     default:
         break;
@@ -352,7 +288,8 @@ void FormSetView::on_btnconnect_clicked()
     if (text == u8("联机")) {
         sendconnect();
     } else if (text == u8("脱机")) {
-        device()->namesloaded = 0;
+        if (programpage::kDisconnectClearsNamesLoaded)
+            device()->namesloaded = 0;
         senddisconnect();
     }
 }
@@ -397,9 +334,13 @@ void FormSetView::on_pushButton_31_clicked()
 
 void FormSetView::keyPressEvent(QKeyEvent *event)
 {
+#if PROCCTL_PROGRAMS_LOGO_KEY
     if (event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_L)
         logovisible = !logovisible;
     ui->groupBox_5->setVisible(logovisible);
+#else
+    QWidget::keyPressEvent(event);
+#endif
 }
 
 void FormSetView::closeEvent(QCloseEvent *event)
@@ -413,22 +354,6 @@ void FormSetView::closeEvent(QCloseEvent *event)
 
 // ---- program commands ----
 
-void FormSetView::refreshnames()
-{
-    CDeviceData *d = device();
-    startprogress(profile::placetext(profile::textplace::set_refreshprogress), profile::placetext(profile::textplace::set_refreshprogress), 0);
-    for (int i = 1; i <= kPrograms && !wait->stopped(); ++i) {
-        wait->run(d->nameflag, [i]() { sendreadprogramname(i); }, timing::kNames);
-        setprogress(2 * i);
-    }
-    if (wait->stopped())
-        return;
-    delayms(100);
-    refreshprogram();
-    d->namesloaded = 1;
-    setprogress(100);
-}
-
 void FormSetView::on_btn_ref_clicked()
 {
     if (!device()->online) {
@@ -439,41 +364,6 @@ void FormSetView::on_btn_ref_clicked()
     if (op.refused())
         return;
     refreshnames();
-}
-
-void FormSetView::on_btn_ref1_clicked()
-{
-    if (!device()->online || device()->namesloaded)
-        return;
-    Operation op(this);
-    if (op.refused())
-        return;
-    refreshnames();
-}
-
-// The current settings into the working copy, decoded; a read that misses a
-// block leaves the record as it was and says so.
-bool FormSetView::readsettings()
-{
-    CDeviceData *d = device();
-    startprogress(profile::placetext(profile::textplace::set_loadcurrentprogress), profile::placetext(profile::textplace::set_loadcurrentprogress), 0);
-    const bool ok = blockread::readcurrentsettings(d, *wait, [this](int b) { setprogress(3 * b); }, timing::kReadCurrent);
-    if (wait->stopped())
-        return false;
-    if (!ok) {
-        setprogress(100);
-        busycursor(false);
-        msgbox::warning(this, u8("加载数据失败"), u8("请再试一次"));
-        return false;
-    }
-    delayms(50);
-    setprogress(80);
-    setprogress(90);
-    delayms(50);
-    d->name = profile::placetext(profile::textplace::record_onlinename);
-    emit updataallviews();
-    setprogress(100);
-    return true;
 }
 
 void FormSetView::on_btnloadcurdata_clicked()
@@ -498,25 +388,7 @@ void FormSetView::on_btn_loadprogram_clicked()
     Operation op(this);
     if (op.refused())
         return;
-    startprogress(tr("调用程式..."), profile::placetext(profile::textplace::set_recallprogresslabel), 1);
-    op.cursor(true);
-    wait->run(d->readyflag, [n]() { sendloadprogram(n); }, timing::kRecall,
-              [this](int t) { setprogress(35 + 5 * t); });
-    if (op.halted())
-        return;
-    delayms(100);
-    setprogress(90);
-    delayms(100);
-    setprogress(100);
-    op.cursor(false);
-    if (d->readyflag) {
-        d->curprogram = byte(n);
-        delayms(50);
-        op.cursor(true);
-        readsettings();
-    } else {
-        msgbox::critical(this, profile::placetext(profile::textplace::set_recallfailedtitle), u8("请再试一次"));
-    }
+    recall(op, n);
 }
 
 void FormSetView::on_btnloadcurdata_2_clicked()
@@ -543,25 +415,8 @@ void FormSetView::on_btnloadcurdata_2_clicked()
     Operation op(this);
     if (op.refused())
         return;
-    op.cursor(true);
     const int n = index + 1;
-    const QString hex = bytestohexstr(programfiles::storenamebytes(name));
-    wait->run(d->copyflag, [n, hex]() { sendsaveprogram(n, hex); }, timing::kStore);
-    if (op.halted())
-        return;
-    delayms(50);
-    if (d->copyflag) {
-        wait->run(d->nameflag, [n]() { sendreadprogramname(n); }, timing::kStoreName);
-        if (op.halted())
-            return;
-        delayms(100);
-        refreshsaveedprogram(n - 1);
-        refreshprogram();
-        op.cursor(false);
-    } else {
-        op.cursor(false);
-        msgbox::critical(this, profile::placetext(profile::textplace::set_storefailedtitle), u8("请再试一次"));
-    }
+    store(op, n, bytestohexstr(programfiles::storenamebytes(name)));
 }
 
 void FormSetView::on_btndelete_clicked()
@@ -589,34 +444,11 @@ void FormSetView::on_btndelete_clicked()
     Operation op(this);
     if (op.refused())
         return;
-    startprogress(tr("程式删除中..."), tr("程式删除中..."), 1);
-    op.cursor(true);
-    wait->run(d->readyflag, [n]() { senddeleteprogram(n); }, timing::kDelete,
-              [this](int t) { setprogress(36 + 3 * t); });
-    if (op.halted())
-        return;
-    delayms(50);
-    setprogress(55);
-    if (d->readyflag) {
-        wait->run(d->nameflag, [n]() { sendreadprogramname(n); }, timing::kDeleteName,
-                  [this](int) { setprogress(80); });
-        if (op.halted())
-            return;
-        delayms(80);
-        refreshsaveedprogram(n - 1);
-        refreshprogram();
-        setprogress(100);
-        op.cursor(false);
-    } else {
-        setprogress(100);
-        op.cursor(false);
-        msgbox::critical(this, profile::placetext(profile::textplace::set_deletefailedtitle), u8("请再试一次"));
-    }
+    remove(op, n);
 }
 
 void FormSetView::on_btnreset_clicked()
 {
-    CDeviceData *d = device();
     if (active)
         return;
     if (msgbox::confirm(this, QMessageBox::Warning, profile::placetext(profile::textplace::set_resetquestiontitle), profile::placetext(profile::textplace::set_resetquestiontext), u8("是"), u8("否"))
@@ -625,130 +457,11 @@ void FormSetView::on_btnreset_clicked()
     Operation op(this);
     if (op.refused())
         return;
-    startprogress(profile::placetext(profile::textplace::set_resetprogress), profile::placetext(profile::textplace::set_resetprogress), 1);
-    op.cursor(true);
-    wait->run(d->readyflag, []() { sendresetprograms(); }, timing::kReset,
-              [this](int t) { setprogress(40 + 5 * t); });
-    if (op.halted())
-        return;
-    setprogress(55);
-    if (d->readyflag) {
-        for (int i = 1; i <= kPrograms && !op.halted(); ++i) {
-            wait->run(d->nameflag, [i]() { sendreadprogramname(i); }, timing::kResetName);
-            setprogress(i + 55);
-        }
-        if (op.halted())
-            return;
-        delayms(50);
-        refreshprogram();
-        setprogress(100);
-        readsettings();
-    } else {
-        setprogress(100);
-        op.cursor(false);
-        msgbox::critical(this, profile::placetext(profile::textplace::set_resetfailedtitle), u8("请再试一次"));
-    }
+    resetall(op);
 }
 
 // ---- program transfer ----
 
-bool FormSetView::readblocks(int n, const BlockReadTiming &t, const std::function<void(int)> &afterblock)
-{
-    CDeviceData *d = device();
-    d->readyflag = 0;
-    return blockread::readimage(d, n, t, *wait, afterblock);
-}
-
-bool FormSetView::readcurrentprogram(int n, bool toworking)
-{
-    CDeviceData *d = device();
-    startprogress(profile::placetext(profile::textplace::set_readprogramprogress), profile::placetext(profile::textplace::set_readprogramprogress), 1);
-    const bool ok = readblocks(n, timing::kReadToWorking, [this](int b) { setprogress(b == 0 ? 50 : b + 50); });
-    if (wait->stopped())
-        return false;
-    if (!ok) {
-        setprogress(100);
-        return false;
-    }
-    delayms(50);
-    setprogress(80);
-    delayms(100);
-    if (toworking)
-        d->storeworking();
-    delayms(50);
-    setprogress(85);
-    delayms(50);
-    setprogress(90);
-    delayms(100);
-    setprogress(100);
-    return true;
-}
-
-bool FormSetView::readprogram(int n)
-{
-    CDeviceData *d = device();
-    startprogress(profile::placetext(profile::textplace::set_readallprogresstitle), QString::number(n) + profile::placetext(profile::textplace::set_readallprogresslabel), 1);
-    const bool ok = readblocks(n, timing::kReadToSlot, [this](int b) { setprogress(b == 0 ? 50 : b + 50); });
-    if (wait->stopped())
-        return false;
-    if (!ok) {
-        setprogress(100);
-        return false;
-    }
-    for (int v = 77; v <= 80; ++v) {
-        delayms(80);
-        setprogress(v);
-    }
-    delayms(100);
-    d->storeprogram(n);
-    delayms(50);
-    setprogress(90);
-    delayms(50);
-    setprogress(95);
-    delayms(100);
-    setprogress(100);
-    return true;
-}
-
-// Program p from the upload buffer, block by block; every block, the last
-// one too, counts only once the processor acknowledged it.
-bool FormSetView::writeprogram(int p, bool allfile)
-{
-    CDeviceData *d = device();
-    startprogress(allfile ? profile::placetext(profile::textplace::set_writeallprogresstitle) : tr("写数据..."), allfile ? QString::number(p) + profile::placetext(profile::textplace::set_writeallprogresslabel) : tr("写数据..."), 1);
-    std::fill(std::begin(d->blockwritten), std::end(d->blockwritten), byte(0));
-    const WaitTiming &t = allfile ? timing::kWriteAll : timing::kWriteSingle;
-    for (int b = 0; b < kBlocks; ++b) {
-        // Each block waits for its own acknowledgement, not for any block's.
-        const bool ok = wait->run(d->blockwritten[b], [b, p]() { sendprogramblock(b, p); }, t);
-        if (wait->stopped())
-            return false;
-        setprogress(3 * b);
-        if (!ok)
-            break;
-    }
-    const int after[] = {80, allfile ? 83 : 85, -1, allfile ? 85 : 92, 95};
-    for (int v : after) {
-        delayms(100);
-        if (v >= 0)
-            setprogress(v);
-    }
-    if (!allset(d->blockwritten)) {
-        setprogress(100);
-        busycursor(false);
-        msgbox::critical(this, profile::placetext(profile::textplace::set_writefailedtitle), u8("请再试一次"));
-        return false;
-    }
-    wait->run(d->nameflag, [p]() { sendreadprogramname(p); }, timing::kWriteName, [this](int) { setprogress(95); });
-    if (wait->stopped())
-        return false;
-    if (allfile)
-        delayms(80);
-    refreshsaveedprogram(p - 1);
-    refreshprogram();
-    setprogress(100);
-    return true;
-}
 
 void FormSetView::on_btnloadcurdata_3_clicked()
 {
@@ -778,7 +491,7 @@ void FormSetView::on_btnloadcurdata_3_clicked()
     if (op.refused())
         return;
     op.cursor(true);
-    delayms(50);
+    delayms(programpage::kSaveFilePauseMs);
     // The program goes to the file from the assembly slot: the working copy
     // stays the device's current settings.
     const bool ok = readcurrentprogram(n, false);

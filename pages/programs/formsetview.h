@@ -2,12 +2,14 @@
 // running program, the tables of its 30 user programs and 10 presets, and
 // the operations on them (refresh, recall, store, delete, reset, read the
 // current settings), programs to and from files on the PC, the copy, link
-// and lock dialogs and the logo upload. Every wait polls a reply flag through
-// the waited request; while one operation runs the page refuses the others
+// and lock dialogs and the logo upload. Every wait polls a reply flag, in the
+// form the build's profile names (waited requests, or fixed polls after one
+// send); while one operation runs the page refuses the others
 // and asks the shell to hold its device list and toolbar (busychanged).
 #pragma once
 
 #include "blockread.h"
+#include "buildconfig.h"
 #include "cdevicedata.h"
 #include "waitedrequest.h"
 
@@ -44,7 +46,9 @@ public:
     bool running() const { return active; }
 
     QProgressDialog progress;
+#if PROCCTL_PROGRAMS_LOGO_KEY
     bool logovisible = false;
+#endif
     Ui::FormSetView *ui;
 
 signals:
@@ -60,8 +64,10 @@ public slots:
     void refreshsaveedprogram(int index);
     void on_btnconnect_clicked();
     void on_btn_ref_clicked();
+#if PROCCTL_PROGRAMS_WAITED
     // The automatic name refresh, once per connection (refprogram()).
     void on_btn_ref1_clicked();
+#endif
     void on_btnloadcurdata_clicked();
     void on_btn_loadprogram_clicked();
     void on_btnloadcurdata_2_clicked();
@@ -92,10 +98,19 @@ private:
     void setprogress(int value);
     bool stopping() const;
     void busycursor(bool on);
+    // The waits, one source per wait form (the build's own).
     void refreshnames();
     bool readsettings();
-    bool readblocks(int n, const BlockReadTiming &timing, const std::function<void(int)> &afterblock);
+    void recall(Operation &op, int n);
+    void store(Operation &op, int n, const QString &hex);
+    void remove(Operation &op, int n);
+    void resetall(Operation &op);
     bool writeprogram(int p, bool allfile);
+#if PROCCTL_PROGRAMS_WAITED
+    bool readblocks(int n, const BlockReadTiming &timing, const std::function<void(int)> &afterblock);
+#else
+    bool readblocks(int n, int spacing, int tail);
+#endif
     bool loadfile(const QString &filter, qint64 size, bool alltexts, QByteArray &bytes);
     // A save takes the format's extension `ext` (see programfiles::savefilename).
     QString choosefile(bool save, const QString &caption, const QString &name, const QString &filter,
@@ -107,3 +122,13 @@ private:
     WaitedRequest *wait = nullptr;
     Operation *current = nullptr;
 };
+
+// The slot the main window's and the toolbar's refprogram() requests go to.
+inline void (FormSetView::*refprogramslot())()
+{
+#if PROCCTL_PROGRAMS_WAITED
+    return &FormSetView::on_btn_ref1_clicked;
+#else
+    return &FormSetView::on_btn_ref_clicked;
+#endif
+}

@@ -1,0 +1,68 @@
+// The builds that send the copy or link command once and poll for its
+// acknowledgement a fixed number of times, then read the current settings
+// back in one pass with re-requests of the missing blocks. A read-back with
+// a block missing is not decoded.
+#include "channelwaits.h"
+
+#include "buildconfig.h"
+#include "cglobaldata.h"
+#include "commands.h"
+#include "pollwait.h"
+
+#include <algorithm>
+
+using namespace programpage;
+
+namespace channelwaits {
+
+int firstvalue(Dialog)
+{
+    return 0;
+}
+
+channelreadback::Outcome acknowledge(Dialog dialog, QProgressDialog &progress, byte &flag,
+                                     const std::function<void()> &send, const std::function<bool()> &stop)
+{
+    const Poll &p = dialog == Dialog::Copy ? kCopyAck : kLinkAck;
+    if (pollwait::poll(flag, send, p.pause, p.count, [&progress, &p](int i) { progress.setValue(p.first + p.step * i); },
+                       stop)) {
+        delayms(50);
+        return channelreadback::Outcome::Done;
+    }
+    progress.setValue(100);
+    return stop() ? channelreadback::Outcome::Stopped : channelreadback::Outcome::Failed;
+}
+
+channelreadback::Outcome readback(Dialog dialog, QProgressDialog &progress, const std::function<bool()> &stop,
+                                  const std::function<void()> &done)
+{
+    CDeviceData *d = gdata->curdevice;
+    // Replies land in the selected record; another one selected meanwhile
+    // would take them.
+    const pollwait::Stop halted = [&stop, d]() { return stop() || gdata->curdevice != d; };
+    const int first = dialog == Dialog::Copy ? 20 : 30;
+    std::fill(std::begin(d->blockreceived), std::end(d->blockreceived), byte(0));
+    for (int b = 0; b < proto::kBlocks && !halted(); ++b) {
+        sendreadcurblock(b);
+        delayms(kReReadPauseMs);
+        progress.setValue(first + 2 * b);
+    }
+    delayms(kReReadSettleMs);
+    progress.setValue(80);
+    const bool complete = pollwait::rerequest(d->blockreceived, [](int b) { sendreadcurblock(b); }, kReReadPauseMs,
+                                              kReRequestRounds, halted)
+        && !halted();
+    if (complete) {
+        d->storeworking();
+        d->decodeprogram();
+        progress.setValue(90);
+        delayms(50);
+        d->name = QStringLiteral("Online Data");
+        done();
+    }
+    progress.setValue(100);
+    return complete ? channelreadback::Outcome::Done
+                    : stop() ? channelreadback::Outcome::Stopped : channelreadback::Outcome::Failed;
+}
+
+} // namespace channelwaits

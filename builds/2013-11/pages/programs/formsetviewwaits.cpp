@@ -1,0 +1,310 @@
+// The program page's waits in the builds that send every request once and
+// then poll its reply flag a fixed number of times (the pauses and counts are
+// the build's profile); only the block transfers ask again, for the lowest
+// block still missing. Nothing is copied or decoded from a partial read.
+#include "formsetview.h"
+#include "formsetviewop.h"
+
+#include "ccomctrl.h"
+#include "cglobaldata.h"
+#include "commands.h"
+#include "hextext.h"
+#include "msgbox.h"
+#include "pollwait.h"
+#include "ui_formsetview.h"
+
+#include <algorithm>
+#include <bitset>
+#include <vector>
+
+using namespace proto;
+using namespace programpage;
+
+namespace {
+
+QString u8(const char *text) { return QString::fromUtf8(text); }
+
+void clearflags(byte *flags)
+{
+    std::fill(flags, flags + kBlocks, byte(0));
+}
+
+// The block write's schedule, from the profile's pauses and values.
+const pollwait::WriteSchedule &writeschedule()
+{
+    static const std::vector<pollwait::Step> settle = []() {
+        std::vector<pollwait::Step> steps;
+        for (const auto &v : kWriteSettle)
+            steps.push_back({v[0], v[1]});
+        return steps;
+    }();
+    static const pollwait::WriteSchedule schedule{kWriteSpacingMs, kWriteStep, settle.data(), int(settle.size()),
+                                                  kReWritePauseMs, kReWrites, kReWriteFirst,
+                                                  {kWriteLast[0], kWriteLast[1]}};
+    return schedule;
+}
+
+// The values of the poll's passes.
+std::function<void(int)> passprogress(FormSetView *page, const Poll &p, void (FormSetView::*set)(int))
+{
+    return [page, p, set](int i) { (page->*set)(p.first + p.step * i); };
+}
+
+} // namespace
+
+// Names 1..40, one request each and a pause after it; no reply is awaited.
+// The replies that came meanwhile are counted by their program numbers, so
+// a list that stays partly old is told rather than shown as read.
+void FormSetView::refreshnames()
+{
+    CDeviceData *d = device();
+    startprogress(tr("更新程式列表"), tr("更新程式列表"), 0);
+    std::bitset<kPrograms + 1> arrived;
+    const QMetaObject::Connection counting = connect(&comctrl(), &CComCtrl::readprogramname, this, [&arrived](const QString &s) {
+        const QByteArray b = hexstrtobytes(s);
+        const int n = b.isEmpty() ? 0 : uint8_t(b.at(0));
+        if (n >= 1 && n <= kPrograms)
+            arrived.set(size_t(n));
+    });
+    for (int i = 1; i <= kPrograms && !wait->stopped(); ++i) {
+        sendreadprogramname(i);
+        delayms(kNamePauseMs);
+        setprogress(2 * i);
+    }
+    disconnect(counting);
+    if (wait->stopped())
+        return;
+    refreshprogram();
+    d->namesloaded = 1;
+    setprogress(100);
+    const int missing = kPrograms - int(arrived.count());
+    if (missing > 0) {
+        busycursor(false);
+        msgbox::warning(this, u8("更新程式失败"),
+                        u8("%1 个程式名称没有收到\n请再试一次").arg(missing));
+    }
+}
+
+// The 26 blocks of the current settings requested in one pass, then the
+// missing ones again; decoded into the working copy only when all arrived.
+bool FormSetView::readsettings()
+{
+    CDeviceData *d = device();
+    startprogress(tr("加载当前数据..."), tr("加载当前数据..."), 0);
+    const pollwait::Stop stop = [this, d]() { return wait->stopped() || gdata->curdevice != d; };
+    clearflags(d->blockreceived);
+    for (int b = 0; b < kBlocks && !stop(); ++b) {
+        sendreadcurblock(b);
+        delayms(kCurrentBlockPauseMs);
+        setprogress(3 * b);
+    }
+    setprogress(80);
+    const bool ok = pollwait::rerequest(d->blockreceived, [](int b) { sendreadcurblock(b); },
+                                        kCurrentBlockPauseMs, kReRequestRounds, stop);
+    if (wait->stopped())
+        return false;
+    if (!ok || gdata->curdevice != d) {
+        setprogress(100);
+        busycursor(false);
+        msgbox::warning(this, u8("加载数据失败"), u8("请再试一次"));
+        return false;
+    }
+    d->storeworking();
+    d->decodeprogram();
+    setprogress(90);
+    delayms(50);
+    d->name = QStringLiteral("Online Data");
+    emit updataallviews();
+    setprogress(100);
+    return true;
+}
+
+void FormSetView::recall(Operation &op, int n)
+{
+    CDeviceData *d = device();
+    startprogress(tr("调用程式..."), tr("调用..."), 1);
+    op.cursor(true);
+    const bool ok = pollwait::poll(d->readyflag, [n]() { sendloadprogram(n); }, kRecall.pause, kRecall.count,
+                                   passprogress(this, kRecall, &FormSetView::setprogress),
+                                   [&op]() { return op.halted(); });
+    if (op.halted())
+        return;
+    setprogress(100);
+    op.cursor(false);
+    if (ok) {
+        d->curprogram = byte(n);
+        delayms(50);
+        op.cursor(true);
+        readsettings();
+    } else {
+        msgbox::critical(this, u8("程式加载失败"), u8("请再试一次"));
+    }
+}
+
+// The acknowledgement is looked at after each of the first pauses, then once
+// more after a short last one.
+void FormSetView::store(Operation &op, int n, const QString &hex)
+{
+    CDeviceData *d = device();
+    op.cursor(true);
+    d->copyflag = 0;
+    sendsaveprogram(n, hex);
+    for (int i = 0; i < kStorePauses && !op.halted(); ++i) {
+        delayms(kStorePauseMs);
+        if (i < kStoreLooks && d->copyflag)
+            break;
+    }
+    if (op.halted())
+        return;
+    delayms(kStoreLastPauseMs);
+    if (op.halted())
+        return;
+    if (d->copyflag) {
+        sendreadprogramname(n);
+        delayms(kStoreNamePauseMs);
+        if (op.halted())
+            return;
+        refreshsaveedprogram(n - 1);
+        op.cursor(false);
+    } else {
+        op.cursor(false);
+        msgbox::critical(this, u8("保存程式失败"), u8("请再试一次"));
+    }
+}
+
+void FormSetView::remove(Operation &op, int n)
+{
+    CDeviceData *d = device();
+    startprogress(tr("程式删除中..."), tr("程式删除中..."), 1);
+    op.cursor(true);
+    const bool ok = pollwait::poll(d->readyflag, [n]() { senddeleteprogram(n); }, kDelete.pause, kDelete.count,
+                                   passprogress(this, kDelete, &FormSetView::setprogress),
+                                   [&op]() { return op.halted(); });
+    if (op.halted())
+        return;
+    setprogress(55);
+    if (ok) {
+        sendreadprogramname(n);
+        delayms(kDeletedNamePauseMs);
+        if (op.halted())
+            return;
+        refreshsaveedprogram(n - 1);
+        setprogress(100);
+        op.cursor(false);
+    } else {
+        setprogress(100);
+        op.cursor(false);
+        msgbox::critical(this, u8("程式删除失败 "), u8("请再试一次"));
+    }
+}
+
+void FormSetView::resetall(Operation &op)
+{
+    CDeviceData *d = device();
+    startprogress(tr("重置中..."), tr("重置中..."), 1);
+    op.cursor(true);
+    const bool ok = pollwait::poll(d->readyflag, []() { sendresetprograms(); }, kReset.pause, kReset.count,
+                                   passprogress(this, kReset, &FormSetView::setprogress),
+                                   [&op]() { return op.halted(); });
+    if (op.halted())
+        return;
+    setprogress(55);
+    if (ok) {
+        for (int i = 1; i <= kPrograms && !op.halted(); ++i) {
+            sendreadprogramname(i);
+            delayms(kResetNamePauseMs);
+            setprogress(55 + i);
+        }
+        if (op.halted())
+            return;
+        refreshprogram();
+        setprogress(100);
+        readsettings();
+    } else {
+        setprogress(100);
+        op.cursor(false);
+        msgbox::critical(this, u8("重置失败 "), u8("请再试一次"));
+    }
+}
+
+// ---- program transfer ----
+
+// Program n into the assembly slot: block 0 polled for, blocks 1..25
+// requested `spacing` apart, then a pause of `tail` and the re-requests.
+// Progress: the polls 0.., 50 with block 0, 50 + b, 80.
+bool FormSetView::readblocks(int n, int spacing, int tail)
+{
+    CDeviceData *d = device();
+    const pollwait::Stop stop = [this, d]() { return wait->stopped() || gdata->curdevice != d; };
+    clearflags(d->blockreceived);
+    const bool first = pollwait::poll(d->readyflag, [n]() { sendreadprogramblock(n, 0); }, kReadFirstBlock.pause,
+                                      kReadFirstBlock.count,
+                                      passprogress(this, kReadFirstBlock, &FormSetView::setprogress), stop);
+    if (!first || stop())
+        return false;
+    delayms(50);
+    setprogress(50);
+    for (int b = 1; b < kBlocks && !stop(); ++b) {
+        sendreadprogramblock(n, b);
+        delayms(spacing);
+        setprogress(50 + b);
+    }
+    delayms(tail);
+    setprogress(80);
+    return pollwait::rerequest(d->blockreceived, [n](int b) { sendreadprogramblock(n, b); }, kReadReRequestMs,
+                               kReRequestRounds, stop)
+        && !stop();
+}
+
+bool FormSetView::readcurrentprogram(int n, bool toworking)
+{
+    CDeviceData *d = device();
+    startprogress(tr("加载设备程式数据..."), tr("加载设备程式数据..."), 1);
+    const bool ok = readblocks(n, kReadToWorkingSpacingMs, 50);
+    if (wait->stopped())
+        return false;
+    if (ok && toworking)
+        d->storeworking();
+    setprogress(100);
+    return ok;
+}
+
+bool FormSetView::readprogram(int n)
+{
+    CDeviceData *d = device();
+    startprogress(tr("加载所有程式数据..."), QString::number(n) + tr(" ::加载数据..."), 1);
+    const bool ok = readblocks(n, kReadToSlotSpacingMs, 50);
+    if (wait->stopped())
+        return false;
+    if (ok)
+        d->storeprogram(n);
+    setprogress(100);
+    return ok;
+}
+
+// Program p from the upload buffer: one pass over the blocks, then the
+// lowest unacknowledged block again; the last block counts like the others.
+bool FormSetView::writeprogram(int p, bool allfile)
+{
+    CDeviceData *d = device();
+    startprogress(tr("写数据..."), allfile ? QString::number(p) + tr(" ::写数据...") : tr("写数据..."), 1);
+    const bool ok = pollwait::writeblocks(
+        d->blockwritten, [p](int b) { sendprogramblock(b, p); }, writeschedule(), [this](int v) { setprogress(v); },
+        [this]() { return wait->stopped(); });
+    if (wait->stopped())
+        return false;
+    if (!ok) {
+        setprogress(100);
+        busycursor(false);
+        msgbox::critical(this, u8("下载程式失败 "), u8("请再试一次"));
+        return false;
+    }
+    delayms(kWrittenPauseMs);
+    sendreadprogramname(p);
+    delayms(kWrittenNamePauseMs);
+    if (wait->stopped())
+        return false;
+    refreshsaveedprogram(p - 1);
+    setprogress(100);
+    return true;
+}

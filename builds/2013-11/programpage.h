@@ -1,0 +1,76 @@
+// 2013-11 build (the 2013-06 build takes it too): the program page and the
+// channel dialogs poll their reply flags for a fixed count after one send.
+#pragma once
+
+// Fixed polls; no once-per-connection name slot: refprogram() reads all
+// names again.
+#define PROCCTL_PROGRAMS_WAITED 0
+// The logo group is always shown; no key toggles it.
+#define PROCCTL_PROGRAMS_LOGO_KEY 0
+// The link dialog declares its re-read first.
+#define PROCCTL_LINK_REREAD_FIRST 1
+
+namespace programpage {
+constexpr const char *kDefaultName = "tovarelin";
+constexpr const char *kModel48Text = "MQ48XT";
+constexpr const char *kModel26Text = "MQ26XT";
+constexpr const char *kModel24Text = "MQ24XT";
+// The page opens on the presets.
+constexpr int kOpeningTab = 1;
+// A locked processor still offers the recall.
+constexpr bool kLockedShowsRecall = true;
+constexpr bool kDisconnectClearsNamesLoaded = false;
+constexpr int kSaveFilePauseMs = 0;
+
+// A poll: pause, at most `count` passes, the progress of pass i is
+// first + step * i.
+struct Poll {
+    int pause;
+    int count;
+    int first;
+    int step;
+};
+
+// List refresh: each name 100 ms after its request, progress 2i.
+constexpr int kNamePauseMs = 100;
+// Current settings: block b requested 120 ms after b - 1, progress 3b, then
+// re-requests 120 ms apart.
+constexpr int kCurrentBlockPauseMs = 120;
+constexpr int kReRequestRounds = 11;
+constexpr Poll kRecall{150, 41, 0, 2};
+// Store: 100 ms pauses, the flag read after the first `storelooks`, then a
+// last look after `storelastpause`.
+constexpr int kStorePauseMs = 100;
+constexpr int kStoreLooks = 10;
+constexpr int kStorePauses = 11;
+constexpr int kStoreLastPauseMs = 50;
+constexpr int kStoreNamePauseMs = 150;
+// Reading a program: block 0 polled, then blocks 1..25 at this spacing.
+constexpr Poll kReadFirstBlock{100, 21, 0, 1};
+constexpr int kReadToWorkingSpacingMs = 100;
+constexpr int kReadToSlotSpacingMs = 50;
+constexpr int kReadReRequestMs = 100;
+constexpr Poll kDelete{100, 16, 0, 3};
+constexpr Poll kReset{300, 56, 0, 1};
+constexpr int kResetNamePauseMs = 100;
+// After a write: the pause before the name request and after it.
+constexpr int kWrittenPauseMs = 500;
+constexpr int kWrittenNamePauseMs = 80;
+constexpr int kDeletedNamePauseMs = 80;
+
+// Block write: the pass, its settling pauses (-1: no progress value), the
+// re-writes and the last pause.
+constexpr int kWriteSpacingMs = 120;
+constexpr int kWriteStep = 3;
+constexpr int kWriteSettle[][2] = {{100, 80}, {100, 81}, {100, -1}, {100, -1}, {100, 82}};
+constexpr int kReWritePauseMs = 100;
+constexpr int kReWrites = 6;
+constexpr int kReWriteFirst = 83;
+constexpr int kWriteLast[2] = {100, 95};
+
+// Channel dialogs: the acknowledgement polls and the re-read.
+constexpr Poll kCopyAck{100, 11, 0, 2};
+constexpr Poll kLinkAck{200, 31, 0, 1};
+constexpr int kReReadPauseMs = 120;
+constexpr int kReReadSettleMs = 50;
+} // namespace programpage

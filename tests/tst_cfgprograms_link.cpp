@@ -1,0 +1,423 @@
+// The program page and the channel dialogs of procctl-cfg (and of the
+// early build) in the main window against an emulated 4-in/8-out processor
+// behind a pseudo-terminal: the names, recall, store, delete and reset on the
+// processor, programs through files byte for byte, copy and link, a refresh
+// that misses names, and a rendering of the page. Settings, files and boxes
+// stay inside the test.
+#include "appglobals.h"
+#include "appstyle.h"
+#include "ccomctrl.h"
+#include "cglobaldata.h"
+#include "dialogcom.h"
+#include "dialogcopy.h"
+#include "dialoginputstr.h"
+#include "dialoglink.h"
+#include "emu/emuline.h"
+#include "emu/emuprocessor.h"
+#include "formsetview.h"
+#include "linksettings.h"
+#include "mainwindow.h"
+#include "msgbox.h"
+#include "ptyline.h"
+#include "shellfixture.h"
+#include "tempsettings.h"
+#include "ui_dialogcopy.h"
+#include "ui_dialoginputstr.h"
+#include "ui_formsetview.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace proto;
+
+namespace {
+
+QByteArray pattern(int seed)
+{
+    QByteArray img(kImageSize, '\0');
+    for (int i = 0; i < kImageSize; ++i)
+        img[i] = char((i * 7 + seed * 31) & 0xFF);
+    img.replace(kImgName, kNameLen, QByteArray("PROG ").append(QByteArray::number(seed)).leftJustified(kNameLen, ' '));
+    return img;
+}
+
+} // namespace
+
+class TestCfgProgramsLink : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void names();
+    void commands();
+    void singlefile();
+    void allfile();
+    void copyandlink();
+    void partialnames();
+    void render();
+
+private:
+    int frames(uint8_t cmd) const;
+    QList<QByteArray> payloads(uint8_t cmd) const;
+    void select(int program);
+    void answerstoredialog(int index, const QString &name);
+
+    TempSettings *settings = nullptr;
+    QTemporaryDir *files = nullptr;
+    MainWindow *window = nullptr;
+    FormSetView *page = nullptr;
+    EmuLine line;
+    EmuProcessor proc{0x48, 1};
+    PtyLine *pty = nullptr;
+    QList<msgbox::Shown> boxes;
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    QString nextfile;
+    QList<int> progress;
+};
+
+void TestCfgProgramsLink::initTestCase()
+{
+    // The waits keep their real length: this build's polls are fixed, so a
+    // faster clock would leave a loaded machine too little time to answer.
+    setdelaymsclock(nullptr);
+    line.addProcessor(&proc);
+    pty = new PtyLine(&line, this);
+    QVERIFY(pty->isvalid());
+    msgbox::sethandler([this](const msgbox::Shown &s) {
+        boxes << s;
+        return (s.buttons & answer) ? answer : QMessageBox::Ok;
+    });
+    FormSetView::setfilechooser([this](QWidget *, bool, const QString &, const QString &, const QString &) {
+        return std::exchange(nextfile, QString());
+    });
+}
+
+// A window on the serial link with the processor found, selected, connected
+// and read; the program page shown.
+void TestCfgProgramsLink::init()
+{
+    settings = new TempSettings;
+    files = new QTemporaryDir;
+    line.resetFaults();
+    proc.requests.clear();
+    proc.lockstate = 0;
+    proc.handle(EmuLine::request(0x48, 1, kCmdReset, {}));
+    proc.requests.clear();
+    boxes.clear();
+    answer = QMessageBox::Yes;
+    // This program has no TCP/IP settings dialog.
+    gdata = new CGlobalData;
+    window = new MainWindow;
+    aboutdlg = new DialogAbout(window);
+    comdlg = new DialogCom(window);
+    // The start-up restore of the last link would toggle the port this test
+    // opens, whenever its 2.5 s end during a test: it has no part here.
+    for (QTimer *t : window->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+        if (t->interval() == 2500)
+            t->stop();
+    QVERIFY(applystylesheet(window));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    page = window->findChild<FormSetView *>();
+    QVERIFY(page);
+    connect(page, &FormSetView::progressvalue, this, [this](int v) { progress << v; });
+
+    auto stored = linksettings::openkey(linksettings::kSerialKey);
+    stored->setValue(QStringLiteral("port0"), pty->slavepath());
+    stored.reset();
+    comdlg->readcomlist();
+    window->actionRS232->trigger();
+    QVERIFY(comctrl().comopened);
+    window->findcomok(0x48, 1);
+    gdata->curmodel = 0x48;
+    gdata->curaddress = 1;
+    gdata->curslot = 0;
+    window->startgui();
+    // The connection waits on the fast clock too: a slow first answer of a
+    // fresh line gets another try.
+    for (int i = 0; i < 3 && !gdata->curdevice->online; ++i)
+        window->connectdevice();
+    QVERIFY(gdata->curdevice && gdata->curdevice->online);
+    window->pushButton_7->click();
+    QTRY_VERIFY(page->isVisible());
+    QCOMPARE(gdata->curdevice->namesloaded, 1);
+    proc.requests.clear();
+    progress.clear();
+    // The set-up's own refresh may miss a late name on a loaded machine;
+    // its word is not what the tests look at.
+    boxes.clear();
+}
+
+void TestCfgProgramsLink::cleanup()
+{
+    QVERIFY(!page->running());
+    page = nullptr;
+    shellfixture::teardown(window);
+    delete files;
+    files = nullptr;
+    delete settings;
+    settings = nullptr;
+}
+
+int TestCfgProgramsLink::frames(uint8_t cmd) const
+{
+    return int(payloads(cmd).size());
+}
+
+QList<QByteArray> TestCfgProgramsLink::payloads(uint8_t cmd) const
+{
+    QList<QByteArray> out;
+    for (const QByteArray &r : proc.requests)
+        if (uint8_t(r.at(kPosCmd)) == cmd)
+            out << r.mid(kPosData, uint8_t(r.at(kPosLen)));
+    return out;
+}
+
+void TestCfgProgramsLink::select(int program)
+{
+    if (program <= kUserPrograms) {
+        page->ui->tabWidget->setCurrentIndex(0);
+        page->ui->progwidget->selectRow(program - 1);
+    } else {
+        page->ui->tabWidget->setCurrentIndex(1);
+        page->ui->effectwidget->selectRow(program - 1 - kUserPrograms);
+    }
+}
+
+void TestCfgProgramsLink::answerstoredialog(int index, const QString &name)
+{
+    auto *timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [timer, index, name]() {
+        if (auto *dlg = qobject_cast<DialogInputStr *>(QApplication::activeModalWidget())) {
+            if (index >= -1)
+                dlg->ui->cbxnewid->setCurrentIndex(index);
+            if (!name.isNull())
+                dlg->ui->EditNewName->setText(name);
+            QTest::mouseClick(index >= -1 ? dlg->ui->pushButton : dlg->ui->pushButton_2, Qt::LeftButton);
+            timer->deleteLater();
+        }
+    });
+    timer->start(20);
+}
+
+
+// A refresh shows the processor's names; a refprogram() request reads them
+// again each time.
+void TestCfgProgramsLink::names()
+{
+    proc.names[3] = QByteArray("LIVE").leftJustified(kNameLen, ' ');
+    proc.exists[3] = true;
+    page->ui->btn_ref->click();
+    QCOMPARE(frames(kCmdProgramName), kPrograms);
+    QCOMPARE(page->ui->progwidget->item(2, 2)->text(), QStringLiteral("have"));
+    QCOMPARE(page->ui->progwidget->item(2, 3)->text(), QStringLiteral("LIVE                "));
+    QCOMPARE(page->ui->progwidget->item(3, 2)->text(), QStringLiteral("no"));
+    QCOMPARE(page->ui->effectwidget->item(4, 2)->text(), QStringLiteral("PRESET 35           "));
+    proc.requests.clear();
+    emit window->refprogram();
+    QCOMPARE(frames(kCmdProgramName), kPrograms);
+    QVERIFY(boxes.isEmpty());
+}
+
+void TestCfgProgramsLink::commands()
+{
+    // Store the current settings as program 5.
+    answerstoredialog(4, QStringLiteral("FIVE"));
+    page->ui->tabWidget->setCurrentIndex(0);
+    page->ui->btnloadcurdata_2->click();
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes[0].title + boxes[0].text));
+    QCOMPARE(frames(kCmdSave), 1);
+    QVERIFY(proc.exists[5]);
+    QCOMPARE(page->ui->progwidget->item(4, 3)->text(), QStringLiteral("FIVE                "));
+
+    // Recall it.
+    proc.requests.clear();
+    select(5);
+    page->ui->btn_loadprogram->click();
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(frames(kCmdRecall), 1);
+    QCOMPARE(proc.curprogram, uint8_t(5));
+    QCOMPARE(gdata->curdevice->curprogram, byte(5));
+    QCOMPARE(frames(kCmdReadBlock), kBlocks);
+
+    // Delete it (not running any more after a preset recall).
+    proc.requests.clear();
+    select(kUserPrograms + 1);
+    page->ui->btn_loadprogram->click();
+    page->refreshdata();
+    select(5);
+    page->ui->btndelete->click();
+    QCOMPARE(boxes.size(), 1);   // the confirmation
+    boxes.clear();
+    QCOMPARE(frames(kCmdDelete), 1);
+    QVERIFY(!proc.exists[5]);
+    QCOMPARE(page->ui->progwidget->item(4, 2)->text(), QStringLiteral("no"));
+
+    // Reset every program.
+    proc.exists[9] = true;
+    proc.requests.clear();
+    page->ui->btnreset->click();
+    boxes.clear();
+    QCOMPARE(frames(kCmdReset), 1);
+    QVERIFY(!proc.exists[9]);
+    QCOMPARE(frames(kCmdProgramName), kPrograms);
+    QCOMPARE(page->ui->progwidget->item(8, 2)->text(), QStringLiteral("no"));
+}
+
+// A program saved to a file and loaded into another slot holds byte for byte.
+void TestCfgProgramsLink::singlefile()
+{
+    proc.programs[3] = pattern(3);
+    proc.exists[3] = true;
+    page->ui->btn_ref->click();
+    const QString path = files->filePath(QStringLiteral("three.P48"));
+    nextfile = path;
+    select(3);
+    page->ui->btnloadcurdata_3->click();
+    QVERIFY(boxes.isEmpty());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll().toHex(), pattern(3).toHex());
+    f.close();
+
+    proc.requests.clear();
+    nextfile = path;
+    select(8);
+    page->ui->btnloadFromPc->click();
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(frames(kCmdWriteBlock), kBlocks);
+    QVERIFY(proc.exists[8]);
+    QCOMPARE(proc.programs[8].toHex(), pattern(3).toHex());
+    QCOMPARE(page->ui->progwidget->item(7, 3)->text(), QStringLiteral("PROG 3              "));
+
+    // A block never acknowledged: written seven times, the write fails.
+    line.dropWriteAck(25);
+    proc.requests.clear();
+    nextfile = path;
+    select(9);
+    page->ui->btnloadFromPc->click();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, QStringLiteral("下载程式失败 "));
+    int block25 = 0;
+    for (const QByteArray &p : payloads(kCmdWriteBlock))
+        block25 += uint8_t(p.at(1)) == 25 ? 1 : 0;
+    QCOMPARE(block25, 7);
+    boxes.clear();
+}
+
+void TestCfgProgramsLink::allfile()
+{
+    QByteArray expected;
+    for (int p = 1; p <= kUserPrograms; ++p) {
+        proc.programs[p] = pattern(p);
+        proc.exists[p] = true;
+        expected += pattern(p);
+    }
+    const QString path = files->filePath(QStringLiteral("all.A48"));
+    nextfile = path;
+    page->ui->btnloadcurdata_4->click();
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes[0].title + boxes[0].text));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll().toHex(), expected.toHex());
+    f.close();
+
+    proc.handle(EmuLine::request(0x48, 1, kCmdReset, {}));
+    proc.requests.clear();
+    nextfile = path;
+    page->ui->btnloadcurdata_5->click();
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(frames(kCmdWriteBlock), kBlocks * kUserPrograms);
+    for (int p = 1; p <= kUserPrograms; ++p) {
+        QVERIFY(proc.exists[p]);
+        QCOMPARE(proc.programs[p].toHex(), pattern(p).toHex());
+    }
+}
+
+void TestCfgProgramsLink::copyandlink()
+{
+    CDeviceData *d = gdata->curdevice;
+    {
+        DialogLink dlg(page);
+        dlg.refreshlink(d->model);
+        // OUT2 into group 1 with OUT1.
+        dlg.findChild<QRadioButton *>(QStringLiteral("rblinko21"))->setChecked(true);
+        dlg.on_pushButton_2_clicked();
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(frames(kCmdLink), 1);
+        QVERIFY(frames(kCmdReadBlock) >= kBlocks);
+        QCOMPARE(d->name, QStringLiteral("Online Data"));
+        QCOMPARE(int(d->links[kInputs]), 0x03);
+        QCOMPARE(int(d->links[kInputs + 1]), 0x03);
+    }
+    proc.requests.clear();
+    {
+        DialogCopy dlg(page);
+        dlg.refreshcopy(d->model);
+        dlg.on_inputcopy_clicked();
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(frames(kCmdCopyChannel), 1);
+        QCOMPARE(payloads(kCmdCopyChannel).first().toHex(), QByteArray("0001"));
+        QVERIFY(frames(kCmdReadBlock) >= kBlocks);
+    }
+    // Not acknowledged: one send, the box, nothing read back.
+    line.dropKind(kCmdCopyChannel);
+    proc.requests.clear();
+    {
+        DialogCopy dlg(page);
+        dlg.refreshcopy(d->model);
+        dlg.on_inputcopy_clicked();
+        QCOMPARE(frames(kCmdCopyChannel), 1);
+        QCOMPARE(frames(kCmdReadBlock), 0);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("拷贝数据失败"));
+    }
+    boxes.clear();
+}
+
+// A processor that answers only some names: the list keeps the old entries
+// and the page says how many did not come.
+void TestCfgProgramsLink::partialnames()
+{
+    line.dropKind(kCmdProgramName, 5);
+    page->ui->btn_ref->click();
+    QCOMPARE(frames(kCmdProgramName), kPrograms);
+    QCOMPARE(progress.last(), 100);
+    QVERIFY2(boxes.size() == 1, qPrintable(boxes.isEmpty() ? QString() : boxes[0].title + boxes[0].text));
+    QCOMPARE(boxes[0].title, QStringLiteral("更新程式失败"));
+    QVERIFY2(boxes[0].text.startsWith(QStringLiteral("5 ")), qPrintable(boxes[0].text));
+    boxes.clear();
+}
+
+void TestCfgProgramsLink::render()
+{
+    proc.exists[1] = true;
+    proc.names[1] = QByteArray("CONCERT").leftJustified(kNameLen, ' ');
+    proc.exists[31] = true;
+    page->ui->btn_ref->click();
+    page->refreshdata();
+    QVERIFY(page->ui->groupBox_5->isVisible());
+    QCOMPARE(page->ui->tabWidget->currentIndex(), 1);
+    QTest::qWait(50);
+    const QString path = QDir(QStringLiteral(QT_TESTCASE_BUILDDIR)).filePath(QStringLiteral("cfgprogrampage.png"));
+    QVERIFY(page->grab().save(path));
+    QVERIFY(QFileInfo(path).size() > 0);
+}
+
+// The thirty-program transfers at the real pace outlast the test library's
+// default watchdog on a loaded machine.
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "1100000");
+    QApplication app(argc, argv);
+    TestCfgProgramsLink test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_cfgprograms_link.moc"
