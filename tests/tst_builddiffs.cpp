@@ -253,7 +253,11 @@ void TestBuildDiffs::form()
     QCOMPARE(window->actionMQ85XT->text(), QString::fromUtf8(kFull ? "添加 4IN8OUT" : "添加 MQ48XT"));
     QCOMPARE(window->actionMQ26XT->text(), QString::fromUtf8(kFull ? "添加 2IN6OUT" : "添加 MQ26XT"));
     QCOMPARE(window->actionMQ24XT->text(), QString::fromUtf8(kFull ? "添加 2IN4OUT" : "添加 MQ24XT"));
+#ifdef PROCCTL_VARIANT_early
+    QCOMPARE(window->actionNo_Cone->text(), QString::fromUtf8("断开串口"));   // the 2013-06 wording
+#else
     QCOMPARE(window->actionNo_Cone->text(), QString::fromUtf8(kFull ? "断开连接" : "断口串口"));
+#endif
     for (const char *removed : {"actionDelete", "actionClear_ALL", "actionTCPIP"})
         QCOMPARE(window->findChild<QAction *>(QLatin1String(removed)) != nullptr, kFull);
     auto names = [](QMenu *m) {

@@ -441,13 +441,20 @@ void TestCfgPrograms::schedule()
         return;
     // The confirmations asked before a delete or reset are not outcomes.
     boxes.erase(std::remove_if(boxes.begin(), boxes.end(),
-                               [](const msgbox::Shown &b) { return b.title == "删除" || b.title == "重置程式"; }),
+                               [](const msgbox::Shown &b) {
+                                   return b.title == "删除" || b.title == "重置程式" || b.title == "程式复位";
+                               }),
                 boxes.end());
     QVERIFY(!page->running());
 
     if (!progress.isEmpty())
         QCOMPARE(values, progress);
     QCOMPARE(boxes.size(), box.isEmpty() ? 0 : 1);
+#ifdef PROCCTL_VARIANT_early
+    // The 2013-06 build words this box without "够" and the trailing space.
+    if (box == QString::fromUtf8("不能够保存到电脑 "))
+        box = QString::fromUtf8("不能保存到电脑");
+#endif
     if (!box.isEmpty())
         QCOMPARE(boxes.first().title, box);
     const bool ok = box.isEmpty();
@@ -540,9 +547,15 @@ void TestCfgPrograms::copylink_data()
     QTest::addColumn<QString>("box");
     const QList<int> none;
     QTest::newRow("copy, first poll") << false << 50 << (QList<int>{0, 0} + range(20, 70, 2) + QList<int>{80, 90, 100}) << "";
-    QTest::newRow("copy, 1.5 s: too late") << false << 1500 << (QList<int>{0} + range(0, 20, 2) + QList<int>{100}) << "拷贝数据失败";
+    QTest::newRow("copy, 1.5 s: too late") << false << 1500 << (QList<int>{0} + range(0, 20, 2) + QList<int>{100}) << "拷贝数据成功";   // the read-back shows it done
     QTest::newRow("link, 3 s") << true << 3000 << none << "";
-    QTest::newRow("link, 7 s: too late") << true << 7000 << (QList<int>{0} + range(0, 30) + QList<int>{100}) << "Copy Data Failed";
+#ifdef PROCCTL_VARIANT_early
+    const char *linkfailed = "设置链接失败";
+#else
+    const char *linkfailed = "Copy Data Failed";
+#endif
+    QTest::newRow("link, 7 s: too late") << true << 7000 << (QList<int>{0} + range(0, 30) + QList<int>{100})
+                                         << QString::fromUtf8(linkfailed);
 }
 
 void TestCfgPrograms::copylink()
@@ -576,16 +589,22 @@ void TestCfgPrograms::copylink()
     }
     const int cmd = link ? kCmdLink : kCmdCopyChannel;
     QCOMPARE(Clock::of(cmd).size(), 1);
-    if (!progress.isEmpty())
+    if (!progress.isEmpty() && box.isEmpty())
         QCOMPARE(squeezed(seen), squeezed(progress));
+    if (!progress.isEmpty() && !box.isEmpty()) {
+        // The acknowledgement's progress; the read-back of what the
+        // processor holds follows a lost acknowledgement too.
+        QList<int> ack = squeezed(progress);
+        ack.removeLast();
+        QCOMPARE(squeezed(seen).mid(0, ack.size()), ack);
+    }
     QCOMPARE(boxes.size(), box.isEmpty() ? 0 : 1);
     if (!box.isEmpty())
         QCOMPARE(boxes.first().title, box);
-    QCOMPARE(Clock::of(kCmdReadBlock).size(), box.isEmpty() ? kBlocks : 0);
-    if (box.isEmpty())
-        checkspacing(Clock::of(kCmdReadBlock), 120);
-    else
-        QVERIFY(Clock::now - Clock::of(cmd).first().at >= (link ? 31 * 200 : 11 * 100));
+    QCOMPARE(Clock::of(kCmdReadBlock).size(), kBlocks);
+    checkspacing(Clock::of(kCmdReadBlock), 120);
+    if (!box.isEmpty())
+        QVERIFY(Clock::of(kCmdReadBlock).first().at - Clock::of(cmd).first().at >= (link ? 31 * 200 : 11 * 100));
 }
 
 void TestCfgPrograms::reread_data()

@@ -365,7 +365,8 @@ void TestCfgProgramsLink::copyandlink()
         QCOMPARE(payloads(kCmdCopyChannel).first().toHex(), QByteArray("0001"));
         QVERIFY(frames(kCmdReadBlock) >= kBlocks);
     }
-    // Not acknowledged: one send, the box, nothing read back.
+    // Carried out but not acknowledged: one send, then the read-back shows
+    // what the processor holds, and the box says it is done.
     line.dropKind(kCmdCopyChannel);
     proc.requests.clear();
     {
@@ -373,9 +374,9 @@ void TestCfgProgramsLink::copyandlink()
         dlg.refreshcopy(d->model);
         dlg.on_inputcopy_clicked();
         QCOMPARE(frames(kCmdCopyChannel), 1);
-        QCOMPARE(frames(kCmdReadBlock), 0);
+        QVERIFY(frames(kCmdReadBlock) >= kBlocks);
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].title, QStringLiteral("拷贝数据失败"));
+        QCOMPARE(boxes[0].title, QStringLiteral("拷贝数据成功"));
     }
     boxes.clear();
 }

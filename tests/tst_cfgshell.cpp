@@ -281,7 +281,8 @@ void TestCfgShell::blockthatnevercomes()
     proc0.requests.clear();
     lineA.dropBlock(9, 1000);
     window->connectdevice();
-    QCOMPARE(d->online, byte(1));
+    // Settings the record does not hold are never edited as if known.
+    QCOMPARE(d->online, byte(0));
     QVERIFY(d->images[1] == before);
     QCOMPARE(QByteArray(d->imagename, proto::kNameLen), namebefore);
     QCOMPARE(d->name, QStringLiteral("PC Init Data"));
