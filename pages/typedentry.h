@@ -38,6 +38,17 @@ void showineffect(QDoubleSpinBox *box, Shown shown)
     });
 }
 
+// Called first in the page's destructor: the boxes lose their focus while
+// the page is taken down, and the value in effect is then no longer there to
+// be read.
+inline void endshowineffect(QWidget *page)
+{
+    for (QLineEdit *b : page->findChildren<QLineEdit *>())
+        QObject::disconnect(b, &QLineEdit::editingFinished, b, nullptr);
+    for (QDoubleSpinBox *b : page->findChildren<QDoubleSpinBox *>())
+        QObject::disconnect(b, &QDoubleSpinBox::editingFinished, b, nullptr);
+}
+
 // On a dialog page without a key handler of its own, Return in a box ends the
 // entry and must press no button: the dialog would otherwise click its
 // default button (a step button, say) after the entry was taken.

@@ -101,6 +101,7 @@ FormDelay::FormDelay(QWidget *parent)
 
 FormDelay::~FormDelay()
 {
+    endshowineffect(this);
     delete ui;
 }
 

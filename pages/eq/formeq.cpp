@@ -140,6 +140,7 @@ FormEq::FormEq(QWidget *parent)
 
 FormEq::~FormEq()
 {
+    endshowineffect(this);
     delete ui;
 }
 

@@ -88,6 +88,7 @@ FormGain::FormGain(QWidget *parent)
 
 FormGain::~FormGain()
 {
+    endshowineffect(this);
     delete ui;
 }
 

@@ -128,6 +128,7 @@ FormLimit::FormLimit(QWidget *parent)
 
 FormLimit::~FormLimit()
 {
+    endshowineffect(this);
     delete ui;
 }
 
