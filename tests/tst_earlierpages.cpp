@@ -543,8 +543,13 @@ void TestEarlierPages::covers()
     auto *l2 = child<QWidget>(&limit, QStringLiteral("widgetlimitlockback_2"));
     QVERIFY(!l1->isHidden());
     QVERIFY(!l2->isHidden());
-    QCOMPARE(l1->geometry(), kEarlier ? QRect(0, 50, 941, 441) : QRect(0, 50, 951, 441));
-    QCOMPARE(l2->geometry(), kEarlier ? QRect(341, 490, 591, 481) : QRect(341, 490, 611, 481));
+    // The 2013-06 build's page has its own layout and its own covers.
+    QCOMPARE(l1->geometry(), kBuild == 0 ? QRect(0, 50, 951, 441)
+                             : kBuild == 1 ? QRect(0, 50, 941, 441)
+                                           : QRect(0, 0, 1014, 491));
+    QCOMPARE(l2->geometry(), kBuild == 0 ? QRect(341, 490, 611, 481)
+                             : kBuild == 1 ? QRect(341, 490, 591, 481)
+                                           : QRect(340, 490, 600, 491));
 
     f.device.lockstate = 2;
     delay.updatedelaylock();

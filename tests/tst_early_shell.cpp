@@ -1,8 +1,12 @@
-// The 2013-06 build's About box against the full build's, and the style
+// The 2013-06 build's About box against the full build's, the style
 // rules of the limiter page's on/off switches and the overview's polarity
-// buttons, which carry the same object names.
+// buttons, which carry the same object names, and the limiter page's
+// switches in place of the knee combos: form, slots, clicks and frames.
 #include "appglobals.h"
 #include "appstyle.h"
+#include "channellinks.h"
+#include "commands.h"
+#include "compressorcur.h"
 #include "dialogcom.h"
 #include "formeq.h"
 #include "formsetview.h"
@@ -17,6 +21,9 @@
 #include "formmainview.h"
 #include "linkfixture.h"
 #include "msgbox.h"
+#include "emu/emuline.h"
+#include "protocol.h"
+#include "textfit.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -26,8 +33,10 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 
 #if PROCCTL_VARIANT_early
 constexpr bool kEarly = true;
@@ -51,6 +60,15 @@ private slots:
     void windowtexts_data();
     void windowtexts();
     void renders();
+    void limiterlayout();
+    void limiterform_data();
+    void limiterform();
+    void limiterslots();
+    void switchclicks_data();
+    void switchclicks();
+    void otherkneebyte();
+    void decodedkneebyte();
+    void heldwhilereloading();
 };
 
 using Make = std::function<QWidget *()>;
@@ -390,12 +408,371 @@ void TestEarlyShell::renders()
     auto *limit = window->findChild<FormLimit *>();
     QVERIFY(limit);
     QVERIFY(limit->grab().save(QStringLiteral("%1/render_%2_limiter.png").arg(dir, build)));
+    // The strips' texts (the switches' captions among them) fit.
+    QStringList overruns;
+    for (int n = 1; n <= 12; ++n)
+        overruns << textfit::overruns(limit->findChild<QWidget *>(QStringLiteral("widgetlimit%1").arg(n)));
+    QVERIFY2(overruns.isEmpty(), qPrintable(overruns.join(QLatin1Char('\n'))));
     aboutdlg->setStyleSheet(window->styleSheet());
     aboutdlg->show();
     QVERIFY(QTest::qWaitForWindowExposed(aboutdlg));
     QVERIFY(aboutdlg->grab().save(QStringLiteral("%1/render_%2_about.png").arg(dir, build)));
     aboutdlg->hide();
     delete window;
+}
+
+namespace {
+
+const char *const kSwitchNames[12] = {"btnlimitinon", "btnlimitinon_2", "btnlimitinon_3", "btnlimitinon_4",
+                                      "btnlimiton", "btnlimiton_2", "btnlimiton_3", "btnlimiton_4",
+                                      "btnlimiton_5", "btnlimiton_6", "btnlimiton_7", "btnlimiton_8"};
+const char *const kSelectNames[12] = {"btnina", "btninb", "btninc", "btnind", "btnout1", "btnout2",
+                                      "btnout3", "btnout4", "btnout5", "btnout6", "btnout7", "btnout8"};
+
+QString kneecombo(int ch)
+{
+    return ch == 0 ? QStringLiteral("comboxlimit") : QStringLiteral("comboxlimit%1").arg(ch + 1);
+}
+
+QStringList ownmethods(const QMetaObject *mo)
+{
+    QStringList out;
+    for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
+        out << QString::fromLatin1(mo->method(i).methodSignature());
+    return out;
+}
+
+// The limiter command of channel ch as the processor receives it.
+QByteArray limitframe(int ch, const limiterrecord &r)
+{
+    QByteArray payload(1, char(proto::channelcode(ch)));
+    payload.append(reinterpret_cast<const char *>(r.bytes), proto::kLimitRec);
+    return EmuLine::request(0x48, 1, proto::kCmdLimit, payload);
+}
+
+QList<QByteArray> sentframes(const MemoryPort &port, int from = 0)
+{
+    QList<QByteArray> out;
+    for (int i = from; i < port.requests.size(); ++i)
+        out << port.requests[i].bytes;
+    return out;
+}
+
+// Byte 0 of each channel, as twelve hex digits pairs.
+QByteArray kneebytes(const CDeviceData &d)
+{
+    QByteArray out;
+    for (const limiterrecord &r : d.limits)
+        out.append(char(r.bytes[0]));
+    return out.toHex(' ');
+}
+
+// Every channel its own ratio and threshold, for the curve to tell apart.
+void distinctrecords(CDeviceData &d)
+{
+    for (int ch = 0; ch < proto::kChannels; ++ch) {
+        d.limits[ch].threshold() = byte(10 + 5 * ch);
+        d.limits[ch].ratio() = byte(ch % 10);
+        d.limits[ch].attack() = byte(ch + 1);
+        d.limits[ch].release() = byte(ch + 2);
+    }
+}
+
+} // namespace
+
+// Where the 2013-06 form puts the curve and the page area; the strips are
+// narrower and each holds its switch where the knee combo stood.
+void TestEarlyShell::limiterlayout()
+{
+    LinkFixture f;
+    FormLimit page;
+    QCOMPARE(page.findChild<QWidget *>(QStringLiteral("widgetlimit"))->geometry(),
+             kEarly ? QRect(0, 0, 1014, 1000) : QRect(0, 10, 1014, 1000));
+    QCOMPARE(page.findChild<QWidget *>(QStringLiteral("Compwidget"))->geometry(),
+             kEarly ? QRect(60, 128, 285, 285) : QRect(39, 127, 285, 285));
+    for (const char *name : {"label_8", "label_9", "label_12"})
+        QCOMPARE(page.findChild<QLabel *>(QLatin1String(name))->x(), kEarly ? 40 : 23);
+    QCOMPARE(page.findChildren<QComboBox *>().size(), kEarly ? 0 : 12);
+    for (int ch = 0; ch < 12; ++ch) {
+        auto *strip = page.findChild<QWidget *>(QStringLiteral("widgetlimit%1").arg(ch + 1));
+        QCOMPARE(strip->x(), 390);
+        QCOMPARE(strip->size(), kEarly ? QSize(510, 64) : QSize(523, 64));
+        QList<int> boxes;
+        for (const QLineEdit *e : strip->findChildren<QLineEdit *>()) {
+            boxes << e->x();
+            QCOMPARE(e->y(), kEarly && ch >= 4 ? 12 : 10);
+        }
+        std::sort(boxes.begin(), boxes.end());
+        QCOMPARE(boxes, kEarly ? QList<int>({56, 176, 286, 396}) : QList<int>({91, 199, 308, 416}));
+    }
+    if (kEarly) {
+        QCOMPARE(page.findChild<QPushButton *>(QStringLiteral("btninb"))->y(), 130);
+        QCOMPARE(page.findChild<QPushButton *>(QStringLiteral("btnind"))->y(), 260);
+    }
+}
+
+void TestEarlyShell::limiterform_data()
+{
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("uppertext");
+    QTest::addColumn<QString>("lower");
+    const QString on = QStringLiteral("开/");
+    QTest::newRow("IN-A") << 0 << 32 << "label_17" << on << "label_21";
+    QTest::newRow("IN-B") << 1 << 30 << "label_18" << on << "label_22";
+    QTest::newRow("IN-C") << 2 << 30 << "label_19" << on << "label_23";
+    QTest::newRow("IN-D") << 3 << 30 << "label_20" << on << "label_24";
+    QTest::newRow("OUT1") << 4 << 32 << "label_31" << QStringLiteral("开/ ") << "label_25";
+    QTest::newRow("OUT2") << 5 << 32 << "label_37" << on << "label_26";
+    QTest::newRow("OUT3") << 6 << 32 << "label_35" << on << "label_27";
+    QTest::newRow("OUT4") << 7 << 32 << "label_36" << on << "label_28";
+    QTest::newRow("OUT5") << 8 << 32 << "label_32" << on << "label_29";
+    QTest::newRow("OUT6") << 9 << 32 << "label_33" << on << "label_38";
+    QTest::newRow("OUT7") << 10 << 32 << "label_30" << on << "label_39";
+    QTest::newRow("OUT8") << 11 << 32 << "label_34" << on << "label_40";
+}
+
+// Each strip's switch and its two-line caption, or (in the later builds) its
+// knee combo.
+void TestEarlyShell::limiterform()
+{
+    QFETCH(int, channel);
+    QFETCH(int, y);
+    QFETCH(QString, upper);
+    QFETCH(QString, uppertext);
+    QFETCH(QString, lower);
+    LinkFixture f;
+    FormLimit page;
+    auto *strip = page.findChild<QWidget *>(QStringLiteral("widgetlimit%1").arg(channel + 1));
+    QVERIFY(strip);
+    auto *sw = strip->findChild<QPushButton *>(QLatin1String(kSwitchNames[channel]), Qt::FindDirectChildrenOnly);
+    auto *combo = strip->findChild<QComboBox *>(kneecombo(channel));
+    if (!kEarly) {
+        QVERIFY(!sw);
+        QVERIFY(combo);
+        QCOMPARE(combo->geometry(), QRect(32, 10, 56, 21));
+        QVERIFY(!strip->findChild<QLabel *>(upper));
+        return;
+    }
+    QVERIFY(!combo);
+    QVERIFY(sw);
+    QCOMPARE(sw->geometry(), QRect(32, y, 21, 22));
+    QVERIFY(sw->isEnabled());
+    QVERIFY(sw->isCheckable());
+    QVERIFY(sw->isFlat());
+    QCOMPARE(sw->text(), QString());
+    QCOMPARE(sw->font().pointSize(), 10);
+    QCOMPARE(sw->styleSheet(), QStringLiteral("color: rgb(255, 255, 255);"));
+    auto *up = strip->findChild<QLabel *>(upper);
+    auto *low = strip->findChild<QLabel *>(lower);
+    QVERIFY(up && low);
+    QCOMPARE(up->geometry(), QRect(33, 7, 21, 16));
+    QCOMPARE(low->geometry(), QRect(33, 18, 21, 16));
+    QCOMPARE(up->text(), uppertext);
+    QCOMPARE(low->text(), QStringLiteral("关"));
+    QCOMPARE(up->styleSheet(), QStringLiteral("color: rgb(0, 0, 0);"));
+    QCOMPARE(low->styleSheet(), QStringLiteral("color: rgb(0, 0, 0);"));
+}
+
+// The page's own slots: the twelve switch slots (private, no arguments) in
+// place of the twelve knee-combo slots; the 2013-11 build's other slots.
+void TestEarlyShell::limiterslots()
+{
+    const QMetaObject *mo = &FormLimit::staticMetaObject;
+    const QStringList own = ownmethods(mo);
+    for (int ch = 0; ch < 12; ++ch) {
+        const QString sw = QStringLiteral("on_%1_clicked()").arg(QLatin1String(kSwitchNames[ch]));
+        const QString knee = QStringLiteral("on_%1_currentIndexChanged(int)").arg(kneecombo(ch));
+        QVERIFY2(own.contains(sw) == kEarly, qPrintable(sw));
+        QVERIFY2(own.contains(knee) != kEarly, qPrintable(knee));
+        if (kEarly) {
+            const QMetaMethod m = mo->method(mo->indexOfMethod(qPrintable(sw)));
+            QCOMPARE(m.access(), QMetaMethod::Private);
+            QCOMPARE(m.methodType(), QMetaMethod::Slot);
+            QCOMPARE(m.parameterCount(), 0);
+        }
+    }
+    const QStringList typedrelease = {"on_Editdelayinme_5_editingFinished()", "on_Editdelayme_12_editingFinished()"};
+    for (const QString &m : typedrelease)
+        QVERIFY2(own.contains(m) != kEarly, qPrintable(m));
+    // The full build's 213, less the twelve typed-release slots in this build;
+    // the switch slots stand in for the knee slots one for one.
+    QCOMPARE(own.size(), kEarly ? 201 : 213);
+    QVERIFY(own.contains(QStringLiteral("updatelimitvalues(int)")));
+    QVERIFY(own.contains(QStringLiteral("updatenewdata()")));
+}
+
+void TestEarlyShell::switchclicks_data()
+{
+    QTest::addColumn<int>("selected");      // channel selected before the click
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<bool>("inputslinked");
+    QTest::addColumn<bool>("outputslinked");
+    QTest::addColumn<int>("mask");          // link mask of the clicked channel
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<QByteArray>("before"); // byte 0 of the twelve channels
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray alloff = "00 00 00 00 00 00 00 00 00 00 00 00";
+    QTest::newRow("OUT3 from OUT1 selected") << 4 << 6 << false << false << 0x04 << true << alloff
+                                             << QByteArray("00 00 00 00 00 00 01 00 00 00 00 00");
+    QTest::newRow("OUT2 on, linked with OUT1") << 5 << 5 << false << true << 0x03 << true << alloff
+                                               << QByteArray("00 00 00 00 01 01 00 00 00 00 00 00");
+    QTest::newRow("OUT2 on, its own bit only") << 5 << 5 << false << true << 0x02 << true << alloff
+                                               << QByteArray("00 00 00 00 00 01 00 00 00 00 00 00");
+    QTest::newRow("OUT2 on, masks link but the flag is clear") << 5 << 5 << false << false << 0xFF << true << alloff
+                                                               << QByteArray("00 00 00 00 00 01 00 00 00 00 00 00");
+    QTest::newRow("IN-D off, linked with IN-A..IN-C") << 0 << 3 << true << false << 0x0F << true
+                                                      << QByteArray("01 01 01 01 01 00 00 00 00 00 00 00")
+                                                      << QByteArray("00 00 00 00 01 00 00 00 00 00 00 00");
+    QTest::newRow("IN-B on, linked with IN-D, outputs untouched") << 1 << 1 << true << true << 0x0A << true
+                                                                  << QByteArray("00 00 00 00 01 01 00 00 00 00 00 00")
+                                                                  << QByteArray("00 01 00 01 01 01 00 00 00 00 00 00");
+    QTest::newRow("OUT1 offline") << 4 << 4 << false << false << 0x01 << false << alloff
+                                  << QByteArray("00 00 00 00 01 00 00 00 00 00 00 00");
+}
+
+// A click writes byte 0 of its channel, selects the channel, sends that one
+// record at once and sets the linked switches without sending them.
+void TestEarlyShell::switchclicks()
+{
+    if (!kEarly)
+        QSKIP("the later builds have knee combos, not switches");
+    QFETCH(int, selected);
+    QFETCH(int, clicked);
+    QFETCH(bool, inputslinked);
+    QFETCH(bool, outputslinked);
+    QFETCH(int, mask);
+    QFETCH(bool, online);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+
+    LinkFixture f;
+    f.device.online = online ? 1 : 0;
+    distinctrecords(f.device);
+    const QByteArray start = QByteArray::fromHex(before);
+    for (int ch = 0; ch < 12; ++ch) {
+        f.device.limits[ch].knee() = byte(start[ch]);
+        f.device.links[ch] = ownbit(ch);
+    }
+    f.device.links[clicked] = byte(mask);
+    f.context.inputlinked = inputslinked ? 1 : 0;
+    f.context.outputlinked = outputslinked ? 1 : 0;
+    FormLimit page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.updatenewdata();
+    for (int ch = 0; ch < 12; ++ch)
+        QCOMPARE(page.findChild<QPushButton *>(QLatin1String(kSwitchNames[ch]))->isChecked(), start[ch] == 1);
+    QTest::mouseClick(page.findChild<QPushButton *>(QLatin1String(kSelectNames[selected])), Qt::LeftButton);
+    QCOMPARE(page.currentchannel(), selected);
+    // Loading and selecting send nothing.
+    QCOMPARE(f.port.requests.size(), 0);
+
+    auto *sw = page.findChild<QPushButton *>(QLatin1String(kSwitchNames[clicked]));
+    QVERIFY(sw->isVisible());
+    QTest::mouseClick(sw, Qt::LeftButton);
+
+    QCOMPARE(kneebytes(f.device), after);
+    const QByteArray end = QByteArray::fromHex(after);
+    for (int ch = 0; ch < 12; ++ch)
+        QCOMPARE(page.findChild<QPushButton *>(QLatin1String(kSwitchNames[ch]))->isChecked(), end[ch] == 1);
+    // The clicked channel is the page's: its select button, and the curve
+    // shows its ratio and threshold.
+    QCOMPARE(page.currentchannel(), clicked);
+    QVERIFY(page.findChild<QPushButton *>(QLatin1String(kSelectNames[clicked]))->isChecked());
+    auto *curve = page.findChild<CompressorCur *>(QStringLiteral("Compwidget"));
+    QCOMPARE(int(curve->ratiocode), clicked % 10);
+    QCOMPARE(curve->threshold, float(10 + 5 * clicked) * 0.5f - 20.0f);
+    QCOMPARE(page.pendingcount(), 0);
+
+    // Exactly the clicked channel's record goes out; a marker sent after it
+    // shows that nothing else was on its way.
+    f.device.online = 1;
+    sendgain(0);
+    QTRY_VERIFY(f.port.requests.size() >= (online ? 2 : 1));
+    QTRY_COMPARE(uint8_t(f.port.requests.last().bytes.at(5)), uint8_t(proto::kCmdGain));
+    const QList<QByteArray> frames = sentframes(f.port);
+    QCOMPARE(frames.size(), online ? 2 : 1);
+    if (online)
+        QCOMPARE(frames[0].toHex(' '), limitframe(clicked, f.device.limits[clicked]).toHex(' '));
+}
+
+// A byte 0 other than 1 in the record shows off and stays until the switch
+// is clicked; then on is 1 and off is 0.
+void TestEarlyShell::otherkneebyte()
+{
+    if (!kEarly)
+        QSKIP("the later builds show knee types");
+    LinkFixture f;
+    f.device.online = 1;
+    f.device.limits[4].knee() = 2;
+    FormLimit page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.updatenewdata();
+    auto *sw = page.findChild<QPushButton *>(QStringLiteral("btnlimiton"));
+    QVERIFY(!sw->isChecked());
+    QCOMPARE(int(f.device.limits[4].knee()), 2);
+    QCOMPARE(f.port.requests.size(), 0);
+    QTest::mouseClick(sw, Qt::LeftButton);
+    QVERIFY(sw->isChecked());
+    QCOMPARE(int(f.device.limits[4].knee()), 1);
+    QTRY_COMPARE(f.port.requests.size(), 1);
+    QCOMPARE(f.port.requests[0].bytes.toHex(' '), limitframe(4, f.device.limits[4]).toHex(' '));
+    QCOMPARE(uint8_t(f.port.requests[0].bytes.at(8)), uint8_t(1));
+    QTest::mouseClick(sw, Qt::LeftButton);
+    QVERIFY(!sw->isChecked());
+    QCOMPARE(int(f.device.limits[4].knee()), 0);
+    QTRY_COMPARE(f.port.requests.size(), 2);
+    QCOMPARE(uint8_t(f.port.requests[1].bytes.at(8)), uint8_t(0));
+}
+
+// A program saved with a knee type (byte 0 = 2) reads as off; the next edit
+// of that channel sends the off that the switch shows.
+void TestEarlyShell::decodedkneebyte()
+{
+    LinkFixture f;
+    f.device.online = 1;
+    f.device.images[1] = defaultimage();
+    f.device.images[1][proto::limitoffset(4)] = 2;
+    f.device.decodeprogram();
+    FormLimit page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.updatenewdata();
+    if (kEarly)
+        QVERIFY(!page.findChild<QPushButton *>(QStringLiteral("btnlimiton"))->isChecked());
+    else
+        QCOMPARE(page.findChild<QComboBox *>(QStringLiteral("comboxlimit5"))->currentIndex(), 2);
+    // OUT1's threshold one step down: the batch sends OUT1's record.
+    QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("btndelaymidown_13")), Qt::LeftButton);
+    QTRY_COMPARE(f.port.requests.size(), 1);
+    const QByteArray frame = f.port.requests[0].bytes;
+    QCOMPARE(frame.toHex(' '), limitframe(4, f.device.limits[4]).toHex(' '));
+    QCOMPARE(int(uint8_t(frame.at(8))), kEarly ? 0 : 2);
+}
+
+// A click while the page's sending is suppressed (its reload's wait) is not
+// lost: it leaves once the flag drops.
+void TestEarlyShell::heldwhilereloading()
+{
+    if (!kEarly)
+        QSKIP("the later builds have knee combos, not switches");
+    LinkFixture f;
+    f.device.online = 1;
+    FormLimit page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.updatenewdata();
+    f.context.nosendlimit = 1;
+    QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("btnlimitinon_2")), Qt::LeftButton);
+    QCOMPARE(int(f.device.limits[1].knee()), 1);
+    QCOMPARE(f.port.requests.size(), 0);
+    f.context.nosendlimit = 0;
+    QTRY_COMPARE(f.port.requests.size(), 1);
+    QCOMPARE(f.port.requests[0].bytes.toHex(' '), limitframe(1, f.device.limits[1]).toHex(' '));
 }
 
 QTEST_MAIN(TestEarlyShell)

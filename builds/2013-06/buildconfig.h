@@ -12,9 +12,12 @@
 #define PROCCTL_HAS_CONFIGFILE 0
 
 // ---- Channel and EQ pages: the 2013-11 build's, but the EQ dialog's lower
-// lock cover one pixel higher.
+// lock cover one pixel higher, and the limiter switched on and off per
+// channel (byte 0 of its record) instead of taking a knee type.
 #undef PROCCTL_EQ_LOWER_COVER
 #define PROCCTL_EQ_LOWER_COVER 30, 299, 1000, 281
+#undef PROCCTL_LIMIT_SWITCHES
+#define PROCCTL_LIMIT_SWITCHES 1
 // ---- end of channel and EQ pages ----
 
 // ---- Fonts of the main window's page buttons and menu bar.

@@ -19,6 +19,8 @@
 #define PROCCTL_DELAY_COVER 0, 0, 1014, 700
 // A typed value that is not applied leaves the box once editing ends.
 #define PROCCTL_TYPED_SHOWS_IN_EFFECT 1
+// The limiter page's strips carry an on/off switch in place of the knee combo.
+#define PROCCTL_LIMIT_SWITCHES 0
 // ---- end of channel and EQ pages ----
 
 // ---- Texts: this build's wording where it differs from the full build's,

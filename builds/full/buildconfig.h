@@ -17,6 +17,8 @@
 #define PROCCTL_DELAY_COVER 13, 0, 941, 700
 // A typed value that is not applied leaves the box once editing ends.
 #define PROCCTL_TYPED_SHOWS_IN_EFFECT 0
+// The limiter page's strips carry an on/off switch in place of the knee combo.
+#define PROCCTL_LIMIT_SWITCHES 0
 // ---- end of channel and EQ pages ----
 
 // Shell pieces of this build alone (slots and signals declared only here).

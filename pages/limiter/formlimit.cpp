@@ -10,7 +10,6 @@
 #include "commands.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -21,7 +20,7 @@
 namespace {
 
 // Object names by family and channel index (IN-A..IN-D, OUT1..OUT8).
-const char *const kNames[17][12] = {
+const char *const kNames[16][12] = {
     {"sldrlimitind", "sldrlimitind_2", "sldrlimitind_3", "sldrlimitind_4", "sldrlimitd", "sldrlimitd_2", "sldrlimitd_3", "sldrlimitd_4", "sldrlimitd_5", "sldrlimitd_6", "sldrlimitd_7", "sldrlimitd_8"},  // tsl
     {"sldrlimitinc", "sldrlimitinc1", "sldrlimitinc2", "sldrlimitinc3", "sldrlimitc", "sldrlimitc1", "sldrlimitc2", "sldrlimitc3", "sldrlimitc4", "sldrlimitc5", "sldrlimitc6", "sldrlimitc7"},  // qsl
     {"sldrlimitina", "sldrlimitina1", "sldrlimitina2", "sldrlimitina3", "sldrlimita", "sldrlimita1", "sldrlimita2", "sldrlimita3", "sldrlimita4", "sldrlimita5", "sldrlimita6", "sldrlimita7"},  // asl
@@ -38,9 +37,8 @@ const char *const kNames[17][12] = {
     {"btndelayinfeup_5", "btndelayinfeup_6", "btndelayinfeup_7", "btndelayinfeup_8", "btndelayfeup_5", "btndelayfeup_6", "btndelayfeup_7", "btndelayfeup_8", "btndelayfeup_9", "btndelayfeup_10", "btndelayfeup_11", "btndelayfeup_12"},  // qup
     {"btndelayinmiup_5", "btndelayinmiup_6", "btndelayinmiup_7", "btndelayinmiup_8", "btndelaymiup_5", "btndelaymiup_6", "btndelaymiup_7", "btndelaymiup_8", "btndelaymiup_9", "btndelaymiup_10", "btndelaymiup_11", "btndelaymiup_12"},  // aup
     {"btndelayinmeup_5", "btndelayinmeup_6", "btndelayinmeup_7", "btndelayinmeup_8", "btndelaymeup_5", "btndelaymeup_6", "btndelaymeup_7", "btndelaymeup_8", "btndelaymeup_9", "btndelaymeup_10", "btndelaymeup_11", "btndelaymeup_12"},  // rup
-    {"comboxlimit", "comboxlimit2", "comboxlimit3", "comboxlimit4", "comboxlimit5", "comboxlimit6", "comboxlimit7", "comboxlimit8", "comboxlimit9", "comboxlimit10", "comboxlimit11", "comboxlimit12"},  // knee
 };
-enum { kSliderRow = 0, kEditRow = 4, kDownRow = 8, kUpRow = 12, kKneeRow = 16 };
+enum { kSliderRow = 0, kEditRow = 4, kDownRow = 8, kUpRow = 12 };
 
 // Output rows of the 4-in/8-out layout (one group of four at a time) and of
 // the two-input layouts (the rows of IN-C and IN-D freed).
@@ -68,7 +66,7 @@ FormLimit::FormLimit(QWidget *parent)
     for (int ch = 0; ch < 12; ++ch) {
         chbuttons[ch] = channelbuttons[ch];
         strips[ch] = findChild<QWidget *>(QStringLiteral("widgetlimit%1").arg(ch + 1));
-        knees[ch] = qobject_cast<QComboBox *>(named(kKneeRow, ch));
+        bindknee(ch);
         for (int p = 0; p < 4; ++p) {
             sliders[p][ch] = qobject_cast<QSlider *>(named(kSliderRow + p, ch));
             edits[p][ch] = qobject_cast<QLineEdit *>(named(kEditRow + p, ch));
@@ -145,7 +143,7 @@ void FormLimit::loadcurve(int ch)
     curve->update();
     curve->threshold = thresholddb(gdata->thresholdcache[ch]);
     curve->update();
-    showknee(ch, gdata->curdevice->limits[ch].knee());
+    curveknee(ch);
 }
 
 void FormLimit::selectchannel(int ch)
@@ -405,18 +403,6 @@ void FormLimit::on_btnout5_pressed() { selectchannel(8); }
 void FormLimit::on_btnout6_pressed() { selectchannel(9); }
 void FormLimit::on_btnout7_pressed() { selectchannel(10); }
 void FormLimit::on_btnout8_pressed() { selectchannel(11); }
-void FormLimit::on_comboxlimit_currentIndexChanged(int index) { kneechanged(0, index); }
-void FormLimit::on_comboxlimit2_currentIndexChanged(int index) { kneechanged(1, index); }
-void FormLimit::on_comboxlimit3_currentIndexChanged(int index) { kneechanged(2, index); }
-void FormLimit::on_comboxlimit4_currentIndexChanged(int index) { kneechanged(3, index); }
-void FormLimit::on_comboxlimit5_currentIndexChanged(int index) { kneechanged(4, index); }
-void FormLimit::on_comboxlimit6_currentIndexChanged(int index) { kneechanged(5, index); }
-void FormLimit::on_comboxlimit7_currentIndexChanged(int index) { kneechanged(6, index); }
-void FormLimit::on_comboxlimit8_currentIndexChanged(int index) { kneechanged(7, index); }
-void FormLimit::on_comboxlimit9_currentIndexChanged(int index) { kneechanged(8, index); }
-void FormLimit::on_comboxlimit10_currentIndexChanged(int index) { kneechanged(9, index); }
-void FormLimit::on_comboxlimit11_currentIndexChanged(int index) { kneechanged(10, index); }
-void FormLimit::on_comboxlimit12_currentIndexChanged(int index) { kneechanged(11, index); }
 void FormLimit::on_sldrlimitind_valueChanged(int value) { sliderchanged(LimitThreshold, 0, value); }
 void FormLimit::on_sldrlimitind_2_valueChanged(int value) { sliderchanged(LimitThreshold, 1, value); }
 void FormLimit::on_sldrlimitind_3_valueChanged(int value) { sliderchanged(LimitThreshold, 2, value); }

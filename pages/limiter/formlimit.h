@@ -67,6 +67,21 @@ private slots:
     void on_btnout6_pressed();
     void on_btnout7_pressed();
     void on_btnout8_pressed();
+#if PROCCTL_LIMIT_SWITCHES
+    // The on/off switches of the build that has no knee types.
+    void on_btnlimitinon_clicked();
+    void on_btnlimitinon_2_clicked();
+    void on_btnlimitinon_3_clicked();
+    void on_btnlimitinon_4_clicked();
+    void on_btnlimiton_clicked();
+    void on_btnlimiton_2_clicked();
+    void on_btnlimiton_3_clicked();
+    void on_btnlimiton_4_clicked();
+    void on_btnlimiton_5_clicked();
+    void on_btnlimiton_6_clicked();
+    void on_btnlimiton_7_clicked();
+    void on_btnlimiton_8_clicked();
+#else
     void on_comboxlimit_currentIndexChanged(int index);
     void on_comboxlimit2_currentIndexChanged(int index);
     void on_comboxlimit3_currentIndexChanged(int index);
@@ -79,6 +94,7 @@ private slots:
     void on_comboxlimit10_currentIndexChanged(int index);
     void on_comboxlimit11_currentIndexChanged(int index);
     void on_comboxlimit12_currentIndexChanged(int index);
+#endif
     void on_sldrlimitind_valueChanged(int value);
     void on_sldrlimitind_2_valueChanged(int value);
     void on_sldrlimitind_3_valueChanged(int value);
@@ -272,8 +288,14 @@ protected:
 private:
     // Replaceable pieces: the earlier builds have their own knee control,
     // key handling and cover places.
-    void kneechanged(int ch, int index);
+    void bindknee(int ch);
     void showknee(int ch, int knee);
+    void curveknee(int ch);
+#if PROCCTL_LIMIT_SWITCHES
+    void switched(int ch);
+#else
+    void kneechanged(int ch, int index);
+#endif
     static QRect coverrect(int cover);
 
     void selectchannel(int ch);
@@ -302,7 +324,11 @@ private:
     CompressorCur *curve;
     QWidget *strips[12];
     QPushButton *chbuttons[12];
+#if PROCCTL_LIMIT_SWITCHES
+    QPushButton *switches[12];
+#else
     QComboBox *knees[12];
+#endif
     QSlider *sliders[4][12];
     QLineEdit *edits[4][12];
     QPushButton *ups[4][12];

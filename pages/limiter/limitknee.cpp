@@ -12,6 +12,20 @@
 
 namespace {
 constexpr int kKneeTypes = 7;
+const char *const kKneeNames[12] = {"comboxlimit", "comboxlimit2", "comboxlimit3", "comboxlimit4",
+                                    "comboxlimit5", "comboxlimit6", "comboxlimit7", "comboxlimit8",
+                                    "comboxlimit9", "comboxlimit10", "comboxlimit11", "comboxlimit12"};
+}
+
+void FormLimit::bindknee(int ch)
+{
+    knees[ch] = findChild<QComboBox *>(QLatin1String(kKneeNames[ch]));
+}
+
+// The selected channel's knee goes to the curve with its combo.
+void FormLimit::curveknee(int ch)
+{
+    showknee(ch, gdata->curdevice->limits[ch].knee());
 }
 
 // A knee byte the combo cannot show leaves it showing none; the byte stays
@@ -48,3 +62,16 @@ void FormLimit::kneechanged(int ch, int index)
         gdata->curdevice->limits[m].knee() = byte(index);
     }
 }
+
+void FormLimit::on_comboxlimit_currentIndexChanged(int index) { kneechanged(0, index); }
+void FormLimit::on_comboxlimit2_currentIndexChanged(int index) { kneechanged(1, index); }
+void FormLimit::on_comboxlimit3_currentIndexChanged(int index) { kneechanged(2, index); }
+void FormLimit::on_comboxlimit4_currentIndexChanged(int index) { kneechanged(3, index); }
+void FormLimit::on_comboxlimit5_currentIndexChanged(int index) { kneechanged(4, index); }
+void FormLimit::on_comboxlimit6_currentIndexChanged(int index) { kneechanged(5, index); }
+void FormLimit::on_comboxlimit7_currentIndexChanged(int index) { kneechanged(6, index); }
+void FormLimit::on_comboxlimit8_currentIndexChanged(int index) { kneechanged(7, index); }
+void FormLimit::on_comboxlimit9_currentIndexChanged(int index) { kneechanged(8, index); }
+void FormLimit::on_comboxlimit10_currentIndexChanged(int index) { kneechanged(9, index); }
+void FormLimit::on_comboxlimit11_currentIndexChanged(int index) { kneechanged(10, index); }
+void FormLimit::on_comboxlimit12_currentIndexChanged(int index) { kneechanged(11, index); }

@@ -3,10 +3,12 @@ list(APPEND page_sources
 )
 # The page's slots differ by build: compiled per build. The knee control,
 # the keys and the covers are the pieces the earlier builds replace; the
-# 2013-06 build takes the 2013-11 covers until it has its own.
-set(limit_page_sources limiter/formlimit.h limiter/formlimit.cpp limiter/limitknee.cpp)
-list(APPEND page_sources_full ${limit_page_sources} limiter/limitkeys.cpp limiter/limitcovers.cpp)
-list(APPEND page_sources_cfg ${limit_page_sources}
+# 2013-06 build has on/off switches and covers of its own.
+set(limit_page_sources limiter/formlimit.h limiter/formlimit.cpp)
+list(APPEND page_sources_full ${limit_page_sources} limiter/limitknee.cpp limiter/limitkeys.cpp
+    limiter/limitcovers.cpp)
+list(APPEND page_sources_cfg ${limit_page_sources} limiter/limitknee.cpp
     ${CMAKE_SOURCE_DIR}/builds/2013-11/pages/limiter/limitcovers.cpp)
 list(APPEND page_sources_early ${limit_page_sources}
-    ${CMAKE_SOURCE_DIR}/builds/2013-11/pages/limiter/limitcovers.cpp)
+    ${CMAKE_SOURCE_DIR}/builds/2013-06/pages/limiter/limitswitch.cpp
+    ${CMAKE_SOURCE_DIR}/builds/2013-06/pages/limiter/limitcovers.cpp)
