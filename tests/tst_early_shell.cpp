@@ -61,6 +61,7 @@ private slots:
     void windowtexts();
     void renders();
     void limiterlayout();
+    void stripskin();
     void limiterform_data();
     void limiterform();
     void limiterslots();
@@ -508,6 +509,29 @@ void TestEarlyShell::limiterlayout()
     if (kEarly) {
         QCOMPARE(page.findChild<QPushButton *>(QStringLiteral("btninb"))->y(), 130);
         QCOMPARE(page.findChild<QPushButton *>(QStringLiteral("btnind"))->y(), 260);
+    }
+}
+
+// The 2013-06 strips are painted with their own narrow skin, whose light
+// plate lies behind the switch's black caption.
+void TestEarlyShell::stripskin()
+{
+    LinkFixture f;
+    QWidget window;
+    window.resize(1100, 1000);
+    auto *page = new FormLimit(&window);
+    QVERIFY(applystylesheet(&window));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage narrow = QImage(QStringLiteral(":/limit/skin/delaydelaybig.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage wide = QImage(QStringLiteral(":/limit/skin/limit.png")).convertToFormat(QImage::Format_ARGB32);
+    const QPoint plate(50, 57);   // below the switch, beside no box
+    QVERIFY(!narrow.isNull() && !wide.isNull());
+    QVERIFY(narrow.pixel(plate) != wide.pixel(plate));
+    for (int n = 1; n <= 12; ++n) {
+        auto *strip = page->findChild<QWidget *>(QStringLiteral("widgetlimit%1").arg(n));
+        const QImage shown = strip->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.pixel(plate), (kEarly ? narrow : wide).pixel(plate));
     }
 }
 
