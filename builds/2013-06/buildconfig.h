@@ -12,9 +12,13 @@
 #define PROCCTL_HAS_CONFIGFILE 0
 
 // ---- Channel and EQ pages: the 2013-11 build's, but the EQ dialog's lower
-// lock cover one pixel higher.
+// lock cover one pixel higher and a delay page without switches.
 #undef PROCCTL_EQ_LOWER_COVER
 #define PROCCTL_EQ_LOWER_COVER 30, 299, 1000, 281
+// Delays have no on/off state: no switches on the delay page, none in the
+// record, none in the delay command (the page has its own form).
+#undef PROCCTL_DELAY_SWITCHES
+#define PROCCTL_DELAY_SWITCHES 0
 // ---- end of channel and EQ pages ----
 
 // ---- Fonts of the main window's page buttons and menu bar.
