@@ -351,7 +351,12 @@ void TestCfgProgramsLink::copyandlink()
         QVERIFY(boxes.isEmpty());
         QCOMPARE(frames(kCmdLink), 1);
         QVERIFY(frames(kCmdReadBlock) >= kBlocks);
+        // The name a record takes once read back from the processor.
+#ifdef PROCCTL_VARIANT_early
+        QCOMPARE(d->name, QString::fromUtf8("联机数据"));
+#else
         QCOMPARE(d->name, QStringLiteral("Online Data"));
+#endif
         QCOMPARE(int(d->links[kInputs]), 0x03);
         QCOMPARE(int(d->links[kInputs + 1]), 0x03);
     }
