@@ -1,6 +1,6 @@
 // procctl-early's delay page in the main window against an emulated 4-in/8-out
-// processor behind a pseudo-terminal: the processor is found, connected and
-// read out, and a delay edit on the page reaches it as a plain step count
+// processor behind a pseudo-terminal: the processor is found by a sweep,
+// connected and read out, and a delay edit on the page reaches it as a plain step count
 // (bits 0-7, 8-15, 16-23, no on/off flag), also where the processor held the
 // delay switched on. The page is rendered to a PNG under the build folder.
 // Settings live in a temporary folder.
@@ -36,6 +36,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void discovery();
     void readout();
     void editreachesprocessor_data();
     void editreachesprocessor();
@@ -103,6 +104,23 @@ FormDelay *TestEarlyDelayLink::showpage()
     if (page && !QTest::qWaitFor([page]() { return page->isVisible(); }, 10000))
         return nullptr;
     return page;
+}
+
+// A sweep on the open link finds the processor once more and lists it with
+// the build's label.
+void TestEarlyDelayLink::discovery()
+{
+    proc.requests.clear();
+    window->finddevice();
+    int finds = 0;
+    for (const QByteArray &r : proc.requests)
+        finds += uint8_t(r.at(kPosCmd)) == kCmdFind ? 1 : 0;
+    QVERIFY(finds >= 1);
+    QStringList labels;
+    for (int n = 0; n < 13; ++n)
+        if (gdata->slotused[n])
+            labels << gdata->slotlabel(n);
+    QCOMPARE(labels, QStringList{QStringLiteral("MQ48XT:01")});
 }
 
 // The read-out takes the delays whole: OUT2's third byte, top bit included,
