@@ -12,12 +12,7 @@ bool applystylesheet(QWidget *window)
     if (!style.open(QIODevice::ReadOnly))
         return false;
     // The rules are ASCII; only comments may hold other bytes.
-    QString sheet = QString::fromLatin1(style.readAll());
-    // A build's own rules come last, so they win over the shared ones.
-    QFile own(QStringLiteral(":/buildstyle/style.txt"));
-    if (own.open(QIODevice::ReadOnly))
-        sheet += QLatin1Char('\n') + QString::fromLatin1(own.readAll());
-    window->setStyleSheet(sheet);
+    window->setStyleSheet(QString::fromLatin1(style.readAll()));
     return true;
 }
 

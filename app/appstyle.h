@@ -4,10 +4,8 @@
 
 class QWidget;
 
-// Applies ":/style/style.txt", followed by the build's own rules
-// ":/buildstyle/style.txt" where the build has them, to `window` (and so to
-// all its children); false when the shared sheet cannot be read, in which
-// case nothing changes.
+// Applies ":/style/style.txt" to `window` (and so to all its children);
+// false when the sheet cannot be read, in which case nothing changes.
 bool applystylesheet(QWidget *window);
 
 // The forms name Windows fonts; each name is given the installed fonts with

@@ -13,6 +13,7 @@
 #include "hextext.h"
 #include "linkfixture.h"
 #include "msgbox.h"
+#include "programfiles.h"
 #include "ui_dialoginputstr.h"
 #include "ui_formsetview.h"
 
@@ -203,6 +204,8 @@ private slots:
     void copylink();
     void reread_data();
     void reread();
+    void progresstexts_data();
+    void progresstexts();
 
 private:
     void run(const QString &op);
@@ -412,6 +415,19 @@ void TestCfgPrograms::run(const QString &op)
         d.programnames[4].exists = 1;
         page->on_btnloadcurdata_3_clicked();
         QCOMPARE(QFile::exists(name), Clock::answers.replyafter >= 0 && Clock::answers.missingblock < 0);
+    } else if (op == "readall") {
+        const QString name = dir.filePath(QStringLiteral("all.A48"));
+        QFile::remove(name);
+        FormSetView::setfilechooser([name](QWidget *, bool, const QString &, const QString &, const QString &) { return name; });
+        page->on_btnloadcurdata_4_clicked();
+    } else if (op == "writeall") {
+        const QString name = dir.filePath(QStringLiteral("all.A48"));
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(programfiles::kAllSize, '\x11'));
+        f.close();
+        FormSetView::setfilechooser([name](QWidget *, bool, const QString &, const QString &, const QString &) { return name; });
+        page->on_btnloadcurdata_5_clicked();
     } else if (op == "write") {
         const QString name = dir.filePath(QStringLiteral("five.P48"));
         QFile f(name);
@@ -451,9 +467,15 @@ void TestCfgPrograms::schedule()
         QCOMPARE(values, progress);
     QCOMPARE(boxes.size(), box.isEmpty() ? 0 : 1);
 #ifdef PROCCTL_VARIANT_early
-    // The 2013-06 build words this box without "够" and the trailing space.
-    if (box == QString::fromUtf8("不能够保存到电脑 "))
-        box = QString::fromUtf8("不能保存到电脑");
+    // The 2013-06 build's own titles of these failure boxes.
+    static const char *const earlytitles[][2] = {
+        {"不能够保存到电脑 ", "不能保存到电脑"}, {"程式加载失败", "程式下载失败"},
+        {"保存程式失败", "程式保存失败"},       {"程式删除失败 ", "删除程式失败"},
+        {"重置失败 ", "程式复位失败"},          {"下载程式失败 ", "下载程式失败"},
+    };
+    for (const auto &t : earlytitles)
+        if (box == QString::fromUtf8(t[0]))
+            box = QString::fromUtf8(t[1]);
 #endif
     if (!box.isEmpty())
         QCOMPARE(boxes.first().title, box);
@@ -634,6 +656,58 @@ void TestCfgPrograms::reread()
     // A read-back with a block missing leaves the working copy and says so.
     QCOMPARE(fx->device.images[1][0], byte(decoded ? 0x11 : 0x5a));
     QCOMPARE(boxes.size(), decoded ? 0 : 1);
+}
+
+void TestCfgPrograms::progresstexts_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("name");  // the record's name afterwards; empty: not compared
+#ifdef PROCCTL_VARIANT_early
+    QTest::newRow("refresh") << "refresh" << "刷新程式列表" << "刷新程式列表" << "";
+    QTest::newRow("current data") << "settings" << "下载当前数据..." << "下载当前数据..." << "联机数据";
+    QTest::newRow("recall") << "recall" << "调用程式..." << "调用程式..." << "";
+    QTest::newRow("reset") << "reset" << "复位中..." << "复位中..." << "";
+    QTest::newRow("one program to a file") << "read" << "加载程式设置数据..." << "加载程式设置数据..." << "";
+    QTest::newRow("all programs to a file") << "readall" << "下载所有程式..." << "1 ::下载数据中..." << "";
+    QTest::newRow("all programs from a file") << "writeall" << "写数据中..." << "1 ::写数据中..." << "";
+#else
+    QTest::newRow("refresh") << "refresh" << "更新程式列表" << "更新程式列表" << "";
+    QTest::newRow("current data") << "settings" << "加载当前数据..." << "加载当前数据..." << "Online Data";
+    QTest::newRow("recall") << "recall" << "调用程式..." << "调用..." << "";
+    QTest::newRow("reset") << "reset" << "重置中..." << "重置中..." << "";
+    QTest::newRow("one program to a file") << "read" << "加载设备程式数据..." << "加载设备程式数据..." << "";
+    QTest::newRow("all programs to a file") << "readall" << "加载所有程式数据..." << "1 ::加载数据..." << "";
+    QTest::newRow("all programs from a file") << "writeall" << "写数据..." << "1 ::写数据..." << "";
+#endif
+    // Wording the builds share.
+    QTest::newRow("delete") << "delete" << "程式删除中..." << "程式删除中..." << "";
+    QTest::newRow("one program from a file") << "write" << "写数据..." << "写数据..." << "";
+}
+
+// The progress window's title and label as each operation first sets them,
+// and the name a record read back from the processor takes.
+void TestCfgPrograms::progresstexts()
+{
+    QFETCH(QString, op);
+    QFETCH(QString, title);
+    QFETCH(QString, label);
+    QFETCH(QString, name);
+    Clock::answers = {};
+    QList<QPair<QString, QString>> shown;
+    const QMetaObject::Connection watching = connect(page, &FormSetView::progressvalue, this, [this, &shown]() {
+        const QPair<QString, QString> now{page->progress.windowTitle(), page->progress.labelText()};
+        if (shown.isEmpty() || shown.last() != now)
+            shown.append(now);
+    });
+    run(op);
+    disconnect(watching);
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown.first().first, title);
+    QCOMPARE(shown.first().second, label);
+    if (!name.isEmpty())
+        QCOMPARE(fx->device.name, name);
 }
 
 QTEST_MAIN(TestCfgPrograms)

@@ -302,7 +302,11 @@ void TestCfgProgramsLink::singlefile()
     select(9);
     page->ui->btnloadFromPc->click();
     QCOMPARE(boxes.size(), 1);
+#ifdef PROCCTL_VARIANT_early
+    QCOMPARE(boxes[0].title, QString::fromUtf8("下载程式失败"));   // no trailing blank in this build
+#else
     QCOMPARE(boxes[0].title, QStringLiteral("下载程式失败 "));
+#endif
     int block25 = 0;
     for (const QByteArray &p : payloads(kCmdWriteBlock))
         block25 += uint8_t(p.at(1)) == 25 ? 1 : 0;
@@ -351,7 +355,12 @@ void TestCfgProgramsLink::copyandlink()
         QVERIFY(boxes.isEmpty());
         QCOMPARE(frames(kCmdLink), 1);
         QVERIFY(frames(kCmdReadBlock) >= kBlocks);
+        // The name a record takes once read back from the processor.
+#ifdef PROCCTL_VARIANT_early
+        QCOMPARE(d->name, QString::fromUtf8("联机数据"));
+#else
         QCOMPARE(d->name, QStringLiteral("Online Data"));
+#endif
         QCOMPARE(int(d->links[kInputs]), 0x03);
         QCOMPARE(int(d->links[kInputs + 1]), 0x03);
     }

@@ -353,11 +353,20 @@ void TestEarlierPages::metaobjects_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("fullcount");
     QTest::addColumn<QStringList>("gone");
+    // The 2013-06 page has no delay switches either: 55 methods.
+    QStringList switches;
+    if (kBuild == 2) {
+        switches << "on_delayswitch1_clicked()" << "on_delayswitch2_clicked()" << "on_delayoswitch3_clicked()"
+                 << "on_delayswitch4_clicked()";
+        for (int k = 1; k <= 8; ++k)
+            switches << QStringLiteral("on_delayswitch0%1_clicked()").arg(k);
+    }
     QTest::newRow("delay page") << "delay" << 91
                                 << family("on_Editdelayme", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                                           "_editingFinished()")
                                        + family("on_Editdelayfe", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
-                                                "_editingFinished()");
+                                                "_editingFinished()")
+                                       + switches;
     QTest::newRow("EQ dialog") << "eq" << 53
                                << QStringList{"on_Editeqfreqhigh_editingFinished()", "on_Editeqfreqlow_editingFinished()",
                                               "on_Editdelaymi_editingFinished()", "on_Editdelayme_editingFinished()",

@@ -12,12 +12,17 @@
 #define PROCCTL_HAS_CONFIGFILE 0
 
 // ---- Channel and EQ pages: the 2013-11 build's, but the EQ dialog's lower
-// lock cover one pixel higher, and the limiter switched on and off per
-// channel (byte 0 of its record) instead of taking a knee type.
+// lock cover one pixel higher, the limiter switched on and off per channel
+// (byte 0 of its record) instead of taking a knee type, and a delay page
+// without switches.
 #undef PROCCTL_EQ_LOWER_COVER
 #define PROCCTL_EQ_LOWER_COVER 30, 299, 1000, 281
 #undef PROCCTL_LIMIT_SWITCHES
 #define PROCCTL_LIMIT_SWITCHES 1
+// Delays have no on/off state: no switches on the delay page, none in the
+// record, none in the delay command (the page has its own form).
+#undef PROCCTL_DELAY_SWITCHES
+#define PROCCTL_DELAY_SWITCHES 0
 // ---- end of channel and EQ pages ----
 
 // ---- Fonts of the main window's page buttons and menu bar.

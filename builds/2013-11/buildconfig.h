@@ -17,6 +17,8 @@
 #define PROCCTL_EQ_LOWER_COVER 30, 300, 1000, 280
 // The delay page's lock cover: the whole page.
 #define PROCCTL_DELAY_COVER 0, 0, 1014, 700
+// Each delay strip has an on/off switch, sent at once.
+#define PROCCTL_DELAY_SWITCHES 1
 // A typed value that is not applied leaves the box once editing ends.
 #define PROCCTL_TYPED_SHOWS_IN_EFFECT 1
 // The limiter page's strips carry an on/off switch in place of the knee combo.

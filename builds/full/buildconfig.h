@@ -15,6 +15,8 @@
 #define PROCCTL_GAIN_TYPED_NEEDS_FOCUS false
 #define PROCCTL_EQ_LOWER_COVER 30, 300, 891, 280
 #define PROCCTL_DELAY_COVER 13, 0, 941, 700
+// Each delay strip has an on/off switch, sent at once.
+#define PROCCTL_DELAY_SWITCHES 1
 // A typed value that is not applied leaves the box once editing ends.
 #define PROCCTL_TYPED_SHOWS_IN_EFFECT 0
 // The limiter page's strips carry an on/off switch in place of the knee combo.

@@ -1,7 +1,7 @@
 // The delay page: each channel's delay in milliseconds, metres and feet, with
-// an on/off switch. Edits go into the current device record first; value
-// changes leave in batches on the 50 ms send timer, switches at once, and
-// linked channels follow the edited one. GUI thread only.
+// an on/off switch where the build has one. Edits go into the current device
+// record first; value changes leave in batches on the 50 ms send timer,
+// switches at once, and linked channels follow the edited one. GUI thread only.
 #pragma once
 
 #include "buildconfig.h"
@@ -96,6 +96,8 @@ private slots:
     void on_sldrdelaymi_10_valueChanged(int value);
     void on_sldrdelaymi_11_valueChanged(int value);
     void on_sldrdelaymi_12_valueChanged(int value);
+#if PROCCTL_DELAY_SWITCHES
+    // The switches exist only where the build keeps a delay's on/off state.
     void on_delayswitch1_clicked();
     void on_delayswitch2_clicked();
     void on_delayoswitch3_clicked();
@@ -108,6 +110,7 @@ private slots:
     void on_delayswitch06_clicked();
     void on_delayswitch07_clicked();
     void on_delayswitch08_clicked();
+#endif
 #if PROCCTL_TYPED_DERIVED_UNITS
     // Metres and feet are typed in only where the build takes them.
     void on_Editdelayme_editingFinished();
@@ -152,7 +155,9 @@ private:
     DelayDisplay shown(int strip, int steps) const;
     int typedsteps(int strip, DelayUnit unit, const QString &text) const;
     QString showtext(float value) const;
+#if PROCCTL_DELAY_SWITCHES
     void switched(int strip);
+#endif
     void makecurrent(int ch);
     void countchange(int ch);
     QSlider *slider(int ch, DelayUnit unit) const;
@@ -168,7 +173,9 @@ private:
 
     QSlider *sliders[3][12];    // milliseconds, metres, feet
     QLineEdit *edits[3][12];
+#if PROCCTL_DELAY_SWITCHES
     QPushButton *switches[12];
+#endif
     QPushButton *chbuttons[12];
     QWidget *strips[12];
     SendBatch batch;

@@ -13,4 +13,6 @@ set_source_files_properties(${CMAKE_SOURCE_DIR}/builds/2013-11/pages/delay/earli
     PROPERTIES COMPILE_OPTIONS "$<$<CXX_COMPILER_ID:GNU,Clang>:-ffp-contract=off>")
 list(APPEND page_sources_full ${delay_page_sources} delay/delaykeys.cpp)
 list(APPEND page_sources_cfg ${delay_page_sources} ${delay_earlier_sources})
-list(APPEND page_sources_early ${delay_page_sources} ${delay_earlier_sources})
+# The 2013-06 page has no switches: its own form.
+list(APPEND page_sources_early delay/formdelay.h delay/formdelay.cpp
+    ${CMAKE_SOURCE_DIR}/builds/2013-06/forms/formdelay.ui ${delay_earlier_sources})

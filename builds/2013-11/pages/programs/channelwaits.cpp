@@ -8,6 +8,7 @@
 #include "cglobaldata.h"
 #include "commands.h"
 #include "pollwait.h"
+#include "textplaces.h"
 
 #include <algorithm>
 
@@ -57,7 +58,7 @@ channelreadback::Outcome readback(Dialog dialog, QProgressDialog &progress, cons
         d->decodeprogram();
         progress.setValue(90);
         delayms(50);
-        d->name = QStringLiteral("Online Data");
+        d->name = profile::placetext(profile::textplace::record_onlinename);
         done();
     }
     progress.setValue(100);

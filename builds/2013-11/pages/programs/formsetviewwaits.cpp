@@ -11,6 +11,7 @@
 #include "hextext.h"
 #include "msgbox.h"
 #include "pollwait.h"
+#include "textplaces.h"
 #include "ui_formsetview.h"
 
 #include <algorithm>
@@ -23,6 +24,9 @@ using namespace programpage;
 namespace {
 
 QString u8(const char *text) { return QString::fromUtf8(text); }
+
+// The build's wording at a place of the page.
+QString said(profile::textplace place) { return profile::placetext(place); }
 
 void clearflags(byte *flags)
 {
@@ -58,7 +62,7 @@ std::function<void(int)> passprogress(FormSetView *page, const Poll &p, void (Fo
 void FormSetView::refreshnames()
 {
     CDeviceData *d = device();
-    startprogress(tr("更新程式列表"), tr("更新程式列表"), 0);
+    startprogress(said(profile::textplace::set_refreshprogress), said(profile::textplace::set_refreshprogress), 0);
     std::bitset<kPrograms + 1> arrived;
     const QMetaObject::Connection counting = connect(&comctrl(), &CComCtrl::readprogramname, this, [&arrived](const QString &s) {
         const QByteArray b = hexstrtobytes(s);
@@ -90,7 +94,7 @@ void FormSetView::refreshnames()
 bool FormSetView::readsettings()
 {
     CDeviceData *d = device();
-    startprogress(tr("加载当前数据..."), tr("加载当前数据..."), 0);
+    startprogress(said(profile::textplace::set_loadcurrentprogress), said(profile::textplace::set_loadcurrentprogress), 0);
     const pollwait::Stop stop = [this, d]() { return wait->stopped() || gdata->curdevice != d; };
     clearflags(d->blockreceived);
     for (int b = 0; b < kBlocks && !stop(); ++b) {
@@ -113,7 +117,7 @@ bool FormSetView::readsettings()
     d->decodeprogram();
     setprogress(90);
     delayms(50);
-    d->name = QStringLiteral("Online Data");
+    d->name = said(profile::textplace::record_onlinename);
     emit updataallviews();
     setprogress(100);
     return true;
@@ -122,7 +126,7 @@ bool FormSetView::readsettings()
 void FormSetView::recall(Operation &op, int n)
 {
     CDeviceData *d = device();
-    startprogress(tr("调用程式..."), tr("调用..."), 1);
+    startprogress(tr("调用程式..."), said(profile::textplace::set_recallprogresslabel), 1);
     op.cursor(true);
     const bool ok = pollwait::poll(d->readyflag, [n]() { sendloadprogram(n); }, kRecall.pause, kRecall.count,
                                    passprogress(this, kRecall, &FormSetView::setprogress),
@@ -137,7 +141,7 @@ void FormSetView::recall(Operation &op, int n)
         op.cursor(true);
         readsettings();
     } else {
-        msgbox::critical(this, u8("程式加载失败"), u8("请再试一次"));
+        msgbox::critical(this, said(profile::textplace::set_recallfailedtitle), u8("请再试一次"));
     }
 }
 
@@ -168,7 +172,7 @@ void FormSetView::store(Operation &op, int n, const QString &hex)
         op.cursor(false);
     } else {
         op.cursor(false);
-        msgbox::critical(this, u8("保存程式失败"), u8("请再试一次"));
+        msgbox::critical(this, said(profile::textplace::set_storefailedtitle), u8("请再试一次"));
     }
 }
 
@@ -194,14 +198,14 @@ void FormSetView::remove(Operation &op, int n)
     } else {
         setprogress(100);
         op.cursor(false);
-        msgbox::critical(this, u8("程式删除失败 "), u8("请再试一次"));
+        msgbox::critical(this, said(profile::textplace::set_deletefailedtitle), u8("请再试一次"));
     }
 }
 
 void FormSetView::resetall(Operation &op)
 {
     CDeviceData *d = device();
-    startprogress(tr("重置中..."), tr("重置中..."), 1);
+    startprogress(said(profile::textplace::set_resetprogress), said(profile::textplace::set_resetprogress), 1);
     op.cursor(true);
     const bool ok = pollwait::poll(d->readyflag, []() { sendresetprograms(); }, kReset.pause, kReset.count,
                                    passprogress(this, kReset, &FormSetView::setprogress),
@@ -223,7 +227,7 @@ void FormSetView::resetall(Operation &op)
     } else {
         setprogress(100);
         op.cursor(false);
-        msgbox::critical(this, u8("重置失败 "), u8("请再试一次"));
+        msgbox::critical(this, said(profile::textplace::set_resetfailedtitle), u8("请再试一次"));
     }
 }
 
@@ -259,7 +263,7 @@ bool FormSetView::readblocks(int n, int spacing, int tail)
 bool FormSetView::readcurrentprogram(int n, bool toworking)
 {
     CDeviceData *d = device();
-    startprogress(tr("加载设备程式数据..."), tr("加载设备程式数据..."), 1);
+    startprogress(said(profile::textplace::set_readprogramprogress), said(profile::textplace::set_readprogramprogress), 1);
     const bool ok = readblocks(n, kReadToWorkingSpacingMs, 50);
     if (wait->stopped())
         return false;
@@ -272,7 +276,8 @@ bool FormSetView::readcurrentprogram(int n, bool toworking)
 bool FormSetView::readprogram(int n)
 {
     CDeviceData *d = device();
-    startprogress(tr("加载所有程式数据..."), QString::number(n) + tr(" ::加载数据..."), 1);
+    startprogress(said(profile::textplace::set_readallprogresstitle),
+                  QString::number(n) + said(profile::textplace::set_readallprogresslabel), 1);
     const bool ok = readblocks(n, kReadToSlotSpacingMs, 50);
     if (wait->stopped())
         return false;
@@ -287,7 +292,10 @@ bool FormSetView::readprogram(int n)
 bool FormSetView::writeprogram(int p, bool allfile)
 {
     CDeviceData *d = device();
-    startprogress(tr("写数据..."), allfile ? QString::number(p) + tr(" ::写数据...") : tr("写数据..."), 1);
+    // A single program keeps the plain wording; a file of all programs has the
+    // build's own.
+    startprogress(allfile ? said(profile::textplace::set_writeallprogresstitle) : tr("写数据..."),
+                  allfile ? QString::number(p) + said(profile::textplace::set_writeallprogresslabel) : tr("写数据..."), 1);
     const bool ok = pollwait::writeblocks(
         d->blockwritten, [p](int b) { sendprogramblock(b, p); }, writeschedule(), [this](int v) { setprogress(v); },
         [this]() { return wait->stopped(); });
@@ -296,7 +304,7 @@ bool FormSetView::writeprogram(int p, bool allfile)
     if (!ok) {
         setprogress(100);
         busycursor(false);
-        msgbox::critical(this, u8("下载程式失败 "), u8("请再试一次"));
+        msgbox::critical(this, said(profile::textplace::set_writefailedtitle), u8("请再试一次"));
         return false;
     }
     delayms(kWrittenPauseMs);
