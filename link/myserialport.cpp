@@ -155,7 +155,7 @@ void MySerialPort::portfailed(int gen)
 
 void MySerialPort::deletesendthread()
 {
-    delete sendthread;   // stops it and waits; queued requests are dropped
+    delete sendthread;   // what was handed over leaves whole first
     sendthread = nullptr;
     sendthreadmade = false;
 }

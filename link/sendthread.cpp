@@ -14,10 +14,14 @@ SendThread::SendThread(SerialDevice *serialdevice)
     setObjectName(QStringLiteral("send"));
 }
 
+// A request cut off on the line (the goodbye as the window closes) would
+// make the processor take the bytes of the next open as the rest of it.
 SendThread::~SendThread()
 {
-    stopflag.store(true);
-    wait();
+    if (!wait(QDeadlineTimer(kFinishMs))) {
+        stopflag.store(true);
+        wait();
+    }
 }
 
 void SendThread::queuebytes(const QByteArray &bytes)

@@ -20,8 +20,11 @@ class SendThread : public QThread
 {
 public:
     explicit SendThread(SerialDevice *serialdevice);
-    // Stops at the next check (after the current write call) and waits.
+    // Writes what was handed over, then ends; a link that takes none of it
+    // for kFinishMs is given up at the next check (after a write call).
     ~SendThread() override;
+
+    static constexpr int kFinishMs = 3000;
 
     void queuebytes(const QByteArray &bytes);
     void setframe(const QByteArray &bytes);

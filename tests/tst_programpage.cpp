@@ -783,7 +783,17 @@ void TestProgramPage::closingduringwait()
 {
     gdata->curdevice->programnames[34].exists = 1;
     line.dropKind(kCmdRecall);
-    QTimer::singleShot(100, window, [this]() { window->close(); });
+    // Closed once the processor has the recall, so that the close falls in
+    // the wait for its reply: a fixed time may end before the request is
+    // sent (the progress dialog lets the timer in) on a loaded machine.
+    auto *closer = new QTimer(window);
+    connect(closer, &QTimer::timeout, window, [this, closer]() {
+        if (frames(kCmdRecall) == 0)
+            return;
+        closer->stop();
+        window->close();
+    });
+    closer->start(10);
     QElapsedTimer t;
     t.start();
     select(35);

@@ -36,6 +36,8 @@ private slots:
     void portscanskipsportthatdoesnotopen();
     void reopeningkeepsonereceivepath_data();
     void reopeningkeepsonereceivepath();
+    void closingletshandedoverrequestsleave_data();
+    void closingletshandedoverrequestsleave();
     void dialogofferspseudoterminalsafterthesystemports();
     void findcomtakesthefirstfreeport();
     void damagedblockisaskedagain();
@@ -203,6 +205,43 @@ void TestSerialLink::reopeningkeepsonereceivepath()
         }
     }
     QCOMPARE(int(connected.count()), 6);
+}
+
+void TestSerialLink::closingletshandedoverrequestsleave_data()
+{
+    QTest::addColumn<bool>("framemode");
+    QTest::newRow("byte mode") << false;
+    QTest::newRow("frame mode") << true;
+}
+
+// The goodbyes of a closing window are handed over just before the port
+// closes: they reach the processor whole, and the line opened next carries
+// the next request (a goodbye cut off before its length byte would have it
+// take a model byte as the length and swallow what follows).
+void TestSerialLink::closingletshandedoverrequestsleave()
+{
+    QFETCH(bool, framemode);
+    QSignalSpy connected(&comctrl(), &CComCtrl::connectok);
+    for (int round = 1; round <= 3; ++round) {
+        processor.requests.clear();
+        for (uint8_t id : {kTestId, uint8_t(kTestId + 1)}) {
+            if (framemode)
+                comctrl().sendframe(kTestModel, id, proto::kCmdDisconnect, QStringLiteral("00"));
+            else
+                comctrl().sendcmd(kTestModel, id, proto::kCmdDisconnect, QStringLiteral("00"));
+        }
+        closeport();
+        const QList<QByteArray> goodbyes{EmuLine::request(kTestModel, kTestId, proto::kCmdDisconnect, QByteArray())};
+        QTRY_COMPARE_WITH_TIMEOUT(processor.requests, goodbyes, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(line.pending(), 0, 5000);
+        QVERIFY(comctrl().opencom());
+        comctrl().sendcmd(kTestModel, kTestId, proto::kCmdConnect, QStringLiteral("00"));
+        // Only connect replies count: a goodbye's may come in after the reopen.
+        QTRY_COMPARE_WITH_TIMEOUT(std::count_if(connected.cbegin(), connected.cend(), [](const QList<QVariant> &r) {
+            return r.at(0).toString().mid(4, 2) == QLatin1String("02");
+        }), qsizetype(round), 5000);
+    }
+    QCOMPARE(line.badFrames, 0);
 }
 
 void TestSerialLink::dialogofferspseudoterminalsafterthesystemports()
