@@ -31,6 +31,11 @@ foreach(variant IN LISTS PROCCTL_VARIANTS)
     endif()
 endforeach()
 
+# The libraries' sources are compiled a few to a unit: each of them is small
+# next to the Qt headers it parses. A source whose file-local names clash
+# with another's in its layer is listed in builds/unity.cmake and kept out.
+option(PROCCTL_UNITY "Compile the libraries' sources in batches (unity build)" ON)
+
 # Gives a per-build target the profile of one variant.
 function(procctl_use_variant target variant)
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/builds/${PROCCTL_FOLDER_${variant}})
@@ -43,6 +48,7 @@ endfunction()
 function(procctl_shared_objects name)
     cmake_parse_arguments(arg "" "" "SOURCES;INCLUDES;QT" ${ARGN})
     add_library(${name} OBJECT ${arg_SOURCES})
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ${PROCCTL_UNITY})
     target_include_directories(${name} PUBLIC ${arg_INCLUDES}
         ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/include)
     foreach(module IN LISTS arg_QT)
@@ -56,6 +62,7 @@ endfunction()
 function(procctl_build_layer target variant)
     cmake_parse_arguments(arg "" "OBJECTS" "SOURCES;LINKS" ${ARGN})
     add_library(${target} STATIC $<TARGET_OBJECTS:${arg_OBJECTS}> ${arg_SOURCES})
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${PROCCTL_UNITY})
     # The build's own generated form headers come before the shared ones.
     target_include_directories(${target} PUBLIC
         ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include
