@@ -34,7 +34,9 @@ run)
     ;;
 test)
     install_missing
-    configure_build build -DPROCCTL_WERROR=ON
+    # Line tables are all a failing test's backtrace needs; full debug
+    # information would double the compile time of the suites.
+    configure_build build -DPROCCTL_WERROR=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
     cd build
     # Most tests wait for replies over a pseudo-terminal rather than compute:
     # three per core keep the cores busy.
