@@ -281,10 +281,18 @@ void TestEarlyDelay::skins_data()
     QTest::newRow("later strip") << ":/delay/skin/delay.png" << (later.isEmpty() ? later : QSize(375, 64));
     QTest::newRow("switch on") << ":/delay/skin/ON.png" << (later.isEmpty() ? later : QSize(24, 57));
     QTest::newRow("switch off") << ":/delay/skin/Off.png" << (later.isEmpty() ? later : QSize(24, 57));
+    QTest::newRow("limiter narrow strip") << ":/limit/skin/delaydelaybig.png" << QSize(510, 64);
+    QTest::newRow("limiter strip") << ":/limit/skin/limit.png" << (later.isEmpty() ? later : QSize(546, 67));
+    QTest::newRow("limiter strip a") << ":/limit/skin/limit_a.png" << (later.isEmpty() ? later : QSize(546, 67));
+    QTest::newRow("limiter strip b") << ":/limit/skin/limit_b.png" << (later.isEmpty() ? later : QSize(546, 67));
+    QTest::newRow("limiter on") << ":/limit/skin/ON.png" << (later.isEmpty() ? later : QSize(24, 57));
+    QTest::newRow("limiter off") << ":/limit/skin/Off.png" << (later.isEmpty() ? later : QSize(24, 57));
+    QTest::newRow("limiter back EN") << ":/limit/skin/limitback_EN.png" << (later.isEmpty() ? later : QSize(1014, 700));
 }
 
 // The 2013-06 tree holds its own delay pictures and none of the later
-// builds' header, strip and switch pictures.
+// builds' delay header, strip and switch pictures, nor their limiter strips
+// and switches.
 void TestEarlyDelay::skins()
 {
     QFETCH(QString, path);

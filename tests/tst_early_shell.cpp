@@ -524,10 +524,13 @@ void TestEarlyShell::stripskin()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage narrow = QImage(QStringLiteral(":/limit/skin/delaydelaybig.png")).convertToFormat(QImage::Format_ARGB32);
+    // The 2013-06 tree has no wide strip at all.
     const QImage wide = QImage(QStringLiteral(":/limit/skin/limit.png")).convertToFormat(QImage::Format_ARGB32);
     const QPoint plate(50, 57);   // below the switch, beside no box
-    QVERIFY(!narrow.isNull() && !wide.isNull());
-    QVERIFY(narrow.pixel(plate) != wide.pixel(plate));
+    QVERIFY(!narrow.isNull());
+    QCOMPARE(wide.isNull(), kEarly);
+    if (!kEarly)
+        QVERIFY(narrow.pixel(plate) != wide.pixel(plate));
     for (int n = 1; n <= 12; ++n) {
         auto *strip = page->findChild<QWidget *>(QStringLiteral("widgetlimit%1").arg(n));
         const QImage shown = strip->grab().toImage().convertToFormat(QImage::Format_ARGB32);
