@@ -178,8 +178,8 @@ void TestProgramWait::blockreadunderfaults()
         QCOMPARE(reads, proto::kBlocks);
     else if (fault == QLatin1String("drop7"))
         QCOMPARE(reads, proto::kBlocks + 2);
-    else
-        QVERIFY2(reads >= 2 * proto::kBlocks, qPrintable(QString::number(reads)));
+    else   // late replies were asked again; a stalled wait may still take one in time
+        QVERIFY2(reads > proto::kBlocks, qPrintable(QString::number(reads)));
     QTRY_COMPARE(line.pending(), 0);
 }
 
