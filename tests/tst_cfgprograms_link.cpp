@@ -213,14 +213,14 @@ void TestCfgProgramsLink::names()
     proc.names[3] = QByteArray("LIVE").leftJustified(kNameLen, ' ');
     proc.exists[3] = true;
     page->ui->btn_ref->click();
-    QCOMPARE(frames(kCmdProgramName), kPrograms);
+    QTRY_COMPARE(frames(kCmdProgramName), kPrograms);
     QCOMPARE(page->ui->progwidget->item(2, 2)->text(), QStringLiteral("have"));
     QCOMPARE(page->ui->progwidget->item(2, 3)->text(), QStringLiteral("LIVE                "));
     QCOMPARE(page->ui->progwidget->item(3, 2)->text(), QStringLiteral("no"));
     QCOMPARE(page->ui->effectwidget->item(4, 2)->text(), QStringLiteral("PRESET 35           "));
     proc.requests.clear();
     emit window->refprogram();
-    QCOMPARE(frames(kCmdProgramName), kPrograms);
+    QTRY_COMPARE(frames(kCmdProgramName), kPrograms);
     QVERIFY(boxes.isEmpty());
 }
 
@@ -231,7 +231,7 @@ void TestCfgProgramsLink::commands()
     page->ui->tabWidget->setCurrentIndex(0);
     page->ui->btnloadcurdata_2->click();
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes[0].title + boxes[0].text));
-    QCOMPARE(frames(kCmdSave), 1);
+    QTRY_COMPARE(frames(kCmdSave), 1);
     QVERIFY(proc.exists[5]);
     QCOMPARE(page->ui->progwidget->item(4, 3)->text(), QStringLiteral("FIVE                "));
 
@@ -240,10 +240,10 @@ void TestCfgProgramsLink::commands()
     select(5);
     page->ui->btn_loadprogram->click();
     QVERIFY(boxes.isEmpty());
-    QCOMPARE(frames(kCmdRecall), 1);
+    QTRY_COMPARE(frames(kCmdRecall), 1);
     QCOMPARE(proc.curprogram, uint8_t(5));
     QCOMPARE(gdata->curdevice->curprogram, byte(5));
-    QCOMPARE(frames(kCmdReadBlock), kBlocks);
+    QTRY_COMPARE(frames(kCmdReadBlock), kBlocks);
 
     // Delete it (not running any more after a preset recall).
     proc.requests.clear();
@@ -254,7 +254,7 @@ void TestCfgProgramsLink::commands()
     page->ui->btndelete->click();
     QCOMPARE(boxes.size(), 1);   // the confirmation
     boxes.clear();
-    QCOMPARE(frames(kCmdDelete), 1);
+    QTRY_COMPARE(frames(kCmdDelete), 1);
     QVERIFY(!proc.exists[5]);
     QCOMPARE(page->ui->progwidget->item(4, 2)->text(), QStringLiteral("no"));
 
@@ -263,9 +263,9 @@ void TestCfgProgramsLink::commands()
     proc.requests.clear();
     page->ui->btnreset->click();
     boxes.clear();
-    QCOMPARE(frames(kCmdReset), 1);
+    QTRY_COMPARE(frames(kCmdReset), 1);
     QVERIFY(!proc.exists[9]);
-    QCOMPARE(frames(kCmdProgramName), kPrograms);
+    QTRY_COMPARE(frames(kCmdProgramName), kPrograms);
     QCOMPARE(page->ui->progwidget->item(8, 2)->text(), QStringLiteral("no"));
 }
 
@@ -290,7 +290,7 @@ void TestCfgProgramsLink::singlefile()
     select(8);
     page->ui->btnloadFromPc->click();
     QVERIFY(boxes.isEmpty());
-    QCOMPARE(frames(kCmdWriteBlock), kBlocks);
+    QTRY_COMPARE(frames(kCmdWriteBlock), kBlocks);
     QVERIFY(proc.exists[8]);
     QCOMPARE(proc.programs[8].toHex(), pattern(3).toHex());
     QCOMPARE(page->ui->progwidget->item(7, 3)->text(), QStringLiteral("PROG 3              "));
@@ -336,7 +336,7 @@ void TestCfgProgramsLink::allfile()
     nextfile = path;
     page->ui->btnloadcurdata_5->click();
     QVERIFY(boxes.isEmpty());
-    QCOMPARE(frames(kCmdWriteBlock), kBlocks * kUserPrograms);
+    QTRY_COMPARE(frames(kCmdWriteBlock), kBlocks * kUserPrograms);
     for (int p = 1; p <= kUserPrograms; ++p) {
         QVERIFY(proc.exists[p]);
         QCOMPARE(proc.programs[p].toHex(), pattern(p).toHex());
@@ -353,7 +353,7 @@ void TestCfgProgramsLink::copyandlink()
         dlg.findChild<QRadioButton *>(QStringLiteral("rblinko21"))->setChecked(true);
         dlg.on_pushButton_2_clicked();
         QVERIFY(boxes.isEmpty());
-        QCOMPARE(frames(kCmdLink), 1);
+        QTRY_COMPARE(frames(kCmdLink), 1);
         QVERIFY(frames(kCmdReadBlock) >= kBlocks);
         // The name a record takes once read back from the processor.
 #ifdef PROCCTL_VARIANT_early
@@ -370,7 +370,7 @@ void TestCfgProgramsLink::copyandlink()
         dlg.refreshcopy(d->model);
         dlg.on_inputcopy_clicked();
         QVERIFY(boxes.isEmpty());
-        QCOMPARE(frames(kCmdCopyChannel), 1);
+        QTRY_COMPARE(frames(kCmdCopyChannel), 1);
         QCOMPARE(payloads(kCmdCopyChannel).first().toHex(), QByteArray("0001"));
         QVERIFY(frames(kCmdReadBlock) >= kBlocks);
     }
@@ -382,7 +382,7 @@ void TestCfgProgramsLink::copyandlink()
         DialogCopy dlg(page);
         dlg.refreshcopy(d->model);
         dlg.on_inputcopy_clicked();
-        QCOMPARE(frames(kCmdCopyChannel), 1);
+        QTRY_COMPARE(frames(kCmdCopyChannel), 1);
         QVERIFY(frames(kCmdReadBlock) >= kBlocks);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QStringLiteral("拷贝数据成功"));
@@ -396,7 +396,7 @@ void TestCfgProgramsLink::partialnames()
 {
     line.dropKind(kCmdProgramName, 5);
     page->ui->btn_ref->click();
-    QCOMPARE(frames(kCmdProgramName), kPrograms);
+    QTRY_COMPARE(frames(kCmdProgramName), kPrograms);
     QCOMPARE(progress.last(), 100);
     QVERIFY2(boxes.size() == 1, qPrintable(boxes.isEmpty() ? QString() : boxes[0].title + boxes[0].text));
     QCOMPARE(boxes[0].title, QStringLiteral("更新程式失败"));
