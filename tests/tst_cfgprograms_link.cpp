@@ -146,6 +146,9 @@ void TestCfgProgramsLink::init()
     window->pushButton_7->click();
     QTRY_VERIFY(page->isVisible());
     QCOMPARE(gdata->curdevice->namesloaded, 1);
+    // The set-up's last name request may still be on the line: let it land
+    // before the count starts.
+    QTRY_VERIFY(frames(kCmdProgramName) >= kPrograms);
     proc.requests.clear();
     progress.clear();
     // The set-up's own refresh may miss a late name on a loaded machine;
