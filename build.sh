@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Quick start on Debian 12:  ./build.sh run   (build and start procctl)
 #                            ./build.sh test  (build and run every test)
-#                            ./build.sh deps  (only install what is missing)
 # Installs the Debian packages that are missing (as root, or through sudo).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -28,9 +27,6 @@ configure_build() {
 }
 
 case "${1:-}" in
-deps)
-    install_missing
-    ;;
 run)
     install_missing
     configure_build build
@@ -47,7 +43,7 @@ test)
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(( $(nproc) * 3 ))"
     ;;
 *)
-    echo "usage: $0 run|test|deps" >&2
+    echo "usage: $0 run|test" >&2
     exit 2
     ;;
 esac
