@@ -38,9 +38,9 @@ test)
     # information would double the compile time of the suites.
     configure_build build -DPROCCTL_WERROR=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
     cd build
-    # Most tests wait for replies over a pseudo-terminal rather than compute:
-    # three per core keep the cores busy.
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(( $(nproc) * 3 ))"
+    # Most tests wait for replies over a pseudo-terminal rather than compute
+    # (a fifth of the cores' time at three per core): six per core.
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(( $(nproc) * 6 ))"
     ;;
 *)
     echo "usage: $0 run|test" >&2

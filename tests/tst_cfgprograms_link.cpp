@@ -56,7 +56,8 @@ private slots:
     void names();
     void commands();
     void singlefile();
-    void allfile();
+    void allfilesave();
+    void allfileload();
     void copyandlink();
     void partialnames();
     void render();
@@ -317,7 +318,8 @@ void TestCfgProgramsLink::singlefile()
     boxes.clear();
 }
 
-void TestCfgProgramsLink::allfile()
+// The thirty user programs read from the processor into one file.
+void TestCfgProgramsLink::allfilesave()
 {
     QByteArray expected;
     for (int p = 1; p <= kUserPrograms; ++p) {
@@ -332,6 +334,18 @@ void TestCfgProgramsLink::allfile()
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll().toHex(), expected.toHex());
+}
+
+// Such a file written back to a processor whose programs were reset.
+void TestCfgProgramsLink::allfileload()
+{
+    QByteArray image;
+    for (int p = 1; p <= kUserPrograms; ++p)
+        image += pattern(p);
+    const QString path = files->filePath(QStringLiteral("all.A48"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(image), qint64(image.size()));
     f.close();
 
     proc.handle(EmuLine::request(0x48, 1, kCmdReset, {}));
