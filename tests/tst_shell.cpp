@@ -104,7 +104,6 @@ private slots:
     void editsaroundreload();
     void readoutsendsnothingelse();
     void menutitlesvisible();
-    void wiring_data();
     void wiring();
     void pagebuttons_data();
     void pagebuttons();
@@ -835,84 +834,78 @@ void TestShell::menutitlesvisible()
     QVERIFY(window->grab().save(path));
 }
 
-void TestShell::wiring_data()
-{
-    QTest::addColumn<QString>("sender");
-    QTest::addColumn<QString>("signal");
-    QTest::addColumn<QString>("receiver");
-    QTest::addColumn<QString>("slot");
-    QTest::newRow("1") << "com" << "findok(byte,byte)" << "window" << "findcomok(byte,byte)";
-    QTest::newRow("2") << "com" << "connectok(QString)" << "window" << "connectok(QString)";
-    QTest::newRow("3") << "com" << "readprogramname(QString)" << "window" << "readprogramname(QString)";
-    QTest::newRow("4") << "com" << "loadcurprogramdata(QString)" << "window" << "loadcurprogramdata(QString)";
-    QTest::newRow("5") << "com" << "loadcurprogramisready()" << "window" << "loadcurprogramisready()";
-    QTest::newRow("6") << "com" << "loadcopy()" << "window" << "loadcopy()";
-    QTest::newRow("7") << "com" << "writeok(QString)" << "window" << "writeok(QString)";
-    QTest::newRow("8") << "com" << "loadname()" << "window" << "loadname()";
-    QTest::newRow("9") << "com" << "muterevok(QString)" << "window" << "muterevok(QString)";
-    QTest::newRow("10") << "com" << "loadcurprogram1to25isokflag()" << "window" << "loadcurprogram1to25isokflag()";
-    QTest::newRow("11") << "com" << "loadwritecurprogram1to25isokflag()" << "window" << "loadwritecurprogram1to25isokflag()";
-    QTest::newRow("12") << "com" << "lockreturn(bool)" << "window" << "lockreturn(bool)";
-    QTest::newRow("13") << "com" << "logreturn()" << "window" << "logreturn()";
-    QTest::newRow("14") << "actionNo_Cone" << "triggered()" << "window" << "cutconnect()";
-    QTest::newRow("15") << "actionRS232" << "triggered()" << "window" << "set232()";
-    QTest::newRow("16") << "actionTCPIP" << "triggered()" << "window" << "settcpip()";
-    QTest::newRow("17") << "actionAbout" << "triggered()" << "window" << "setabout()";
-    QTest::newRow("18") << "actionHelp" << "triggered()" << "window" << "sethelp()";
-    QTest::newRow("19") << "actionMQ85XT" << "triggered()" << "window" << "addnewbtns()";
-    QTest::newRow("20") << "actionMQ26XT" << "triggered()" << "window" << "addnewbtns26X()";
-    QTest::newRow("21") << "actionMQ24XT" << "triggered()" << "window" << "addnewbtns24X()";
-    QTest::newRow("22") << "actionClear_ALL" << "triggered()" << "window" << "ClearAllDevice()";
-    QTest::newRow("23") << "actionDelete" << "triggered()" << "window" << "DeleteSelect()";
-    QTest::newRow("24") << "actionFind_Online" << "triggered()" << "window" << "finddevice()";
-    QTest::newRow("25") << "window" << "updateguibtns(int)" << "formchtool" << "refreshguibtns(int)";
-    QTest::newRow("26") << "formchtool" << "startgui()" << "window" << "startgui()";
-    QTest::newRow("27") << "window" << "updatebuttonEn(int)" << "formchtool" << "setbuttonEn(int)";
-    QTest::newRow("28") << "timer" << "timeout()" << "window" << "Time_set()";
-    QTest::newRow("29") << "window" << "readconnectsetting()" << "window" << "readTCPsetting()";
-    QTest::newRow("30") << "formtoolbutton" << "connectcom()" << "window" << "connectdevice()";
-    QTest::newRow("31") << "formtoolbutton" << "updataallviews()" << "window" << "startgui()";
-    QTest::newRow("32") << "formtoolbutton" << "refprogram()" << "set" << "on_btn_ref1_clicked()";
-    QTest::newRow("33") << "main" << "updategaindlg()" << "gain" << "updategain()";
-    QTest::newRow("34") << "gain" << "upmetubtns()" << "main" << "updatemetubtn()";
-    QTest::newRow("35") << "gain" << "updategainvalues(int)" << "main" << "updategainvalues(int)";
-    QTest::newRow("36") << "com" << "readlight(QString)" << "gain" << "readlight(QString)";
-    QTest::newRow("37") << "main" << "updatedelaydlg()" << "delay" << "updatedelay()";
-    QTest::newRow("38") << "delay" << "updatedelayvalues(int)" << "main" << "updatedelayvalues(int)";
-    QTest::newRow("39") << "main" << "updategeqdlg()" << "geq" << "updategeq()";
-    QTest::newRow("40") << "geq" << "geqbypassalltomain()" << "main" << "updategeqbypass()";
-    QTest::newRow("41") << "main" << "updatelimitdlg()" << "limit" << "updatelimit()";
-    QTest::newRow("42") << "limit" << "updatelimitvalues(int)" << "main" << "updatelimitvalues(int)";
-    QTest::newRow("43") << "main" << "updateeqdlg()" << "eq" << "updateeq()";
-    QTest::newRow("44") << "eq" << "peqbypassalltomain()" << "main" << "updatepeqbypass()";
-    QTest::newRow("45") << "set" << "updataallviews()" << "window" << "startgui()";
-    QTest::newRow("46") << "main" << "sChangeButtonview(int)" << "window" << "setButtonView(int)";
-    QTest::newRow("47") << "formtoolbutton" << "sChangeButtonview(int)" << "window" << "setButtonView(int)";
-    QTest::newRow("48") << "window" << "updatemainview(int)" << "main" << "updatemainview(int)";
-    QTest::newRow("49") << "window" << "updatemainlock()" << "main" << "updatemainlock()";
-    QTest::newRow("50") << "window" << "updatedelaylock()" << "delay" << "updatedelaylock()";
-    QTest::newRow("51") << "window" << "updategeqlock()" << "geq" << "updategeqlock()";
-    QTest::newRow("52") << "window" << "updatelimitlock()" << "limit" << "updatelimitlock()";
-    QTest::newRow("53") << "window" << "updatepeqlock()" << "eq" << "updatepeqlock()";
-    QTest::newRow("54") << "window" << "updategainlock()" << "gain" << "updategainlock()";
-    QTest::newRow("55") << "window" << "updategainview(int)" << "gain" << "updategainview(int)";
-    QTest::newRow("56") << "window" << "updatedelayview(int)" << "delay" << "updatedelayview(int)";
-    QTest::newRow("57") << "window" << "updategeqview(int)" << "geq" << "updategeqview(int)";
-    QTest::newRow("58") << "window" << "updatepeqview(int)" << "eq" << "updatepeqview(int)";
-    QTest::newRow("59") << "window" << "updatelimitview(int)" << "limit" << "updatelimitview(int)";
-    QTest::newRow("60") << "window" << "updatesetview()" << "set" << "refreshdata()";
-    QTest::newRow("61") << "window" << "refprogram()" << "set" << "on_btn_ref1_clicked()";
-    QTest::newRow("62") << "eq" << "sendtogainview(int,int)" << "gain" << "messgeformpeq(int,int)";
-    QTest::newRow("63") << "eq" << "sendtodelayview(int,int)" << "delay" << "messgeformpeq(int,int)";
-}
-
-// The constructor's connections: each signal is connected and each slot exists.
+// The constructor's connections: each signal is connected and each slot
+// exists. One window serves every row: nothing here changes it.
 void TestShell::wiring()
 {
-    QFETCH(QString, sender);
-    QFETCH(QString, signal);
-    QFETCH(QString, receiver);
-    QFETCH(QString, slot);
+    struct Wire {
+        const char *sender, *signal, *receiver, *slot;
+    };
+    static const Wire wires[] = {
+        {"com", "findok(byte,byte)", "window", "findcomok(byte,byte)"},
+        {"com", "connectok(QString)", "window", "connectok(QString)"},
+        {"com", "readprogramname(QString)", "window", "readprogramname(QString)"},
+        {"com", "loadcurprogramdata(QString)", "window", "loadcurprogramdata(QString)"},
+        {"com", "loadcurprogramisready()", "window", "loadcurprogramisready()"},
+        {"com", "loadcopy()", "window", "loadcopy()"},
+        {"com", "writeok(QString)", "window", "writeok(QString)"},
+        {"com", "loadname()", "window", "loadname()"},
+        {"com", "muterevok(QString)", "window", "muterevok(QString)"},
+        {"com", "loadcurprogram1to25isokflag()", "window", "loadcurprogram1to25isokflag()"},
+        {"com", "loadwritecurprogram1to25isokflag()", "window", "loadwritecurprogram1to25isokflag()"},
+        {"com", "lockreturn(bool)", "window", "lockreturn(bool)"},
+        {"com", "logreturn()", "window", "logreturn()"},
+        {"actionNo_Cone", "triggered()", "window", "cutconnect()"},
+        {"actionRS232", "triggered()", "window", "set232()"},
+        {"actionTCPIP", "triggered()", "window", "settcpip()"},
+        {"actionAbout", "triggered()", "window", "setabout()"},
+        {"actionHelp", "triggered()", "window", "sethelp()"},
+        {"actionMQ85XT", "triggered()", "window", "addnewbtns()"},
+        {"actionMQ26XT", "triggered()", "window", "addnewbtns26X()"},
+        {"actionMQ24XT", "triggered()", "window", "addnewbtns24X()"},
+        {"actionClear_ALL", "triggered()", "window", "ClearAllDevice()"},
+        {"actionDelete", "triggered()", "window", "DeleteSelect()"},
+        {"actionFind_Online", "triggered()", "window", "finddevice()"},
+        {"window", "updateguibtns(int)", "formchtool", "refreshguibtns(int)"},
+        {"formchtool", "startgui()", "window", "startgui()"},
+        {"window", "updatebuttonEn(int)", "formchtool", "setbuttonEn(int)"},
+        {"timer", "timeout()", "window", "Time_set()"},
+        {"window", "readconnectsetting()", "window", "readTCPsetting()"},
+        {"formtoolbutton", "connectcom()", "window", "connectdevice()"},
+        {"formtoolbutton", "updataallviews()", "window", "startgui()"},
+        {"formtoolbutton", "refprogram()", "set", "on_btn_ref1_clicked()"},
+        {"main", "updategaindlg()", "gain", "updategain()"},
+        {"gain", "upmetubtns()", "main", "updatemetubtn()"},
+        {"gain", "updategainvalues(int)", "main", "updategainvalues(int)"},
+        {"com", "readlight(QString)", "gain", "readlight(QString)"},
+        {"main", "updatedelaydlg()", "delay", "updatedelay()"},
+        {"delay", "updatedelayvalues(int)", "main", "updatedelayvalues(int)"},
+        {"main", "updategeqdlg()", "geq", "updategeq()"},
+        {"geq", "geqbypassalltomain()", "main", "updategeqbypass()"},
+        {"main", "updatelimitdlg()", "limit", "updatelimit()"},
+        {"limit", "updatelimitvalues(int)", "main", "updatelimitvalues(int)"},
+        {"main", "updateeqdlg()", "eq", "updateeq()"},
+        {"eq", "peqbypassalltomain()", "main", "updatepeqbypass()"},
+        {"set", "updataallviews()", "window", "startgui()"},
+        {"main", "sChangeButtonview(int)", "window", "setButtonView(int)"},
+        {"formtoolbutton", "sChangeButtonview(int)", "window", "setButtonView(int)"},
+        {"window", "updatemainview(int)", "main", "updatemainview(int)"},
+        {"window", "updatemainlock()", "main", "updatemainlock()"},
+        {"window", "updatedelaylock()", "delay", "updatedelaylock()"},
+        {"window", "updategeqlock()", "geq", "updategeqlock()"},
+        {"window", "updatelimitlock()", "limit", "updatelimitlock()"},
+        {"window", "updatepeqlock()", "eq", "updatepeqlock()"},
+        {"window", "updategainlock()", "gain", "updategainlock()"},
+        {"window", "updategainview(int)", "gain", "updategainview(int)"},
+        {"window", "updatedelayview(int)", "delay", "updatedelayview(int)"},
+        {"window", "updategeqview(int)", "geq", "updategeqview(int)"},
+        {"window", "updatepeqview(int)", "eq", "updatepeqview(int)"},
+        {"window", "updatelimitview(int)", "limit", "updatelimitview(int)"},
+        {"window", "updatesetview()", "set", "refreshdata()"},
+        {"window", "refprogram()", "set", "on_btn_ref1_clicked()"},
+        {"eq", "sendtogainview(int,int)", "gain", "messgeformpeq(int,int)"},
+        {"eq", "sendtodelayview(int,int)", "delay", "messgeformpeq(int,int)"},
+    };
     makewindow();
     auto object = [this](const QString &name) -> QObject * {
         const QMap<QString, QObject *> named = {
@@ -923,23 +916,26 @@ void TestShell::wiring()
             return named.value(name);
         return window->findChild<QAction *>(name);
     };
-    QObject *to = object(receiver);
-    QVERIFY(to);
-    QVERIFY2(to->metaObject()->indexOfSlot(slot.toLatin1().constData()) >= 0, qPrintable(slot));
-    QList<QObject *> from;
-    if (sender == QLatin1String("timer"))
-        for (QTimer *t : window->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
-            from << t;
-    else
-        from << object(sender);
-    QVERIFY(from.first());
-    bool connected = false;
-    for (QObject *o : from) {
-        const int index = o->metaObject()->indexOfSignal(signal.toLatin1().constData());
-        QVERIFY2(index >= 0, qPrintable(signal));
-        connected = connected || SignalPeek::connected(o, o->metaObject()->method(index));
+    for (const Wire &w : wires) {
+        const QString row = QStringLiteral("%1 %2 -> %3 %4").arg(w.sender, w.signal, w.receiver, w.slot);
+        QObject *to = object(QLatin1String(w.receiver));
+        QVERIFY2(to, qPrintable(row));
+        QVERIFY2(to->metaObject()->indexOfSlot(w.slot) >= 0, qPrintable(row));
+        QList<QObject *> from;
+        if (qstrcmp(w.sender, "timer") == 0)
+            for (QTimer *t : window->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+                from << t;
+        else
+            from << object(QLatin1String(w.sender));
+        QVERIFY2(!from.isEmpty() && from.first(), qPrintable(row));
+        bool connected = false;
+        for (QObject *o : from) {
+            const int index = o->metaObject()->indexOfSignal(w.signal);
+            QVERIFY2(index >= 0, qPrintable(row));
+            connected = connected || SignalPeek::connected(o, o->metaObject()->method(index));
+        }
+        QVERIFY2(connected, qPrintable(row));
     }
-    QVERIFY(connected);
 }
 
 void TestShell::pagebuttons_data()
