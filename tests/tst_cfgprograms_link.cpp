@@ -8,14 +8,12 @@
 #include "appstyle.h"
 #include "ccomctrl.h"
 #include "cglobaldata.h"
-#include "dialogcom.h"
 #include "dialogcopy.h"
 #include "dialoginputstr.h"
 #include "dialoglink.h"
 #include "emu/emuline.h"
 #include "emu/emuprocessor.h"
 #include "formsetview.h"
-#include "linksettings.h"
 #include "mainwindow.h"
 #include "msgbox.h"
 #include "ptyline.h"
@@ -102,6 +100,7 @@ void TestCfgProgramsLink::initTestCase()
 // and read; the program page shown.
 void TestCfgProgramsLink::init()
 {
+    auto undo = shellfixture::undoiffailed([this]() { cleanup(); });
     settings = new TempSettings;
     files = new QTemporaryDir;
     line.resetFaults();
@@ -111,39 +110,14 @@ void TestCfgProgramsLink::init()
     proc.requests.clear();
     boxes.clear();
     answer = QMessageBox::Yes;
-    // This program has no TCP/IP settings dialog.
-    gdata = new CGlobalData;
-    window = new MainWindow;
-    aboutdlg = new DialogAbout(window);
-    comdlg = new DialogCom(window);
-    // The start-up restore of the last link would toggle the port this test
-    // opens, whenever its 2.5 s end during a test: it has no part here.
-    for (QTimer *t : window->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
-        if (t->interval() == 2500)
-            t->stop();
+    window = shellfixture::makewindow();
     QVERIFY(applystylesheet(window));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     page = window->findChild<FormSetView *>();
     QVERIFY(page);
     connect(page, &FormSetView::progressvalue, this, [this](int v) { progress << v; });
-
-    auto stored = linksettings::openkey(linksettings::kSerialKey);
-    stored->setValue(QStringLiteral("port0"), pty->slavepath());
-    stored.reset();
-    comdlg->readcomlist();
-    window->actionRS232->trigger();
-    QVERIFY(comctrl().comopened);
-    window->findcomok(0x48, 1);
-    gdata->curmodel = 0x48;
-    gdata->curaddress = 1;
-    gdata->curslot = 0;
-    window->startgui();
-    // The connection waits on the fast clock too: a slow first answer of a
-    // fresh line gets another try.
-    for (int i = 0; i < 3 && !gdata->curdevice->online; ++i)
-        window->connectdevice();
-    QVERIFY(gdata->curdevice && gdata->curdevice->online);
+    QVERIFY(shellfixture::connectserial(window, pty, 0x48, 1));
     window->pushButton_7->click();
     QTRY_VERIFY(page->isVisible());
     QCOMPARE(gdata->curdevice->namesloaded, 1);
@@ -159,13 +133,14 @@ void TestCfgProgramsLink::init()
 
 void TestCfgProgramsLink::cleanup()
 {
-    QVERIFY(!page->running());
+    const bool running = page && page->running();
     page = nullptr;
     shellfixture::teardown(window);
     delete files;
     files = nullptr;
     delete settings;
     settings = nullptr;
+    QVERIFY(!running);
 }
 
 int TestCfgProgramsLink::frames(uint8_t cmd) const
