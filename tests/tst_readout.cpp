@@ -51,8 +51,8 @@ private slots:
 
 private:
     // Opens the pseudo-terminal as the serial link, lists the processor and
-    // selects it.
-    void selectserial();
+    // selects it; false (with the reason logged) when a step fails.
+    bool selectserial();
     QByteArray workingimage(const CDeviceData *d) const
     {
         return QByteArray(reinterpret_cast<const char *>(d->images[1].data()), kImageSize);
@@ -109,22 +109,17 @@ void TestReadout::cleanup()
     settings.reset();
 }
 
-void TestReadout::selectserial()
+bool TestReadout::selectserial()
 {
     pty = std::make_unique<PtyLine>(&line);
-    QVERIFY(pty->isvalid());
+    if (!pty->isvalid())
+        return false;
     window = shellfixture::makewindow();
-    linksettings::openkey(linksettings::kSerialKey)->setValue(QStringLiteral("pty0"), pty->slavepath());
     shellfixture::restorenow(window);
-    comdlg->readcomlist();
-    window->actionRS232->trigger();
-    QVERIFY(comctrl().comopened);
+    if (!shellfixture::openserial(window, pty.get()))
+        return false;
     shellfixture::drainstalereplies();
-    window->findcomok(0x48, 1);
-    gdata->curmodel = 0x48;
-    gdata->curaddress = 1;
-    gdata->curslot = 0;
-    window->startgui();
+    return shellfixture::selectdevice(window, 0x48, 1);
 }
 
 void TestReadout::damagedblockaskedagain_data()
@@ -146,7 +141,7 @@ void TestReadout::damagedblockaskedagain()
     QFETCH(int, block);
     QFETCH(int, inserted);
     QFETCH(int, drops);
-    selectserial();
+    QVERIFY(selectserial());
     CDeviceData *d = gdata->curdevice;
     if (inserted >= 0)
         line.insertByteInBlock(block, inserted);
@@ -168,7 +163,7 @@ void TestReadout::damagedblockaskedagain()
 // record and the pages keep what they showed, and an edit sends nothing.
 void TestReadout::failedreadoutstaysoffline()
 {
-    selectserial();
+    QVERIFY(selectserial());
     CDeviceData *d = gdata->curdevice;
     const programimage before = d->images[1];
     const int gain4 = d->gains[4].gain;
@@ -200,7 +195,7 @@ void TestReadout::failedreadoutstaysoffline()
 // with its box, well before one block's wait would have run out.
 void TestReadout::linkdropendsreadout()
 {
-    selectserial();
+    QVERIFY(selectserial());
     CDeviceData *d = gdata->curdevice;
     line.dropBlock(9, 100);
     QElapsedTimer sincedrop;
@@ -266,7 +261,7 @@ void TestReadout::discoveryredialsdroppedtcp()
 // longer than the quiet time: the line was not quiet, and the reply is taken.
 void TestReadout::busyguithreadkeepsreply()
 {
-    selectserial();
+    QVERIFY(selectserial());
     const QByteArray reply = EmuLine::reply(0x48, 1, kCmdLogo, QByteArray::fromHex("05"));
     const int before = gdata->logreturncount;
     emit line.send(reply.left(6));
