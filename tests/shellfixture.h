@@ -107,6 +107,18 @@ inline bool stoprestore(MainWindow *window)
     return found;
 }
 
+// The window as the window suites start from it: made as main makes it, the
+// start-up restore stopped, styled, shown and exposed. `window` is set before
+// any step can fail, so that a failed set-up's tear-down finds it.
+inline bool showwindow(MainWindow *&window)
+{
+    window = makewindow();
+    if (!stoprestore(window) || !applystylesheet(window))
+        return false;
+    window->show();
+    return QTest::qWaitForWindowExposed(window);
+}
+
 // QtTest runs no cleanup() after an init() that fails; a window left behind
 // would go on polling the link beside the next test's. Made at the top of
 // an init(), this runs `undo` when the set-up has failed.

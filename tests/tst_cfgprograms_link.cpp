@@ -110,10 +110,7 @@ void TestCfgProgramsLink::init()
     proc.requests.clear();
     boxes.clear();
     answer = QMessageBox::Yes;
-    window = shellfixture::makewindow();
-    QVERIFY(applystylesheet(window));
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(shellfixture::showwindow(window));
     page = window->findChild<FormSetView *>();
     QVERIFY(page);
     connect(page, &FormSetView::progressvalue, this, [this](int v) { progress << v; });

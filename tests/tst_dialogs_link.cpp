@@ -118,11 +118,7 @@ void TestDialogsLink::init()
         boxes.append(box);
         return box.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
     });
-    window = shellfixture::makewindow();
-    QVERIFY(shellfixture::stoprestore(window));
-    QVERIFY(applystylesheet(window));
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(shellfixture::showwindow(window));
 
     QVERIFY(shellfixture::openserial(window, pty));
     connectto(proc, 0);

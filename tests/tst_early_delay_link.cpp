@@ -73,11 +73,7 @@ void TestEarlyDelayLink::init()
     proc.lockstate = 0;
     proc.current.replace(delayoffset(5), kDelayRec, hex("45 23 81"));
     proc.current.replace(delayoffset(2), kDelayRec, hex("2c 01 00"));
-    window = shellfixture::makewindow();
-    QVERIFY(shellfixture::stoprestore(window));
-    QVERIFY(applystylesheet(window));
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(shellfixture::showwindow(window));
     QVERIFY(shellfixture::connectserial(window, pty, 0x48, 1));
 }
 

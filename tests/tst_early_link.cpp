@@ -88,11 +88,7 @@ void TestEarlyLink::init()
     proc.current[limitoffset(1)] = 2;
     proc.current[limitoffset(1) + 1] = 30;   // -5.0 dBu
     shellfixture::badwarnings().clear();
-    window = shellfixture::makewindow();
-    QVERIFY(shellfixture::stoprestore(window));
-    QVERIFY(applystylesheet(window));
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(shellfixture::showwindow(window));
 }
 
 void TestEarlyLink::cleanup()

@@ -95,11 +95,7 @@ void TestEqLink::init()
     settings = new TempSettings;
     proc.requests.clear();
     proc.lockstate = 0;
-    window = shellfixture::makewindow();
-    QVERIFY(shellfixture::stoprestore(window));
-    QVERIFY(applystylesheet(window));
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(shellfixture::showwindow(window));
     QVERIFY(shellfixture::connectserial(window, pty, 0x48, 1));
 }
 

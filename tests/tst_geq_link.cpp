@@ -78,11 +78,7 @@ void TestGeqLink::init()
     settings = new TempSettings;
     proc.requests.clear();
     proc.lockstate = 0;
-    window = shellfixture::makewindow();
-    QVERIFY(shellfixture::stoprestore(window));
-    QVERIFY(applystylesheet(window));
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(shellfixture::showwindow(window));
 
     QVERIFY(shellfixture::connectserial(window, pty, 0x48, 1));
     page = window->findChild<FormGeq *>();

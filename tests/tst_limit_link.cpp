@@ -98,11 +98,7 @@ void TestLimitLink::init()
         p->current = EmuProcessor::defaultImage();
     }
     shellfixture::badwarnings().clear();
-    window = shellfixture::makewindow();
-    QVERIFY(shellfixture::stoprestore(window));
-    QVERIFY(applystylesheet(window));
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(shellfixture::showwindow(window));
 }
 
 void TestLimitLink::cleanup()

@@ -128,11 +128,7 @@ void TestProgramPage::init()
     proc.requests.clear();
     boxes.clear();
     answer = QMessageBox::Yes;
-    window = shellfixture::makewindow();
-    QVERIFY(shellfixture::stoprestore(window));
-    QVERIFY(applystylesheet(window));
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(shellfixture::showwindow(window));
     page = window->findChild<FormSetView *>();
     QVERIFY(page);
     connect(page, &FormSetView::progressvalue, this, [this](int v) { progress << v; });
