@@ -158,6 +158,8 @@ MainWindow::MainWindow(QWidget *parent)
 #endif
 #if PROCCTL_LINK_RESTORE
     starttimer.setParent(this);
+    // Precise: a coarse timer may end up to 5 % early, before the 2.5 s.
+    starttimer.setTimerType(Qt::PreciseTimer);
     connect(&starttimer, &QTimer::timeout, this, &MainWindow::Time_set);
     starttimer.start(2500);
     connect(this, &MainWindow::readconnectsetting, this, &MainWindow::readTCPsetting);
