@@ -49,11 +49,16 @@ QStringList sentbands(const MemoryPort &port, int from)
     return out;
 }
 
+// The strips with their ticks given by hand: the send timer still starts
+// and stops as the batch says, but never ends by itself in a test's time
+// (a load waits, and a loaded machine may stretch that wait past a tick).
 struct Panel {
     Panel()
     {
-        for (QTimer *t : w.findChildren<QTimer *>())
+        for (QTimer *t : w.findChildren<QTimer *>()) {
             t->stop();
+            t->setInterval(24 * 3600 * 1000);
+        }
     }
     QSlider *slider(Formeqbtns::Quantity q, int b) const { return w.slider(q, b); }
     QLineEdit *box(Formeqbtns::Quantity q, int b) const { return w.box(q, b); }
