@@ -51,7 +51,7 @@ private slots:
 
 private:
     // Opens the pseudo-terminal as the serial link, lists the processor and
-    // selects it; false (with the reason logged) when a step fails.
+    // selects it; false when a step fails (the fixture's steps log which).
     bool selectserial();
     QByteArray workingimage(const CDeviceData *d) const
     {
