@@ -21,6 +21,7 @@
 #include "pagewindows.h"
 #include "profile.h"
 #include "protocol.h"
+#include "replywait.h"
 #include "sendbatch.h"
 #include "textplaces.h"
 
@@ -902,10 +903,15 @@ void MainWindow::connectdevice()
             return;
         }
 #endif
-        sendconnect();
-        d->connectflag = 0;
-        for (int i = 0; i < 11 && !d->connectflag && !closing; ++i)
-            delayms(100);
+        {
+            // A connect reply counts only while this waits for it; one that
+            // comes after the goodbye below leaves the record offline.
+            const replywait::Scope awaiting;
+            sendconnect();
+            d->connectflag = 0;
+            for (int i = 0; i < 11 && !d->connectflag && !closing; ++i)
+                delayms(100);
+        }
         if (d->connectflag && !closing) {
             delayms(50);
             gdata->gainpageshown = 0;
@@ -984,8 +990,9 @@ void MainWindow::connectok(QString strdata)
         showoverview();
         return;
     }
-    // A reply no listed device asked for leaves the offline record offline.
-    if (sel < 0)
+    // A reply nobody awaits (its wait gave up, or another device sent it), and
+    // one no listed device asked for, leave the record as it is.
+    if (!replywait::answering() || sel < 0)
         return;
     d->online = 1;
     d->lockstate = databyte(1);
@@ -1018,9 +1025,25 @@ void MainWindow::showonlinestate()
 
 // ---- replies ----
 
+// Names and blocks say which program entry or block they are; they are
+// stored as they come.
 void MainWindow::readprogramname(QString strall) { gdata->curdevice->parseprogramname(strall); }
 void MainWindow::loadcurprogramdata(QString strall) { gdata->curdevice->parseprogramblock(strall); }
-void MainWindow::writeok(QString str) { gdata->curdevice->setblockwritten(str); }
+
+// A flag, a verdict or a written block is taken only from a reply that
+// answers a request still awaited (replywait.h): a late one is no answer to a
+// later request of another kind or for another device.
+static void setifanswer(byte &flag, byte value = 1)
+{
+    if (replywait::answering())
+        flag = value;
+}
+
+void MainWindow::writeok(QString str)
+{
+    if (replywait::answering())
+        gdata->curdevice->setblockwritten(str);
+}
 
 void MainWindow::muterevok(QString str)
 {
@@ -1029,14 +1052,14 @@ void MainWindow::muterevok(QString str)
     gainview->updatemutebtns();
 }
 
-void MainWindow::loadcurprogramisready() { gdata->curdevice->readyflag = 1; }
-void MainWindow::loadcopy() { gdata->curdevice->copyflag = 1; }
+void MainWindow::loadcurprogramisready() { setifanswer(gdata->curdevice->readyflag); }
+void MainWindow::loadcopy() { setifanswer(gdata->curdevice->copyflag); }
 #if PROCCTL_BLOCK_FLAGS
-void MainWindow::loadname() { gdata->curdevice->nameflag = 1; }
-void MainWindow::loadcurprogram1to25isokflag() { gdata->curdevice->blockflag = 1; }
-void MainWindow::loadwritecurprogram1to25isokflag() { gdata->curdevice->writeokflag = 1; }
+void MainWindow::loadname() { setifanswer(gdata->curdevice->nameflag); }
+void MainWindow::loadcurprogram1to25isokflag() { setifanswer(gdata->curdevice->blockflag); }
+void MainWindow::loadwritecurprogram1to25isokflag() { setifanswer(gdata->curdevice->writeokflag); }
 #endif
-void MainWindow::lockreturn(bool value) { gdata->curdevice->lockreply = value ? 1 : 0; }
+void MainWindow::lockreturn(bool value) { setifanswer(gdata->curdevice->lockreply, value ? 1 : 0); }
 void MainWindow::logreturn() { ++gdata->logreturncount; }
 
 // ---- help and about ----

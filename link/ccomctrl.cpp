@@ -6,6 +6,7 @@
 #include "linkmode.h"
 #include "myserialport.h"
 #include "protocol.h"
+#include "replywait.h"
 #include "serialsettings.h"
 
 #if PROCCTL_HAS_TCP
@@ -75,11 +76,13 @@ QString CComCtrl::buildframe(byte model, byte id, byte command, const QString &p
 
 void CComCtrl::sendcmd(byte model, byte id, byte command, const QString &payload)
 {
+    replywait::asked(model, id, command);
     writecmd(buildframe(model, id, command, payload));
 }
 
 void CComCtrl::sendframe(byte model, byte id, byte command, const QString &payload)
 {
+    replywait::asked(model, id, command);
     writeframe(buildframe(model, id, command, payload));
 }
 
@@ -136,6 +139,10 @@ void CComCtrl::parseframe(const QString &text)
     if (!text.startsWith(QLatin1String(kRepHeadText)) || !text.endsWith(QLatin1String(kRepTailText)))
         return;
     const QString code = text.mid(10, 2);
+    // Every reply is dispatched; the slots that take answers only learn here
+    // whether this one answers a request still awaited from its device.
+    const QByteArray head = hexstrtobytes(text.mid(6, 6));
+    const replywait::Dispatch dispatch(hexbyte(head, 0), hexbyte(head, 1), hexbyte(head, 2));
     // Fields end where the data that the length byte announces ends: a short
     // reply never hands on checksum or trailer characters.
     const int datalen = hexbyte(hexstrtobytes(text.mid(12, 2)), 0);

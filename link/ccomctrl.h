@@ -1,7 +1,8 @@
 // The frame layer: frames requests (header, model, id, command, payload,
 // checksum, trailer) and hands them to the port's writer; reassembles the
 // received chunks into replies and emits one signal per reply kind, each
-// carrying only the data its reply announces. Lives in the GUI thread; one
+// carrying only the data its reply announces, and marked as an answer to an
+// awaited request or not (replywait.h). Lives in the GUI thread; one
 // instance, reached through comctrl().
 #pragma once
 

@@ -1,6 +1,7 @@
 #include "waitedrequest.h"
 
 #include "cglobaldata.h"
+#include "replywait.h"
 
 WaitedRequest::WaitedRequest(Stop stopcheck)
     : stop(std::move(stopcheck))
@@ -19,6 +20,8 @@ bool WaitedRequest::run(byte &flag, const std::function<void()> &send, const Wai
 {
     if (stopped())
         return false;
+    // Only replies to what this run sends raise the flag, and only until it returns.
+    const replywait::Scope awaiting;
     flag = 0;
     for (int attempt = 1; attempt <= timing.tries; ++attempt) {
         send();

@@ -2,7 +2,8 @@
 // the reply flag every 150 ms until it is set or the try has waited its
 // time-out, and try again up to the given count. Every wait goes through
 // delayms, so the tests' clock seam speeds it up. GUI thread only; the waits
-// process events, so the reply slots raise the flag meanwhile.
+// process events, so the reply slots raise the flag meanwhile, for the
+// replies to what the run sent while it runs (replywait.h).
 #pragma once
 
 #include <functional>

@@ -7,6 +7,7 @@
 // folder. Settings live in a temporary folder.
 #include "appstyle.h"
 #include "ccomctrl.h"
+#include "commands.h"
 #include "cglobaldata.h"
 #include "dialogcopy.h"
 #include "dialogdevicelock.h"
@@ -65,6 +66,8 @@ private slots:
     void linkunacknowledged();
     void lockandunlock();
     void lockreplylate();
+    void lateanswersduringunlock_data();
+    void lateanswersduringunlock();
     void unlockwrongpassword();
     void render_data();
     void render();
@@ -447,6 +450,56 @@ void TestDialogsLink::lockreplylate()
     QCOMPARE(boxes[1].title, QStringLiteral("加锁成功"));
     QTRY_COMPARE(gdata->curdevice->lockstate, byte(4));
     QVERIFY(!dlg.isVisible());
+}
+
+void TestDialogsLink::lateanswersduringunlock_data()
+{
+    QTest::addColumn<int>("early");        // a recall sent first, nobody waiting for it
+    QTest::addColumn<int>("held");         // the replies of this kind are held ...
+    QTest::addColumn<int>("releasedby");   // ... until this request arrives
+    QTest::addColumn<int>("lost");         // the replies of this kind never come (0: none)
+    QTest::newRow("a recall's late reply during the unlock's wait, the verdict lost")
+        << int(proto::kCmdRecall) << int(proto::kCmdRecall) << int(proto::kCmdLock) << int(proto::kCmdLock);
+    QTest::newRow("the unlock's late verdict during the read of the lock state")
+        << 0 << int(proto::kCmdLock) << int(proto::kCmdConnect) << 0;
+}
+
+// A reply that comes after its wait ended answers nothing else: the unlock
+// waits its time and reads the lock state back, and no late reply raises the
+// ready flag or the verdict.
+void TestDialogsLink::lateanswersduringunlock()
+{
+    QFETCH(int, early);
+    QFETCH(int, held);
+    QFETCH(int, releasedby);
+    QFETCH(int, lost);
+    proc.lockstate = 3;
+    proc.password = QByteArray("right   ");
+    CDeviceData *d = gdata->curdevice;
+    d->lockstate = 3;
+    line.holdKind(uint8_t(held), uint8_t(releasedby));
+    if (lost)
+        line.dropKind(uint8_t(lost));
+    if (early) {
+        // An empty program: the processor acknowledges and changes nothing.
+        sendloadprogram(proto::kUserPrograms);
+        QTRY_COMPARE(requests(proc, uint8_t(early)), 1);
+    }
+    const int connects = requests(proc, proto::kCmdConnect);
+    DialogDeviceLock dlg(window->formtoolbutton);
+    dlg.refreshlock();
+    dlg.show();
+    child<QLineEdit>(&dlg, "Editname")->setText(QStringLiteral("right"));
+    click(&dlg, "pushButton");
+    QCOMPARE(proc.lockstate, uint8_t(0));
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, QStringLiteral("解锁成功"));
+    QVERIFY(!dlg.isVisible());
+    // Only the read of the lock state after the time-out.
+    QCOMPARE(requests(proc, proto::kCmdConnect), connects + 1);
+    QCOMPARE(d->lockstate, byte(0));
+    QCOMPARE(d->readyflag, byte(0));
+    QCOMPARE(d->lockreply, byte(0));
 }
 
 // A refused unlock keeps the dialog open, sends no connect request and

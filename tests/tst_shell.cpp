@@ -89,6 +89,8 @@ private slots:
     void connectandread();
     void incompletereadisnotshown();
     void connecttimeoutdisconnects();
+    void lateconnectreply_data();
+    void lateconnectreply();
     void busyguard();
     void closeduringwait();
     void tcpdiscoveryandconnect();
@@ -413,6 +415,67 @@ void TestShell::connecttimeoutdisconnects()
     QCOMPARE(gdata->curdevice->online, byte(0));
     QCOMPARE(gdata->slotonline[0], byte(0));
     QVERIFY(window->formchtool->findChild<QPushButton *>(QStringLiteral("btnleft48X"))->isEnabled());
+}
+
+void TestShell::lateconnectreply_data()
+{
+    QTest::addColumn<int>("releasedby");   // the request that lets the held connect replies out; 0: none held
+    QTest::addColumn<bool>("otherfirst");  // the 2-in/6-out processor is connected (and given up on) first
+    QTest::addColumn<bool>("connects");
+    QTest::newRow("reply in time: connects and reads") << 0 << false << true;
+    QTest::newRow("reply after the wait gave up, goodbye reply lost") << int(proto::kCmdDisconnect) << false << false;
+    QTest::newRow("another processor's late reply during this one's wait") << int(proto::kCmdConnect) << true << false;
+}
+
+// A connect reply counts only while the connect waits for it, from the
+// device asked: one that comes later leaves the device offline, nothing is
+// read, and an edit sends nothing from the unread record.
+void TestShell::lateconnectreply()
+{
+    QFETCH(int, releasedby);
+    QFETCH(bool, otherfirst);
+    QFETCH(bool, connects);
+    // Earlier tests leave other images behind; the gain step needs room above.
+    procA1.current = QByteArray(reinterpret_cast<const char *>(defaultimage().data()), proto::kImageSize);
+    selectonline();
+    CDeviceData *d = gdata->curdevice;
+    if (releasedby) {
+        lineA.holdKind(proto::kCmdConnect, uint8_t(releasedby));
+        if (releasedby == proto::kCmdDisconnect)
+            lineA.dropKind(proto::kCmdDisconnect);
+    }
+    if (otherfirst) {
+        QVERIFY(shellfixture::selectdevice(window, 0x26, 5, 1));
+        window->connectdevice();
+        QCOMPARE(gdata->curdevice->online, byte(0));
+        QVERIFY(shellfixture::selectdevice(window, 0x48, 1, 0));
+    }
+    QSignalSpy replies(&comctrl(), &CComCtrl::connectok);
+    if (releasedby)
+        window->connectdevice();
+    else
+        QVERIFY(shellfixture::connectselected(window));
+    // The connect reply has been dispatched, in time or late.
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(replies.cbegin(), replies.cend(), [](const QList<QVariant> &r) {
+        return r.at(0).toString().mid(4, 2) == QLatin1String("02");
+    }), 10000);
+    QVERIFY(!window->busy());
+    QCOMPARE(d->online, byte(connects));
+    QCOMPARE(gdata->slotonline[0], byte(connects));
+    QCOMPARE(window->comshow->text(), QString::fromUtf8(connects ? "在线..." : "脱机"));
+    const int blockreads = int(payloads(procA1, proto::kCmdReadBlock).size());
+    QVERIFY2(connects ? blockreads >= proto::kBlocks : blockreads == 0, qPrintable(QString::number(blockreads)));
+
+    // An edit on the gain page: once its batch has left, a request sent
+    // behind it shows what reached the processor before.
+    auto *sendtimer = gainview->findChild<QTimer *>(QStringLiteral("sendtimer"));
+    QVERIFY(sendtimer);
+    gainview->findChild<QPushButton *>(QStringLiteral("btnup_6"))->click();
+    QVERIFY(sendtimer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!sendtimer->isActive(), 10000);
+    comctrl().sendcmd(0x48, 1, proto::kCmdProgramName, QStringLiteral("0101"));
+    QTRY_VERIFY_WITH_TIMEOUT(!payloads(procA1, proto::kCmdProgramName).isEmpty(), 10000);
+    QCOMPARE(int(payloads(procA1, proto::kCmdGain).size()), connects ? 1 : 0);
 }
 
 // While a connection waits, nothing can start another operation.

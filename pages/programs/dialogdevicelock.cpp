@@ -5,6 +5,7 @@
 #include "devicetext.h"
 #include "hextext.h"
 #include "msgbox.h"
+#include "replywait.h"
 #include "textplaces.h"
 #include "ui_dialogdevicelock.h"
 #include "waitedrequest.h"
@@ -140,13 +141,15 @@ bool DialogDeviceLock::sendlock(int mode, QString &hex)
         wipe(gdata->cmdstring);
         ui->Editname->clear();
     }, mode == kLockUnlock ? kUnlockWait : kLockWait);
+    // The connect request after a change is not waited for; the main window
+    // takes its reply, the processor's lock state, whenever it comes.
     bool accepted = false;
     if (d->readyflag) {
         accepted = d->lockreply != 0;
         if (accepted)
-            sendconnect();
+            replywait::untilanswered(sendconnect);
     } else if (closing) {
-        sendconnect();
+        replywait::untilanswered(sendconnect);
     } else {
         accepted = confirmstate(mode);
     }

@@ -2,6 +2,7 @@
 
 #include "cglobaldata.h"
 #include "protocol.h"
+#include "replywait.h"
 
 #include <algorithm>
 
@@ -23,6 +24,7 @@ bool poll(byte &flag, const std::function<void()> &send, int pause, int count,
 {
     if (stop && stop())
         return false;
+    const replywait::Scope awaiting;
     flag = 0;
     send();
     for (int i = 0; i < count; ++i) {
@@ -55,6 +57,8 @@ bool writeblocks(byte *written, const std::function<void(int)> &write, const Wri
                  const std::function<void(int)> &progress, const Stop &stop)
 {
     auto stopped = [&stop]() { return stop && stop(); };
+    // The acknowledgements count up to the last look at the flags.
+    const replywait::Scope awaiting;
     std::fill(written, written + proto::kBlocks, byte(0));
     for (int b = 0; b < proto::kBlocks; ++b) {
         if (stopped())

@@ -3,7 +3,8 @@
 // of missing blocks and the block write with its re-writes. Every pause is a
 // delayms call, so replies are handled meanwhile and tests can speed the
 // clock up. The pauses and counts are the caller's (its build's profile).
-// GUI thread only.
+// A poll and a block write take only the replies to what they sent, while
+// they run (replywait.h). GUI thread only.
 #pragma once
 
 #include <functional>

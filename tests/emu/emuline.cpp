@@ -128,9 +128,16 @@ void EmuLine::delayKind(uint8_t cmd, int ms)
     delaykinds[cmd] = std::max(0, ms);
 }
 
+void EmuLine::holdKind(uint8_t cmd, uint8_t until)
+{
+    holdkinds[cmd] = until;
+}
+
 void EmuLine::resetFaults()
 {
     delaykinds.clear();
+    holdkinds.clear();
+    heldlate.clear();
     dropNth(0);
     dropkinds.clear();
     losekinds.clear();
@@ -200,6 +207,12 @@ void EmuLine::dispatch(const QByteArray &f)
 {
     const uint8_t model = uint8_t(f[kPosModel]);
     const uint8_t id = uint8_t(f[kPosId]);
+    for (qsizetype i = 0; i < heldlate.size();) {
+        if (heldlate.at(i).first == uint8_t(f[kPosCmd]))
+            enqueue(heldlate.takeAt(i).second, 1);
+        else
+            ++i;
+    }
     if (losekinds.contains(uint8_t(f[kPosCmd]))) {
         ++lostRequests;
         return;
@@ -262,6 +275,10 @@ void EmuLine::produce(QByteArray r)
     }
 
     r.chop(std::min(truncate, int(r.size())));
+    if (const auto hold = holdkinds.constFind(cmd); hold != holdkinds.cend()) {
+        heldlate.append({hold.value(), r});
+        return;
+    }
     if (const int late = delaykinds.value(cmd); late > 0) {
         QTimer::singleShot(late, this, [this, r]() { enqueue(r, 1); });
         return;

@@ -63,6 +63,11 @@ public:
     // Hold every reply with this command `ms` longer, without holding up the
     // replies behind it: a late answer that others overtake. 0 switches it off.
     void delayKind(uint8_t cmd, int ms);
+    // Hold every reply with command `cmd` until a request with command
+    // `until` arrives, then send it ahead of that request's own replies: an
+    // answer so late that the PC has asked something else meanwhile. What is
+    // still held when the faults are reset is lost.
+    void holdKind(uint8_t cmd, uint8_t until);
     void resetFaults();
 
     // Link faults: lose one data byte (at `at`, 0..65) of the next 0x61
@@ -126,4 +131,6 @@ private:
     QHash<int, int> losebytes;   // block -> data byte to lose
     QHash<int, QPair<int, char>> insertbytes;   // block -> where, what
     QHash<uint8_t, int> delaykinds;
+    QHash<uint8_t, uint8_t> holdkinds;   // held command -> releasing command
+    QList<QPair<uint8_t, QByteArray>> heldlate;   // releasing command, reply
 };

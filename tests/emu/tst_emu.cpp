@@ -49,6 +49,7 @@ private slots:
     void upload();
     void knobs_data();
     void knobs();
+    void holdkind();
 };
 
 void TstEmu::framebuilders()
@@ -354,6 +355,38 @@ void TstEmu::knobs()
     }
     if (knob == "dropnth" || knob == "dropblock" || knob == "dropkind")
         QCOMPARE(uint8_t(line.written[1][kPosData + 1]), uint8_t(8));
+}
+
+// A held reply waits for the request that lets it out, then leaves ahead of
+// that request's own reply; one still held when the faults are reset is lost.
+void TstEmu::holdkind()
+{
+    EmuProcessor p(kModel48, 1);
+    EmuLine line;
+    line.addProcessor(&p);
+    auto commands = [&line]() {
+        QByteArray cmds;
+        for (const QByteArray &c : std::as_const(line.written))
+            cmds.append(char(replycmd(c)));
+        return cmds.toHex();
+    };
+    line.holdKind(kCmdConnect, kCmdDisconnect);
+    line.receive(EmuLine::request(kModel48, 1, kCmdConnect, {}));
+    line.receive(EmuLine::request(kModel48, 1, kCmdProgramName, hex("01")));
+    QVERIFY(drain(line));
+    QCOMPARE(commands(), QByteArray("64"));
+    QVERIFY(p.connected);
+    line.receive(EmuLine::request(kModel48, 1, kCmdDisconnect, {}));
+    QVERIFY(drain(line));
+    QCOMPARE(commands(), QByteArray("640203"));
+    QCOMPARE(line.repliesSent, 3);
+
+    line.receive(EmuLine::request(kModel48, 1, kCmdConnect, {}));
+    QVERIFY(drain(line));
+    line.resetFaults();
+    line.receive(EmuLine::request(kModel48, 1, kCmdDisconnect, {}));
+    QVERIFY(drain(line));
+    QCOMPARE(commands(), QByteArray("64020303"));
 }
 
 QTEST_GUILESS_MAIN(TstEmu)

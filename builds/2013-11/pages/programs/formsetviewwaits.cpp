@@ -11,6 +11,7 @@
 #include "hextext.h"
 #include "msgbox.h"
 #include "pollwait.h"
+#include "replywait.h"
 #include "textplaces.h"
 #include "ui_formsetview.h"
 
@@ -151,6 +152,8 @@ void FormSetView::store(Operation &op, int n, const QString &hex)
 {
     CDeviceData *d = device();
     op.cursor(true);
+    // Only the store's own acknowledgement, while this runs, raises the flag.
+    const replywait::Scope awaiting;
     d->copyflag = 0;
     sendsaveprogram(n, hex);
     for (int i = 0; i < kStorePauses && !op.halted(); ++i) {
