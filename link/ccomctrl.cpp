@@ -49,6 +49,7 @@ void CComCtrl::setport(CPortBase *port)
 void CComCtrl::resetreplies()
 {
     assembler.clear();
+    replymode = linkmode();
 }
 
 QString CComCtrl::makesum(const QString &text)
@@ -110,6 +111,10 @@ void CComCtrl::writeframe(const QString &frametext)
 
 void CComCtrl::dataReceived(QByteArray chunk)
 {
+    // Another link mode is another link, whose processors' replies may
+    // have the other shape.
+    if (linkmode() != replymode)
+        resetreplies();
     ready.append(assembler.feed(chunk));
     dispatchready();
 }
