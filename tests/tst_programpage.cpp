@@ -677,14 +677,13 @@ void TestProgramPage::savethroughdamage()
     if (lost >= 0)
         line.loseByteInBlock(block, lost);
     proc.requests.clear();
-    const QString path = files->filePath(QStringLiteral("three.P48"));
-    nextfile = path;
+    nextfile = files->filePath(QStringLiteral("three.P48"));
+    QFile saved(nextfile);
     select(3);
     page->ui->btnloadcurdata_3->click();
     QVERIFY(boxes.isEmpty());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll().toHex(), program.toHex());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll().toHex(), program.toHex());
     int asked = 0;
     for (const QByteArray &p : payloads(kCmdReadBlock))
         asked += p == QByteArray::fromHex("03") + char(block) ? 1 : 0;

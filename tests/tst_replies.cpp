@@ -176,6 +176,21 @@ static QStringList feedchunks(const QByteArray &stream, const QList<int> &cuts)
     return r.log;
 }
 
+// A stream in one chunk or a byte at a time, then a quiet line.
+static QStringList feedquiet(const QByteArray &stream, bool bytewise)
+{
+    LinkFixture f;
+    ReplyRecorder r(comctrl());
+    if (bytewise) {
+        for (char c : stream)
+            f.port.inject(QByteArray(1, c));
+    } else {
+        f.port.inject(stream);
+    }
+    comctrl().linequiet();
+    return r.log;
+}
+
 void TestReplies::chunkings_data()
 {
     QTest::addColumn<int>("chunk");
@@ -313,18 +328,9 @@ void TestReplies::damagenevertaken()
     const QByteArray good = rep(0x13, QByteArray::fromHex("05"));
     const QStringList sent = expectedlog({reply});
     for (bool bytewise : {false, true}) {
-        LinkFixture f;
-        ReplyRecorder r(comctrl());
-        const QByteArray stream = damaged + good;
-        if (bytewise) {
-            for (char c : stream)
-                f.port.inject(QByteArray(1, c));
-        } else {
-            f.port.inject(stream);
-        }
-        comctrl().linequiet();
-        QStringList log = r.log;
-        QVERIFY2(!log.isEmpty() && log.takeLast() == QStringLiteral("logreturn"), qPrintable(r.log.join(' ')));
+        const QStringList all = feedquiet(damaged + good, bytewise);
+        QStringList log = all;
+        QVERIFY2(!log.isEmpty() && log.takeLast() == QStringLiteral("logreturn"), qPrintable(all.join(' ')));
         QVERIFY2(log.isEmpty() || log == sent, qPrintable(log.join(' ')));
     }
 }
@@ -455,19 +461,8 @@ void TestReplies::oneshapeperlink()
 {
     QFETCH(QList<QByteArray>, replies);
     QFETCH(QStringList, emitted);
-    for (bool bytewise : {false, true}) {
-        LinkFixture f;
-        ReplyRecorder r(comctrl());
-        const QByteArray stream = replies.join();
-        if (bytewise) {
-            for (char c : stream)
-                f.port.inject(QByteArray(1, c));
-        } else {
-            f.port.inject(stream);
-        }
-        comctrl().linequiet();
-        QCOMPARE(r.log, emitted);
-    }
+    for (bool bytewise : {false, true})
+        QCOMPARE(feedquiet(replies.join(), bytewise), emitted);
 }
 
 // A link opened, closed or of another mode may reach other processors: the
