@@ -50,6 +50,7 @@ void CComCtrl::setport(CPortBase *port)
 void CComCtrl::resetreplies()
 {
     assembler.clear();
+    replymode = linkmode();
 }
 
 QString CComCtrl::makesum(const QString &text)
@@ -113,6 +114,10 @@ void CComCtrl::writeframe(const QString &frametext)
 
 void CComCtrl::dataReceived(QByteArray chunk)
 {
+    // Another link mode is another link, whose processors' replies may
+    // have the other shape.
+    if (linkmode() != replymode)
+        resetreplies();
     ready.append(assembler.feed(chunk));
     dispatchready();
 }

@@ -53,10 +53,12 @@ public:
     QString findnextcom();
     QString getcomname() const { return comname; }
     bool frameopen() const { return assembler.frameopen(); }
+    ReplyAssembler::Shape replyshape() const { return assembler.shape(); }
 
     // Puts a port object under the frame layer (the one it made, or a test's).
     void setport(CPortBase *port);
-    // Forgets a partly received reply: the link opened, closed or was made anew.
+    // Forgets a partly received reply and the shape the replies had: the
+    // link opened, closed or was made anew.
     void resetreplies();
 
 signals:
@@ -102,6 +104,7 @@ private:
     void dispatchready();
 
     ReplyAssembler assembler;
+    int replymode = 0;         // the link mode the assembler's replies came in
     QList<QByteArray> ready;   // complete replies not yet dispatched
     QMetaObject::Connection receivepath;
     QList<QMetaObject::Connection> portsignals;

@@ -33,6 +33,13 @@ bool ReplyAssembler::frameopen() const
     return pending.startsWith(kHead);
 }
 
+void ReplyAssembler::clear()
+{
+    pending.clear();
+    learned = Shape::Unknown;
+    against = 0;
+}
+
 QList<QByteArray> ReplyAssembler::drain(bool quiet)
 {
     QList<QByteArray> frames;
@@ -64,7 +71,8 @@ ReplyAssembler::Step ReplyAssembler::next(QByteArray &frame, bool quiet)
         pending.remove(0, head);
 
     int end = 0;
-    Fit f = fit(0, end);
+    Shape shape = Shape::Unknown;
+    Fit f = fit(0, end, shape);
     if (f == Fit::Whole) {
         const Inner in = inner(end, quiet);
         if (in == Inner::Unknown)
@@ -74,7 +82,7 @@ ReplyAssembler::Step ReplyAssembler::next(QByteArray &frame, bool quiet)
     }
     if (f == Fit::Short)
         return Step::Wait;
-    if (f == Fit::Broken) {
+    if (f == Fit::Broken || !takes(shape)) {
         // The length byte lies, a byte was lost or added, or two replies run
         // together: the frame cannot be read.
         pending.remove(0, kHead.size());
@@ -87,7 +95,7 @@ ReplyAssembler::Step ReplyAssembler::next(QByteArray &frame, bool quiet)
 
 // A frame is whole only with its trailer right after its announced data, or
 // one byte later when that byte is the frame's checksum.
-ReplyAssembler::Fit ReplyAssembler::fit(int at, int &end) const
+ReplyAssembler::Fit ReplyAssembler::fit(int at, int &end, Shape &shape) const
 {
     if (pending.size() <= at + kPosLen)
         return Fit::Short;
@@ -95,6 +103,7 @@ ReplyAssembler::Fit ReplyAssembler::fit(int at, int &end) const
     const int plain = at + kPosData + datalen;
     if (tailat(pending, plain)) {
         end = plain + 3;
+        shape = Shape::Plain;
         return Fit::Whole;
     }
     if (pending.size() < plain + 3)
@@ -106,7 +115,25 @@ ReplyAssembler::Fit ReplyAssembler::fit(int at, int &end) const
     if (!tailat(pending, plain + 1))
         return Fit::Broken;
     end = plain + 4;
+    shape = Shape::Summed;
     return Fit::Whole;
+}
+
+// A byte added in front of a reply's last data byte turns it, about once in
+// 128 values, into a good checksum byte: only the shape the link's replies
+// have had tells the two apart.
+bool ReplyAssembler::takes(Shape shape)
+{
+    if (learned == Shape::Unknown || shape == learned) {
+        learned = shape;
+        against = 0;
+        return true;
+    }
+    if (++against < kShapeRun)
+        return false;
+    learned = shape;
+    against = 0;
+    return true;
 }
 
 // A reply cut short, with the next reply sent right behind it, can look
@@ -119,8 +146,10 @@ ReplyAssembler::Inner ReplyAssembler::inner(int end, bool quiet) const
 {
     for (int at = int(pending.indexOf(kHead, kHead.size())); at >= 0 && at < end - 3;
          at = int(pending.indexOf(kHead, at + 1))) {
+        // A reply of either shape inside gives a merge away.
         int innerend = 0;
-        const Fit f = fit(at, innerend);
+        Shape shape = Shape::Unknown;
+        const Fit f = fit(at, innerend, shape);
         if (f == Fit::Whole && innerend >= end)
             return Inner::Merged;
         if (f == Fit::Short && !quiet)

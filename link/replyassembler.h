@@ -6,6 +6,14 @@
 // reply that follows inside it is still found. So is a frame from inside
 // which a whole reply runs to or past its trailer (a cut-short reply run
 // together with the next one). Garbage before a header is dropped.
+//
+// The processors on a link send their replies in one shape, with the
+// checksum byte or without. The first whole frame sets the shape; a frame of
+// the other shape is then a damaged one (a byte added to a reply without the
+// checksum byte can pass for one with it, a byte lost from one with it for
+// one without) and is dropped. Only kShapeRun such frames in a row, with none
+// of the set shape between, say that the first frame was the damaged one:
+// the shape changes. clear() forgets the shape with the bytes.
 #pragma once
 
 #include <QByteArray>
@@ -22,16 +30,23 @@ public:
     QList<QByteArray> giveup();
     // A header has arrived and its frame is not complete yet.
     bool frameopen() const;
-    void clear() { pending.clear(); }
+    void clear();
+
+    enum class Shape { Unknown, Plain, Summed };
+    Shape shape() const { return learned; }
+    static constexpr int kShapeRun = 3;
 
 private:
     enum class Step { Frame, Wait, Dropped };
     enum class Fit { Whole, Short, Broken };
     enum class Inner { Clean, Merged, Unknown };
     Step next(QByteArray &frame, bool quiet);
-    Fit fit(int at, int &end) const;
+    Fit fit(int at, int &end, Shape &shape) const;
     Inner inner(int end, bool quiet) const;
+    bool takes(Shape shape);
     unsigned char checksum(int at, int datalen) const;
     QList<QByteArray> drain(bool quiet);
     QByteArray pending;
+    Shape learned = Shape::Unknown;
+    int against = 0;   // whole frames of the other shape in a row
 };

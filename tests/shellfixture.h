@@ -83,13 +83,16 @@ inline void restorenow(MainWindow *window)
 }
 
 // A reply to the previous window's goodbye may still wait on the line just
-// opened: let it arrive (it finds no device selected) before going on.
+// opened: let it arrive (it finds no device selected) before going on. It
+// came from the processor as the previous test had set it up, so the link's
+// replies start anew behind it.
 inline void drainstalereplies()
 {
     if (!std::exchange(goodbyesent(), false))
         return;
     QSignalSpy stale(&comctrl(), &CComCtrl::connectok);
     stale.wait(1000);
+    comctrl().resetreplies();
 }
 
 // Stops the window's start-up restore of the last link. Started in the

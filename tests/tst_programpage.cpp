@@ -69,6 +69,8 @@ private slots:
     void singlefilerefusals_data();
     void singlefilerefusals();
     void failedsavekeepsfile();
+    void savethroughdamage_data();
+    void savethroughdamage();
     void allfileroundtrip();
     void block25neveracknowledged();
     void logo();
@@ -81,6 +83,7 @@ private:
     bool eachasked(uint8_t cmd, int distinct, int tries) const;
     QList<QByteArray> payloads(uint8_t cmd) const;
     void select(int program);
+    bool relink(bool checksum);
     void answerstoredialog(int index, const QString &name);
 
     TempSettings *settings = nullptr;
@@ -123,6 +126,7 @@ void TestProgramPage::init()
     files = new QTemporaryDir;
     line.resetFaults();
     proc.requests.clear();
+    proc.setReplyChecksum(false);
     proc.lockstate = 0;
     proc.handle(EmuLine::request(0x48, 1, kCmdReset, {}));
     proc.requests.clear();
@@ -148,6 +152,8 @@ void TestProgramPage::cleanup()
     // Checked after the tear-down, which must happen either way.
     const bool idle = !page || !page->running();
     page = nullptr;
+    // The goodbye's reply has the shape the next test starts with.
+    proc.setReplyChecksum(false);
     shellfixture::teardown(window);
     delete files;
     files = nullptr;
@@ -197,6 +203,20 @@ void TestProgramPage::select(int program)
         page->ui->tabWidget->setCurrentIndex(1);
         page->ui->effectwidget->selectRow(program - 1 - kUserPrograms);
     }
+}
+
+// The serial link closed and opened again, to the processor now sending its
+// replies with or without a checksum byte; connected, read, the page shown.
+bool TestProgramPage::relink(bool checksum)
+{
+    window->actionRS232->trigger();
+    if (comctrl().comopened)
+        return false;
+    proc.setReplyChecksum(checksum);
+    if (!shellfixture::connectserial(window, pty, 0x48, 1))
+        return false;
+    window->pushButton_7->click();
+    return QTest::qWaitFor([this]() { return page->isVisible(); });
 }
 
 void TestProgramPage::answerstoredialog(int index, const QString &name)
@@ -620,6 +640,54 @@ void TestProgramPage::failedsavekeepsfile()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("old"));
     boxes.clear();
+}
+
+void TestProgramPage::savethroughdamage_data()
+{
+    QTest::addColumn<bool>("checksum");   // the processor's replies carry a checksum byte
+    QTest::addColumn<int>("inserted");    // data byte of block 10 a byte is added in front of; -1 none
+    QTest::addColumn<int>("lost");        // data byte of block 10 lost; -1 none
+    QTest::newRow("a byte added that leaves a good checksum in the last byte's place") << false << 30 << -1;
+    QTest::newRow("checksum byte: a data byte lost") << true << -1 << 30;
+}
+
+// Program 3 saved to a file through a damaged block 10: the block is asked
+// for again, and the file holds the processor's program byte for byte.
+void TestProgramPage::savethroughdamage()
+{
+    QFETCH(bool, checksum);
+    QFETCH(int, inserted);
+    QFETCH(int, lost);
+    if (checksum)
+        QVERIFY(relink(true));
+    constexpr int block = 10;
+    // Seven-bit bytes: the last one of a block can read as a checksum.
+    QByteArray program = pattern(3);
+    for (char &c : program)
+        c = char(c & 0x7F);
+    proc.programs[3] = program;
+    proc.exists[3] = true;
+    page->on_btn_ref_clicked();
+    if (inserted >= 0) {
+        const QByteArray data = QByteArray::fromHex("03") + char(block) + program.mid(kBlockSize * block, kBlockSize);
+        const int value = EmuLine::disguisedbyte(proc.id, kCmdReadBlock, data);
+        QVERIFY(value >= 0);
+        line.insertByteInBlock(block, inserted, char(value));
+    }
+    if (lost >= 0)
+        line.loseByteInBlock(block, lost);
+    proc.requests.clear();
+    nextfile = files->filePath(QStringLiteral("three.P48"));
+    QFile saved(nextfile);
+    select(3);
+    page->ui->btnloadcurdata_3->click();
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll().toHex(), program.toHex());
+    int asked = 0;
+    for (const QByteArray &p : payloads(kCmdReadBlock))
+        asked += p == QByteArray::fromHex("03") + char(block) ? 1 : 0;
+    QVERIFY2(asked >= 2, qPrintable(QString::number(asked)));
 }
 
 void TestProgramPage::allfileroundtrip()

@@ -90,6 +90,7 @@ void TestReadout::init()
 {
     settings = std::make_unique<TempSettings>();
     processor.requests.clear();
+    processor.setReplyChecksum(false);
     line.resetFaults();
     // Settings no other processor holds: a record showing them was read.
     for (int i = 0; i < kImageSize; ++i)
@@ -124,27 +125,46 @@ bool TestReadout::selectserial()
 
 void TestReadout::damagedblockaskedagain_data()
 {
+    QTest::addColumn<bool>("checksum");  // the processor's replies carry a checksum byte
     QTest::addColumn<int>("block");
     QTest::addColumn<int>("inserted");   // data byte a byte is added in front of; -1 none
+    QTest::addColumn<int>("value");      // the byte added; -1 one that reads as a checksum
+    QTest::addColumn<int>("lost");       // data byte lost; -1 none
     QTest::addColumn<int>("drops");
-    QTest::newRow("block 7 with a byte inserted") << 7 << 20 << 0;
-    QTest::newRow("block 0 with a byte inserted before its last byte") << 0 << 65 << 0;
-    QTest::newRow("block 25 with a byte inserted after its number") << 25 << 2 << 0;
-    QTest::newRow("block 7 dropped five times") << 7 << -1 << 5;
-    QTest::newRow("block 0 dropped five times") << 0 << -1 << 5;
+    QTest::newRow("block 7 with a byte inserted") << false << 7 << 20 << 0x5a << -1 << 0;
+    QTest::newRow("block 0 with a byte inserted before its last byte") << false << 0 << 65 << 0x5a << -1 << 0;
+    QTest::newRow("block 25 with a byte inserted after its number") << false << 25 << 2 << 0x5a << -1 << 0;
+    QTest::newRow("block 20 with a byte inserted that leaves a good checksum in the last byte's place")
+        << false << 20 << 30 << -1 << -1 << 0;
+    QTest::newRow("block 7 dropped five times") << false << 7 << -1 << 0 << -1 << 5;
+    QTest::newRow("block 0 dropped five times") << false << 0 << -1 << 0 << -1 << 5;
+    QTest::newRow("checksum byte: block 7 with a byte inserted") << true << 7 << 20 << 0x5a << -1 << 0;
+    QTest::newRow("checksum byte: block 12 with a data byte lost") << true << 12 << -1 << 0 << 30 << 0;
 }
 
 // The block is asked for again until it comes whole; what is stored is what
 // the processor holds.
 void TestReadout::damagedblockaskedagain()
 {
+    QFETCH(bool, checksum);
     QFETCH(int, block);
     QFETCH(int, inserted);
+    QFETCH(int, value);
+    QFETCH(int, lost);
     QFETCH(int, drops);
+    processor.setReplyChecksum(checksum);
     QVERIFY(selectserial());
     CDeviceData *d = gdata->curdevice;
-    if (inserted >= 0)
-        line.insertByteInBlock(block, inserted);
+    if (inserted >= 0) {
+        if (value < 0) {
+            const QByteArray data = QByteArray::fromHex("00") + char(block) + processor.current.mid(kBlockSize * block, kBlockSize);
+            value = EmuLine::disguisedbyte(processor.id, kCmdReadBlock, data);
+            QVERIFY(value >= 0);
+        }
+        line.insertByteInBlock(block, inserted, char(value));
+    }
+    if (lost >= 0)
+        line.loseByteInBlock(block, lost);
     if (drops > 0)
         line.dropBlock(block, drops);
 
@@ -155,7 +175,7 @@ void TestReadout::damagedblockaskedagain()
     QCOMPARE(gdata->slotonline[0], byte(1));
     QCOMPARE(d->name, QStringLiteral("Online Data"));
     QCOMPARE(workingimage(d).toHex(), processor.current.toHex());
-    QVERIFY(blockrequests(block) >= 1 + std::max(drops, inserted >= 0 ? 1 : 0));
+    QVERIFY(blockrequests(block) >= 1 + std::max(drops, inserted >= 0 || lost >= 0 ? 1 : 0));
     QCOMPARE(window->comshow->text(), QString::fromUtf8("在线..."));
 }
 

@@ -1,6 +1,7 @@
 // Reply reassembly and dispatch: every reply of a stream is dispatched once,
 // with its fields, however the stream is cut into chunks.
 #include "emu/emuline.h"
+#include "emu/emuprocessor.h"
 #include "hextext.h"
 #include "linkfixture.h"
 #include "replyrecorder.h"
@@ -21,6 +22,12 @@ private slots:
     void garbageanddamage();
     void damagenevertaken_data();
     void damagenevertaken();
+    void everyinsertiondropped_data();
+    void everyinsertiondropped();
+    void oneshapeperlink_data();
+    void oneshapeperlink();
+    void shapeforgotten_data();
+    void shapeforgotten();
     void cutshortthenanother();
     void reentrantchunk();
     void quietlinegivesup_data();
@@ -130,18 +137,18 @@ void TestReplies::dispatch()
 }
 
 // A stream of mixed replies, including a block whose data holds the trailer
-// bytes and replies that carry a checksum byte.
-static QList<QByteArray> mixedstream()
+// bytes, all with a checksum byte or all without.
+static QList<QByteArray> mixedstream(bool sum)
 {
     return {
-        rep(0x01, {}),
-        rep(0x61, blockdata(0, true)),
-        rep(0x56, QByteArray::fromHex("000102030405060708090a0b"), true),
-        rep(0x61, blockdata(25, true)),
-        rep(0x60, QByteArray::fromHex("0019")),
-        rep(0x02, QByteArray::fromHex("00000100000000")),
-        rep(0x10, QByteArray::fromHex("01"), true),
-        rep(0x57, QByteArray(12, '\1')),
+        rep(0x01, {}, sum),
+        rep(0x61, blockdata(0, true), sum),
+        rep(0x56, QByteArray::fromHex("000102030405060708090a0b"), sum),
+        rep(0x61, blockdata(25, true), sum),
+        rep(0x60, QByteArray::fromHex("0019"), sum),
+        rep(0x02, QByteArray::fromHex("00000100000000"), sum),
+        rep(0x10, QByteArray::fromHex("01"), sum),
+        rep(0x57, QByteArray(12, '\1'), sum),
     };
 }
 
@@ -169,21 +176,44 @@ static QStringList feedchunks(const QByteArray &stream, const QList<int> &cuts)
     return r.log;
 }
 
+// A stream in one chunk or a byte at a time, then a quiet line.
+static QStringList feedquiet(const QByteArray &stream, bool bytewise)
+{
+    LinkFixture f;
+    ReplyRecorder r(comctrl());
+    if (bytewise) {
+        for (char c : stream)
+            f.port.inject(QByteArray(1, c));
+    } else {
+        f.port.inject(stream);
+    }
+    comctrl().linequiet();
+    return r.log;
+}
+
 void TestReplies::chunkings_data()
 {
     QTest::addColumn<int>("chunk");
-    QTest::newRow("one byte at a time") << 1;
-    QTest::newRow("two bytes") << 2;
-    QTest::newRow("three bytes: headers and trailers cut") << 3;
-    QTest::newRow("40 bytes, as a 10 ms poll at 38400 baud") << 40;
-    QTest::newRow("random sizes") << 0;
-    QTest::newRow("whole stream in one chunk") << 100000;
+    QTest::addColumn<bool>("sum");
+    const struct {
+        const char *name;
+        int chunk;
+    } chunkings[] = {{"one byte at a time", 1},
+                     {"two bytes", 2},
+                     {"three bytes: headers and trailers cut", 3},
+                     {"40 bytes, as a 10 ms poll at 38400 baud", 40},
+                     {"random sizes", 0},
+                     {"whole stream in one chunk", 100000}};
+    for (bool sum : {false, true})
+        for (const auto &c : chunkings)
+            QTest::addRow("%s%s", c.name, sum ? ", checksum bytes" : "") << c.chunk << sum;
 }
 
 void TestReplies::chunkings()
 {
     QFETCH(int, chunk);
-    const QList<QByteArray> replies = mixedstream();
+    QFETCH(bool, sum);
+    const QList<QByteArray> replies = mixedstream(sum);
     const QByteArray stream = replies.join();
     const QStringList expected = expectedlog(replies);
     QCOMPARE(expected.size(), 13);
@@ -298,20 +328,172 @@ void TestReplies::damagenevertaken()
     const QByteArray good = rep(0x13, QByteArray::fromHex("05"));
     const QStringList sent = expectedlog({reply});
     for (bool bytewise : {false, true}) {
-        LinkFixture f;
-        ReplyRecorder r(comctrl());
-        const QByteArray stream = damaged + good;
-        if (bytewise) {
-            for (char c : stream)
-                f.port.inject(QByteArray(1, c));
-        } else {
-            f.port.inject(stream);
-        }
-        comctrl().linequiet();
-        QStringList log = r.log;
-        QVERIFY2(!log.isEmpty() && log.takeLast() == QStringLiteral("logreturn"), qPrintable(r.log.join(' ')));
+        const QStringList all = feedquiet(damaged + good, bytewise);
+        QStringList log = all;
+        QVERIFY2(!log.isEmpty() && log.takeLast() == QStringLiteral("logreturn"), qPrintable(all.join(' ')));
         QVERIFY2(log.isEmpty() || log == sent, qPrintable(log.join(' ')));
     }
+}
+
+// What an emulated processor sends that is stored or shown: the 26 blocks of
+// its current settings, its connect reply, meters, mute read-back and a
+// program name.
+static QList<QByteArray> processorreplies(EmuProcessor &proc)
+{
+    using namespace proto;
+    auto ask = [&proc](uint8_t cmd, const QByteArray &payload) {
+        return proc.handle(EmuLine::request(proc.model, proc.id, cmd, payload)).value(0);
+    };
+    QList<QByteArray> out;
+    for (int b = 0; b < kBlocks; ++b)
+        out << ask(kCmdReadBlock, QByteArray::fromHex("00") + char(b));
+    for (int i = 0; i < kChannels; ++i)
+        proc.levels[i] = char(0x30 + 9 * i);
+    proc.names[7] = QByteArray("CHURCH HALL 2       ");
+    proc.exists[7] = true;
+    out << ask(kCmdConnect, QByteArray::fromHex("00")) << ask(kCmdReadLight, QByteArray::fromHex("00"))
+        << EmuLine::reply(proc.model, proc.id, kCmdMuteBack, proc.mutes(), proc.replychecksum())
+        << ask(kCmdProgramName, QByteArray::fromHex("07"));
+    return out;
+}
+
+// Every single byte added anywhere inside each of those replies (every
+// position, every value) on a link that has had one good reply: nothing
+// damaged is dispatched (the reply is dropped, or taken as sent), and a good
+// reply behind it always is. For a processor without the checksum byte and
+// one with it.
+void TestReplies::everyinsertiondropped_data()
+{
+    QTest::addColumn<bool>("summed");
+    QTest::addColumn<int>("seed");   // the current settings: -1 the default program
+    QTest::newRow("no checksum byte, default program") << false << -1;
+    QTest::newRow("no checksum byte, seven-bit settings") << false << 3;
+    QTest::newRow("checksum byte, default program") << true << -1;
+    QTest::newRow("checksum byte, seven-bit settings") << true << 3;
+}
+
+void TestReplies::everyinsertiondropped()
+{
+    QFETCH(bool, summed);
+    QFETCH(int, seed);
+    EmuProcessor proc(0x48, 1);
+    proc.setReplyChecksum(summed);
+    // Bytes below 0x80 hold a checksum's value wherever they fall.
+    if (seed >= 0)
+        for (int i = 0; i < proto::kImageSize; ++i)
+            proc.current[i] = char((i * 7 + seed) & 0x7F);
+    const QList<QByteArray> replies = processorreplies(proc);
+    QCOMPARE(replies.size(), proto::kBlocks + 4);
+    const QByteArray good = EmuLine::reply(0x48, 1, proto::kCmdLogo, QByteArray::fromHex("05"), summed);
+    const QStringList expected{QStringLiteral("logreturn")};
+    // A byte that only stands in front of the header or behind the trailer
+    // leaves the reply as sent.
+    QList<QStringList> sent;
+    for (const QByteArray &reply : replies)
+        sent << expectedlog({reply}) + expected;
+
+    LinkFixture f;
+    ReplyRecorder r(comctrl());
+    // The link's first reply, as discovery's would be.
+    f.port.inject(EmuLine::reply(0x48, 1, proto::kCmdFind, {}, summed));
+    QCOMPARE(r.log, QStringList{"findok(48,01)"});
+    int cases = 0;
+    int delivered = 0;
+    QString first;
+    QByteArray damaged;
+    for (int k = 0; k < replies.size(); ++k) {
+        const QByteArray &reply = replies.at(k);
+        for (int at = 1; at < reply.size(); ++at) {
+            for (int value = 0; value < 256; ++value) {
+                damaged = reply;
+                damaged.insert(at, char(value));
+                r.log.clear();
+                f.port.inject(damaged + good);
+                comctrl().linequiet();
+                ++cases;
+                if (r.log == expected || r.log == sent.at(k))
+                    continue;
+                if (delivered++ == 0)
+                    first = QStringLiteral("%1 with %2 added at %3: %4")
+                                .arg(QString::fromLatin1(reply.toHex()))
+                                .arg(value, 2, 16, QLatin1Char('0'))
+                                .arg(at)
+                                .arg(r.log.join(' '));
+            }
+        }
+    }
+    QVERIFY2(delivered == 0, qPrintable(QStringLiteral("%1 of %2 delivered; first: %3").arg(delivered).arg(cases).arg(first)));
+    QVERIFY(cases > 500000);
+    QCOMPARE(comctrl().replyshape(), summed ? ReplyAssembler::Shape::Summed : ReplyAssembler::Shape::Plain);
+}
+
+// The first whole reply sets the link's shape; a reply of the other shape is
+// dropped, unless replies of that shape keep coming with none of the set one
+// between.
+void TestReplies::oneshapeperlink_data()
+{
+    QTest::addColumn<QList<QByteArray>>("replies");
+    QTest::addColumn<QStringList>("emitted");
+    const QByteArray meters = QByteArray::fromHex("00112233445566778899aabb");
+    const QString metertext = QStringLiteral("readlight(00112233445566778899aabb)");
+    const QByteArray logo = QByteArray::fromHex("05");
+    QTest::newRow("no checksum byte: one with it is dropped")
+        << QList<QByteArray>{rep(0x13, logo), rep(0x56, meters, true), rep(0x13, logo)}
+        << QStringList{"logreturn", "logreturn"};
+    QTest::newRow("checksum byte: one without it is dropped")
+        << QList<QByteArray>{rep(0x13, logo, true), rep(0x56, meters), rep(0x13, logo, true)}
+        << QStringList{"logreturn", "logreturn"};
+    QByteArray lost = rep(0x61, blockdata(6, false), true);
+    lost.remove(proto::kPosData + 30, 1);
+    QTest::newRow("checksum byte: a block with a data byte lost looks like one without")
+        << QList<QByteArray>{rep(0x13, logo, true), lost, rep(0x13, logo, true)}
+        << QStringList{"logreturn", "logreturn"};
+    QTest::newRow("the first reply was the odd one: the third of the other shape in a row is taken")
+        << QList<QByteArray>{rep(0x13, logo, true), rep(0x62, {}), rep(0x62, {}), rep(0x56, meters), rep(0x13, logo)}
+        << QStringList{"logreturn", metertext, "logreturn"};
+    QTest::newRow("a reply of the set shape between starts the count again")
+        << QList<QByteArray>{rep(0x13, logo), rep(0x62, {}, true), rep(0x62, {}, true), rep(0x13, logo),
+                             rep(0x62, {}, true), rep(0x62, {}, true), rep(0x13, logo)}
+        << QStringList{"logreturn", "logreturn", "logreturn"};
+}
+
+void TestReplies::oneshapeperlink()
+{
+    QFETCH(QList<QByteArray>, replies);
+    QFETCH(QStringList, emitted);
+    for (bool bytewise : {false, true})
+        QCOMPARE(feedquiet(replies.join(), bytewise), emitted);
+}
+
+// A link opened, closed or of another mode may reach other processors: the
+// shape is learned again.
+void TestReplies::shapeforgotten_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("link closed and opened") << "reopen";
+    QTest::newRow("port put under the frame layer anew") << "setport";
+    QTest::newRow("link mode changed") << "mode";
+}
+
+void TestReplies::shapeforgotten()
+{
+    QFETCH(QString, change);
+    LinkFixture f;
+    ReplyRecorder r(comctrl());
+    f.port.inject(rep(0x13, QByteArray::fromHex("01"), true));
+    QCOMPARE(comctrl().replyshape(), ReplyAssembler::Shape::Summed);
+    if (change == QLatin1String("reopen")) {
+        comctrl().stopthreads();
+        comctrl().startthreads();
+    } else if (change == QLatin1String("setport")) {
+        comctrl().setport(&f.port);
+        comctrl().startthreads();
+    } else {
+        setlinkmode(kLinkTcp);
+    }
+    f.port.inject(rep(0x62, {}));
+    QCOMPARE(r.log, (QStringList{"logreturn", "loadcurprogramisready"}));
+    QCOMPARE(comctrl().replyshape(), ReplyAssembler::Shape::Plain);
 }
 
 // A reply cut short at every point and the next reply sent right behind it,

@@ -57,6 +57,18 @@ uint8_t EmuLine::checksum(uint8_t id, uint8_t cmd, const QByteArray &data)
     return uint8_t(sum & kChecksumMask);
 }
 
+int EmuLine::disguisedbyte(uint8_t id, uint8_t cmd, const QByteArray &data)
+{
+    if (data.isEmpty() || uint8_t(data.back()) > kChecksumMask)
+        return -1;
+    // Where the byte goes in does not change the sum: the announced data is
+    // then all but the last byte, plus the added one, under the same length
+    // byte, which counts one more than the length of the data without it.
+    const int last = uint8_t(data.back());
+    const int rest = checksum(id, cmd, data.chopped(1)) + 1;
+    return (last - rest) & kChecksumMask;
+}
+
 QByteArray EmuLine::request(uint8_t model, uint8_t id, uint8_t cmd, const QByteArray &payload)
 {
     return frame(kReqHeadBytes, kReqTailBytes, model, id, cmd, payload, true);

@@ -32,6 +32,11 @@ public:
     static QByteArray reply(uint8_t model, uint8_t id, uint8_t cmd, const QByteArray &data,
                             bool checksum = false);
     static uint8_t checksum(uint8_t id, uint8_t cmd, const QByteArray &data);
+    // The byte that, added in front of any one data byte of a reply without
+    // a checksum byte, makes the data's last byte read as a good checksum of
+    // the shifted data: damage that only the shape of the replies before it
+    // gives away. -1 when the last byte has its top bit set, as no checksum has.
+    static int disguisedbyte(uint8_t id, uint8_t cmd, const QByteArray &data);
 
     // Fault knobs; each holds until changed or resetFaults().
     // Drop the n-th reply produced from now on (1-based); 0 switches it off.

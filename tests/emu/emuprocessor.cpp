@@ -123,7 +123,7 @@ QByteArray EmuProcessor::mutes() const
 
 QByteArray EmuProcessor::reply(uint8_t cmd, const QByteArray &data) const
 {
-    return EmuLine::reply(model, id, cmd, data, replychecksum);
+    return EmuLine::reply(model, id, cmd, data, withchecksum);
 }
 
 // The PC ignores what an acknowledgement carries; echoing the first payload

@@ -26,7 +26,8 @@ public:
 
     // Replies normally carry no checksum; with this on, one checksum byte
     // (same rule as requests) goes before the trailer.
-    void setReplyChecksum(bool on) { replychecksum = on; }
+    void setReplyChecksum(bool on) { withchecksum = on; }
+    bool replychecksum() const { return withchecksum; }
     // After a gain command that changes a mute, also send the 0x57 read-back.
     void setMuteReadback(bool on) { mutereadback = on; }
 
@@ -61,6 +62,6 @@ private:
     QByteArray reply(uint8_t cmd, const QByteArray &data) const;
     QByteArray ack(uint8_t cmd, const QByteArray &payload) const;
 
-    bool replychecksum = false;
+    bool withchecksum = false;
     bool mutereadback = true;
 };

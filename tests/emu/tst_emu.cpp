@@ -45,6 +45,9 @@ private slots:
     void parameters();
     void replies_data();
     void replies();
+    void replychecksum();
+    void disguisedbyte_data();
+    void disguisedbyte();
     void copychannel();
     void upload();
     void knobs_data();
@@ -263,6 +266,51 @@ void TstEmu::replies()
     }
     QCOMPARE(out.size(), 1);
     QCOMPARE(out[0], EmuLine::reply(kModel48, 1, uint8_t(replycmd), data));
+}
+
+// With the knob on, every reply carries the request rule's checksum byte.
+void TstEmu::replychecksum()
+{
+    EmuProcessor p(kModel48, 1);
+    QVERIFY(!p.replychecksum());
+    p.setReplyChecksum(true);
+    QVERIFY(p.replychecksum());
+    const QList<QByteArray> out = p.handle(EmuLine::request(kModel48, 1, kCmdReadBlock, hex("0019")));
+    QCOMPARE(out.size(), 1);
+    const QByteArray data = hex("0019") + EmuProcessor::defaultImage().mid(1600);
+    QCOMPARE(out[0], EmuLine::reply(kModel48, 1, kCmdReadBlock, data, true));
+    QCOMPARE(uint8_t(out[0].at(out[0].size() - 4)), EmuLine::checksum(1, kCmdReadBlock, data));
+}
+
+void TstEmu::disguisedbyte_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("block 25 of the default program") << hex("0019") + EmuProcessor::defaultImage().mid(1600) << true;
+    QTest::newRow("one byte") << hex("7f") << true;
+    QTest::newRow("last byte with its top bit set") << hex("000180") << false;
+    QTest::newRow("no data") << QByteArray() << false;
+}
+
+// Added in front of any data byte, the byte makes a reply without a checksum
+// byte the very frame of a reply with one, for the shifted data.
+void TstEmu::disguisedbyte()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, exists);
+    const int value = EmuLine::disguisedbyte(1, kCmdReadBlock, data);
+    QCOMPARE(value >= 0, exists);
+    if (!exists)
+        return;
+    QVERIFY(value <= 0x7f);
+    for (int at = 0; at < data.size(); ++at) {
+        QByteArray damaged = EmuLine::reply(kModel48, 1, kCmdReadBlock, data);
+        damaged.insert(kPosData + at, char(value));
+        QByteArray shifted = data;
+        shifted.insert(at, char(value));
+        shifted.chop(1);
+        QCOMPARE(damaged.toHex(), EmuLine::reply(kModel48, 1, kCmdReadBlock, shifted, true).toHex());
+    }
 }
 
 void TstEmu::copychannel()
