@@ -16,8 +16,8 @@ int word(const programimage &img, int at);
 // The channel's delay record from the three delay bytes at image offset at;
 // the code is held within 0..kMaxDelayCode.
 void decodedelay(delayentry &d, const programimage &img, int at);
-// Limiter byte 0 (knee type, or the limiter's on/off state) held to what the
-// page can show, so that what it shows is what is sent.
+// Limiter byte 0 as this build keeps it: the knee type held to the seven the
+// page knows, or (2013-06 build) the limiter's on/off state as read.
 byte decodeknee(byte value);
 // The delay command's three delay bytes after the channel code.
 void delaybytes(const delayentry &d, byte out[3]);

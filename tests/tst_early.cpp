@@ -1,6 +1,7 @@
 // What the 2013-06 build reads from a program image and sends for a delay,
 // against the later builds: whole words, the delay's three bytes as a plain
-// step count, the limiter's on/off byte, every decoded code held to its range.
+// step count, the limiter's byte 0 kept as read, every other decoded code held
+// to its range.
 #include "buildconfig.h"
 #include "commands.h"
 #include "emu/emuline.h"
@@ -75,8 +76,10 @@ void TestEarly::decoding_data()
     QTest::newRow("low-pass frequency") << xoveroffset(7) + 4 << hexbytes("07 01") << lpf << 263 << 263;
     QTest::newRow("limiter on") << limitoffset(5) << hexbytes("01") << knee5 << 1 << 1;
     QTest::newRow("limiter off") << limitoffset(5) << hexbytes("00") << knee5 << 0 << 0;
-    QTest::newRow("soft knee saved by a later build") << limitoffset(5) << hexbytes("02") << knee5 << 2 << 0;
-    QTest::newRow("damaged knee byte") << limitoffset(5) << hexbytes("09") << knee5 << 6 << 0;
+    // The 2013-06 build shows these off and keeps them as the processor holds them.
+    QTest::newRow("soft knee saved by a later build") << limitoffset(5) << hexbytes("02") << knee5 << 2 << 2;
+    QTest::newRow("limiter byte 5") << limitoffset(5) << hexbytes("05") << knee5 << 5 << 5;
+    QTest::newRow("damaged knee byte") << limitoffset(5) << hexbytes("09") << knee5 << 6 << 9;
     QTest::newRow("damaged threshold byte") << limitoffset(5) + 1 << hexbytes("ff") << threshold5 << 80 << 80;
 }
 
@@ -99,8 +102,9 @@ void TestEarly::decoding()
 }
 
 // A program as the full build saves it: delays switched on, knee types,
-// graphic bands bypassed. The 2013-06 build shows every limiter of it off,
-// every delay switched on at its top, and keeps the band bypasses.
+// graphic bands bypassed. The 2013-06 build keeps every knee byte as saved
+// (its page shows all but 1 as off), reads every delay switched on at its
+// top, and keeps the band bypasses.
 void TestEarly::savedbyfullbuild()
 {
     programimage img = defaultimage();
@@ -121,12 +125,11 @@ void TestEarly::savedbyfullbuild()
         const bool on = ch % 2 == 0;
         if (kEarly) {
             QCOMPARE(d.delaycode(ch), on ? 95239 : steps);
-            QCOMPARE(int(d.limits[ch].knee()), ch % 7 == 1 ? 1 : 0);
         } else {
             QCOMPARE(d.delaycode(ch), steps);
             QCOMPARE(int(d.delays[ch].on), on ? 0x80 : 0);
-            QCOMPARE(int(d.limits[ch].knee()), ch % 7);
         }
+        QCOMPARE(int(d.limits[ch].knee()), ch % 7);
         QCOMPARE(d.geq[ch][ch], 300 | kGeqBypassBit);
         QCOMPARE(d.limits[ch].threshold(), byte(80));
     }

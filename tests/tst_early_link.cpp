@@ -13,6 +13,7 @@
 #include "emu/emuprocessor.h"
 #include "formchtool.h"
 #include "formlimit.h"
+#include "linkfixture.h"
 #include "linksettings.h"
 #include "mainwindow.h"
 #include "ptyline.h"
@@ -54,7 +55,8 @@ private slots:
     void discoverandread();
     void switchreachesprocessor_data();
     void switchreachesprocessor();
-    void nexteditsendsshown();
+    void heldbytegoesout_data();
+    void heldbytegoesout();
     void render();
 
 private:
@@ -132,8 +134,8 @@ void TestEarlyLink::discoverandread()
     for (int ch = 0; ch < kChannels; ++ch)
         QVERIFY2(page->findChild<QPushButton *>(QLatin1String(kSwitchNames[ch]))->isChecked() == (ch == 5),
                  kSwitchNames[ch]);
-    // The knee type reads as off; the rest of IN-B's record as it was.
-    QCOMPARE(int(gdata->curdevice->limits[1].knee()), 0);
+    // The knee type shows off and stays in the record as the processor holds it.
+    QCOMPARE(int(gdata->curdevice->limits[1].knee()), 2);
     QCOMPARE(int(gdata->curdevice->limits[1].threshold()), 30);
 }
 
@@ -173,17 +175,83 @@ void TestEarlyLink::switchreachesprocessor()
              QByteArray(reinterpret_cast<const char *>(gdata->curdevice->limits[channel].bytes), kLimitRec));
 }
 
-// IN-B came with a knee type and shows off: its next edit, a threshold step,
-// leaves the processor with the off that the page shows.
-void TestEarlyLink::nexteditsendsshown()
+void TestEarlyLink::heldbytegoesout_data()
 {
+    QTest::addColumn<bool>("linked"); // OUT3 and OUT4 linked, OUT3 read as OUT4
+    QTest::addColumn<QByteArray>("read"); // OUT4's limiter record on the processor
+    QTest::addColumn<QByteArray>("edit"); // the payload of threshold +1 dB (two steps)
+    QTest::addColumn<QByteArray>("click"); // then a click on OUT4's switch
+    QTest::addColumn<QByteArray>("again"); // and another
+    QTest::newRow("byte 0 of 5") << false << hexbytes("05 2c 05 28 09") << hexbytes("13 05 2e 05 28 09")
+                                 << hexbytes("13 01 2e 05 28 09") << hexbytes("13 00 2e 05 28 09");
+    QTest::newRow("off") << false << hexbytes("00 2c 05 28 09") << hexbytes("13 00 2e 05 28 09")
+                         << hexbytes("13 01 2e 05 28 09") << hexbytes("13 00 2e 05 28 09");
+    QTest::newRow("on") << false << hexbytes("01 2c 05 28 09") << hexbytes("13 01 2e 05 28 09")
+                        << hexbytes("13 00 2e 05 28 09") << hexbytes("13 01 2e 05 28 09");
+    QTest::newRow("byte 0 of 5, linked with OUT3") << true << hexbytes("05 2c 05 28 09") << hexbytes("13 05 2e 05 28 09")
+                                                   << hexbytes("13 01 2e 05 28 09") << hexbytes("13 00 2e 05 28 09");
+}
+
+// Byte 0 as the processor holds it: the switch shows on only for 1, and the
+// channel's other limiter edits send the byte back unchanged until the user
+// clicks the switch; a click sends 1 for on, 0 for off. A linked channel's
+// switch follows the click in the record, and nothing is sent for it.
+void TestEarlyLink::heldbytegoesout()
+{
+    QFETCH(bool, linked);
+    QFETCH(QByteArray, read);
+    QFETCH(QByteArray, edit);
+    QFETCH(QByteArray, click);
+    QFETCH(QByteArray, again);
+    constexpr int kOut3 = 6, kOut4 = 7;
+    proc.current.replace(limitoffset(kOut4), kLimitRec, read);
+    if (linked) {
+        proc.current.replace(limitoffset(kOut3), kLimitRec, read);
+        proc.current[kImgLinks + kOut3] = proc.current[kImgLinks + kOut4] = char(0x0C);
+    }
     QVERIFY(shellfixture::connectserial(window, pty, 0x48, 1));
     FormLimit *page = openpage();
     QVERIFY(page);
-    QVERIFY(!page->findChild<QPushButton *>(QStringLiteral("btnlimitinon_2"))->isChecked());
-    QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("btndelayinmidown_14")), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(int(byte(proc.current[limitoffset(1) + 1])), 29, 5000);
-    QCOMPARE(int(byte(proc.current[limitoffset(1)])), 0);
+    CDeviceData *dev = gdata->curdevice;
+    QCOMPARE(int(gdata->outputlinked), linked ? 1 : 0);
+    auto *sw = page->findChild<QPushButton *>(QStringLiteral("btnlimiton_4"));
+    auto *sw3 = page->findChild<QPushButton *>(QStringLiteral("btnlimiton_3"));
+    QVERIFY(sw->isVisible());
+    QCOMPARE(sw->isChecked(), read.at(0) == 1);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(dev->limits[kOut4].bytes), kLimitRec).toHex(' '), read.toHex(' '));
+    auto frame = [](const QByteArray &payload) { return EmuLine::request(0x48, 1, kCmdLimit, payload).toHex(' '); };
+
+    // The threshold two steps up: what goes out keeps byte 0 as read.
+    int from = int(proc.requests.size());
+    auto *up = page->findChild<QPushButton *>(QStringLiteral("btndelaymiup_16"));
+    QTest::mouseClick(up, Qt::LeftButton);
+    QTest::mouseClick(up, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(int(byte(proc.current[limitoffset(kOut4) + 1])), 0x2e, 5000);
+    const QList<QByteArray> edits = limitframes(proc, from);
+    QVERIFY(!edits.isEmpty());
+    for (const QByteArray &f : edits)
+        QCOMPARE(int(byte(f.at(8))), int(byte(read.at(0))));
+    QCOMPARE(edits.last().toHex(' '), frame(edit));
+    QCOMPARE(proc.current.mid(limitoffset(kOut4), kLimitRec).toHex(' '), edit.mid(1).toHex(' '));
+
+    // Each click sends the switch's state at once.
+    const QByteArray clicks[2] = {click, again};
+    for (const QByteArray &expected : clicks) {
+        from = int(proc.requests.size());
+        QTest::mouseClick(sw, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(int(limitframes(proc, from).size()), 1, 5000);
+        QCOMPARE(limitframes(proc, from).constFirst().toHex(' '), frame(expected));
+        QCOMPARE(sw->isChecked(), expected.at(1) == 1);
+        QCOMPARE(int(dev->limits[kOut4].knee()), int(expected.at(1)));
+        if (linked) {
+            QCOMPARE(sw3->isChecked(), expected.at(1) == 1);
+            QCOMPARE(int(dev->limits[kOut3].knee()), int(expected.at(1)));
+        }
+    }
+    // The linked channel was not sent: the processor still holds what it read.
+    if (linked)
+        QCOMPARE(int(byte(proc.current[limitoffset(kOut3)])), int(byte(read.at(0))));
+    QCOMPARE(proc.current.mid(limitoffset(kOut4), kLimitRec).toHex(' '), again.mid(1).toHex(' '));
 }
 
 // The connected page with OUT2 on, and the main window, to look at.

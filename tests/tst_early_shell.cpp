@@ -756,8 +756,8 @@ void TestEarlyShell::otherkneebyte()
     QCOMPARE(uint8_t(f.port.requests[1].bytes.at(8)), uint8_t(0));
 }
 
-// A program saved with a knee type (byte 0 = 2) reads as off; the next edit
-// of that channel sends the off that the switch shows.
+// A program saved with a knee type (byte 0 = 2): the 2013-06 build shows it
+// off, and the next edit of that channel sends the byte back as it was read.
 void TestEarlyShell::decodedkneebyte()
 {
     LinkFixture f;
@@ -778,7 +778,7 @@ void TestEarlyShell::decodedkneebyte()
     QTRY_COMPARE(f.port.requests.size(), 1);
     const QByteArray frame = f.port.requests[0].bytes;
     QCOMPARE(frame.toHex(' '), limitframe(4, f.device.limits[4]).toHex(' '));
-    QCOMPARE(int(uint8_t(frame.at(8))), kEarly ? 0 : 2);
+    QCOMPARE(int(uint8_t(frame.at(8))), 2);
 }
 
 // A click while the page's sending is suppressed (its reload's wait) is not

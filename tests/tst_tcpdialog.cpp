@@ -16,6 +16,8 @@ private slots:
     void storedsettings_data();
     void storedsettings();
     void editlimits();
+    void portdigits_data();
+    void portdigits();
 
 private:
     TempSettings settings;
@@ -103,6 +105,32 @@ void TestTcpDialog::editlimits()
     ip->clear();
     QTest::keyClicks(ip, QStringLiteral("1234567890123456789"));
     QCOMPARE(ip->text().size(), 15);
+}
+
+void TestTcpDialog::portdigits_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("C, a comma") << "C" << "5,000";
+    QTest::newRow("C, a point") << "C" << "5.000";
+    QTest::newRow("de_DE, a point") << "de_DE" << "5.000";
+    QTest::newRow("de_DE, a comma") << "de_DE" << "5,000";
+}
+
+// The port takes digits only, whatever the locale's group separator: one let
+// through would make the port read as 0.
+void TestTcpDialog::portdigits()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    const QLocale saved;
+    QLocale::setDefault(QLocale(locale));
+    forsettcpip dialog;
+    QLocale::setDefault(saved);
+    auto *port = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_2"));
+    port->clear();
+    QTest::keyClicks(port, typed);
+    QCOMPARE(port->text(), QStringLiteral("5000"));
 }
 
 QTEST_MAIN(TestTcpDialog)

@@ -4,6 +4,7 @@
 #include "linkmode.h"
 #include "linksettings.h"
 #include "net_if.h"
+#include "numbertext.h"
 #include "ui_forsettcpip.h"
 
 #include <QDebug>
@@ -15,11 +16,16 @@
 
 namespace {
 // QIntValidator lets "65536" through as unfinished input; a port above the
-// top is refused outright.
+// top is refused outright. Digits only, in every locale: a group separator
+// the validator let through would make the port text read as 0.
 class PortValidator : public QIntValidator
 {
 public:
-    using QIntValidator::QIntValidator;
+    PortValidator(int bottom, int top, QObject *parent)
+        : QIntValidator(bottom, top, parent)
+    {
+        setLocale(numbertext::locale());
+    }
     State validate(QString &input, int &pos) const override
     {
         const State state = QIntValidator::validate(input, pos);

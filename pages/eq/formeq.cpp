@@ -13,6 +13,7 @@
 #include "commands.h"
 #include "formeqdraw.h"
 #include "freqgrid.h"
+#include "numbertext.h"
 #include "textplaces.h"
 
 #include <QCloseEvent>
@@ -60,6 +61,8 @@ FormEq::FormEq(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::FormEq)
 {
+    // Before the form: its gain box takes the page's locale when made.
+    setLocale(numbertext::locale());
     ui->setupUi(this);
     // The high-pass slope box's Bessel items, as this build words them.
     ui->cbxHPFSlopehigh->setItemText(1, profile::placetext(profile::textplace::eq_highbessel12));

@@ -10,6 +10,7 @@
 #include "cglobaldata.h"
 #include "commands.h"
 #include "hextext.h"
+#include "numbertext.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -37,6 +38,8 @@ FormGain::FormGain(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::FormGain)
 {
+    // Before the form: its dB boxes take the page's locale when made.
+    setLocale(numbertext::locale());
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral("/gain/skin/crcone1.png")));
 

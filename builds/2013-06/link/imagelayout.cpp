@@ -18,11 +18,12 @@ void decodedelay(delayentry &d, const programimage &img, int at)
     storedelaycode(d, word(img, at + 1) * 256 + img[at]);
 }
 
-// The limiter is on (1) or off: a knee type saved by a later build shows,
-// and is sent, as off.
+// The limiter is on (1) or off; any other byte (a knee type a later build
+// saved) shows off but is kept as the processor holds it, so that an edit of
+// the channel's other limiter values sends it back unchanged.
 byte decodeknee(byte value)
 {
-    return value == 1 ? 1 : 0;
+    return value;
 }
 
 void delaybytes(const delayentry &d, byte out[3])

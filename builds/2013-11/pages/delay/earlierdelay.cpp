@@ -2,9 +2,10 @@
 // rounded where written, as the panel rounds it.
 #include "earlierdelay.h"
 
+#include "numbertext.h"
+
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 
 // Wider intermediate precision would change the last digit of some texts.
 static_assert(FLT_EVAL_METHOD == 0, "the delay arithmetic needs float and double evaluated as written");
@@ -59,10 +60,7 @@ DelayDisplay display(int steps, Constants set)
 
 QString text(float value)
 {
-    // The C library formats the exact binary value and breaks ties to even.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", double(value));
-    return QString::fromLatin1(buf);
+    return numbertext::fixed(double(value), 2);
 }
 
 int typedsteps(const QString &typed, int strip)
