@@ -201,6 +201,9 @@ MainWindow::MainWindow(QWidget *parent)
     connect(mainview, &FormMainView::updateeqdlg, eqview, &FormEq::updateeq);
     connect(eqview, &FormEq::peqbypassalltomain, mainview, &FormMainView::updatepeqbypass);
     connect(setview, &FormSetView::updataallviews, this, &MainWindow::startgui);
+    // The page's "联机" connects as the toolbar does: a connect reply is taken
+    // only while a connect waits for it.
+    setview->connectrequest = [this]() { connectdevice(); };
     // The program page's operations hold the device list and toolbar like the shell's own.
     connect(setview, &FormSetView::busychanged, this, [this](bool on) { setbusy(on); });
 

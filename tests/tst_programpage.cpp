@@ -59,6 +59,7 @@ private slots:
     void refreshdata_data();
     void refreshdata();
     void autorefreshonce();
+    void connectbutton();
     void recall();
     void store();
     void deleterefusals_data();
@@ -313,6 +314,31 @@ void TestProgramPage::refreshdata()
     d->lockstate = 0;
     gdata->curmodel = 0x48;
     gdata->curaddress = 1;
+}
+
+// "脱机" takes the processor offline; "联机" connects as the toolbar does:
+// its reply is awaited and the settings are read again, so the page's
+// connect never leaves a device online with nothing read.
+void TestProgramPage::connectbutton()
+{
+    CDeviceData *d = gdata->curdevice;
+    QPushButton *button = page->ui->btnconnect;
+    QCOMPARE(button->text(), QStringLiteral("脱机"));
+    button->click();
+    QTRY_COMPARE(d->online, byte(0));
+    QTRY_COMPARE(button->text(), QStringLiteral("联机"));
+    proc.requests.clear();
+    proc.current[proto::kImgFlags + 2] = char(0x11);
+    // A loaded machine may miss the 1.1 s connect wait: the goodbye that
+    // follows is answered, and the button is pressed again.
+    for (int attempt = 0; attempt < 3 && !d->online; ++attempt) {
+        QTRY_VERIFY(!window->busy());
+        button->click();
+    }
+    QCOMPARE(d->online, byte(1));
+    QCOMPARE(button->text(), QStringLiteral("脱机"));
+    QVERIFY(frames(kCmdReadBlock) >= kBlocks);
+    QCOMPARE(d->flags[2], byte(0x11));
 }
 
 // The names are read once per connection: the page button reads them, a

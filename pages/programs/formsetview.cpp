@@ -286,7 +286,10 @@ void FormSetView::on_btnconnect_clicked()
 {
     const QString text = ui->btnconnect->text();
     if (text == u8("联机")) {
-        sendconnect();
+        if (connectrequest)
+            connectrequest();
+        else
+            sendconnect();
     } else if (text == u8("脱机")) {
         if (programpage::kDisconnectClearsNamesLoaded)
             device()->namesloaded = 0;

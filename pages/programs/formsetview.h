@@ -45,6 +45,11 @@ public:
     // True while an operation of the page runs.
     bool running() const { return active; }
 
+    // What "联机" does: the main window's connect, which waits for the reply
+    // and reads the settings. Without one the request alone is sent, and no
+    // reply to it is taken.
+    std::function<void()> connectrequest;
+
     QProgressDialog progress;
 #if PROCCTL_PROGRAMS_LOGO_KEY
     bool logovisible = false;
