@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Quick start on Debian 12:  ./build.sh run   (build and start procctl)
-#                            ./build.sh test  (build and run every test)
+# Quick start on Debian 12:  ./build.sh run   (build the three programs in
+#                                              build-run, start procctl)
+#                            ./build.sh test  (build everything in build and
+#                                              run every test)
 # Installs the Debian packages that are missing (as root, or through sudo).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -29,8 +31,10 @@ configure_build() {
 case "${1:-}" in
 run)
     install_missing
-    configure_build build
-    exec ./build/app/procctl
+    # The programs alone, in a folder of their own: no suite is compiled
+    # first, and neither command rebuilds what the other built.
+    configure_build build-run -DPROCCTL_TESTS=OFF
+    exec ./build-run/app/procctl
     ;;
 test)
     install_missing

@@ -1,9 +1,11 @@
 // What each program does differently from the others in its shell, device
 // list and command layer, checked against the values each build must have:
-// labels and the model each label gives, the discovery sweep, the read-out
-// pacing, the defaults and their image bytes, the main window's form, the
-// reply dispatch, and the signals and slots of the shell's classes. Compiled
-// once per build; the expected values are written here, per build.
+// labels and the model each label gives, the discovery sweep's requests and
+// the read-out's block requests as they go out (timed on a test clock), the
+// help file opened, the defaults and their image bytes, the main window's
+// form, the reply dispatch, and the signals and slots of the shell's
+// classes. Compiled once per build; the expected values are written here,
+// per build.
 #include "appglobals.h"
 #include "buildconfig.h"
 #include "ccomctrl.h"
@@ -11,17 +13,24 @@
 #include "cglobaldata.h"
 #include "commands.h"
 #include "dialogcom.h"
+#include "emu/emuline.h"
+#include "emu/emuprocessor.h"
 #include "formchtool.h"
 #include "formmainview.h"
 #include "formtoolbutton.h"
 #include "linkfixture.h"
+#include "linkmode.h"
 #include "mainwindow.h"
-#include "profile.h"
+#include "memoryport.h"
+#include "msgbox.h"
 #include "protocol.h"
 #include "replyrecorder.h"
+#include "shellfixture.h"
 #include "tempsettings.h"
+#include "waitedrequest.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMetaMethod>
@@ -50,6 +59,64 @@ QStringList words(const char *spaced)
     return QString::fromLatin1(spaced).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+// The clock the program's waits read here: it moves kStep ms at every read
+// and stamps each frame the port has carried since the last read with the
+// time it shows. The emulated processor answers within an event-loop pass,
+// a few reads, so the times do not depend on how loaded the machine is.
+struct TestClock {
+    static constexpr int kStep = 10;
+    static inline int now = 0;
+    static inline const MemoryPort *port = nullptr;
+    static inline QList<int> sentat;   // per frame of port->requests
+
+    static void start(const MemoryPort *watched)
+    {
+        now = 0;
+        port = watched;
+        sentat.clear();
+        setdelaymsclock(&read);
+    }
+    static void stop()
+    {
+        setdelaymsclock(nullptr);
+        port = nullptr;
+    }
+    static int read()
+    {
+        now += kStep;
+        while (port && sentat.size() < port->requests.size())
+            sentat.append(now);
+        return now % 1000;
+    }
+};
+
+// The (model, id) pairs of the sweep, in order.
+QList<QPair<int, int>> sweeptargetlist()
+{
+    QList<QPair<int, int>> expected;
+    if (kFull) {
+        expected = {{0x48, 1}, {0x48, 1}, {0x48, 2}, {0x48, 2}};
+        for (int a = 1; a <= 32; ++a)
+            expected.append({0x48, a});
+    } else {
+        for (int a = 0; a <= 31; ++a)
+            expected.append({0x48, a});
+    }
+    for (int model : {0x26, 0x24})
+        for (int a = 0; a <= 31; ++a)
+            expected.append({model, a});
+    return expected;
+}
+
+// Takes the URLs the program asks the desktop to open.
+struct UrlCatcher : QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
 } // namespace
 
 class TestBuildDiffs : public QObject
@@ -65,7 +132,10 @@ private slots:
     void listlook();
     void addingkeepspagechannels();
     void sweeptargets();
+    void sweeppacing();
+    void readpacing_data();
     void readpacing();
+    void helpfile();
     void defaults();
     void form();
     void pagearea();
@@ -197,34 +267,159 @@ void TestBuildDiffs::addingkeepspagechannels()
 void TestBuildDiffs::sweeptargets()
 {
     const QList<FindTarget> t = findtargets();
-    QList<QPair<int, int>> expected;
-    if (kFull) {
-        expected = {{0x48, 1}, {0x48, 1}, {0x48, 2}, {0x48, 2}};
-        for (int a = 1; a <= 32; ++a)
-            expected.append({0x48, a});
-    } else {
-        for (int a = 0; a <= 31; ++a)
-            expected.append({0x48, a});
-    }
-    for (int model : {0x26, 0x24})
-        for (int a = 0; a <= 31; ++a)
-            expected.append({model, a});
     QList<QPair<int, int>> got;
     for (const FindTarget &f : t)
         got.append({f.model, f.address});
-    QCOMPARE(got, expected);
+    QCOMPARE(got, sweeptargetlist());
     QCOMPARE(int(t.size()), kFull ? 100 : 96);
-    QCOMPARE(profile::sweeppausefirst, !kFull);
 }
 
+// The sweep as it goes out: every request 50 ms after the one before, and
+// in the earlier builds the first one 50 ms after the sweep starts too.
+void TestBuildDiffs::sweeppacing()
+{
+    LinkFixture f;
+    TestClock::start(&f.port);
+    auto stop = qScopeGuard(&TestClock::stop);
+    sendfinddevice();
+    TestClock::read();   // stamps the last request, as the wait after a sweep does
+    QList<QPair<int, int>> got;
+    for (const MemoryPort::Request &r : f.port.requests) {
+        QCOMPARE(uint8_t(r.bytes.at(proto::kPosCmd)), uint8_t(proto::kCmdFind));
+        got.append({uint8_t(r.bytes.at(proto::kPosModel)), uint8_t(r.bytes.at(proto::kPosId))});
+    }
+    QCOMPARE(got, sweeptargetlist());
+    const QList<int> &at = TestClock::sentat;
+    const int first = kFull ? 0 : 50;
+    QVERIFY2(at.first() >= first && at.first() <= first + 3 * TestClock::kStep, qPrintable(QString::number(at.first())));
+    for (int i = 1; i < at.size(); ++i) {
+        const int gap = at.at(i) - at.at(i - 1);
+        QVERIFY2(gap >= 50 && gap <= 50 + 3 * TestClock::kStep,
+                 qPrintable(QStringLiteral("request %1: %2 ms after the one before").arg(i).arg(gap)));
+    }
+}
+
+void TestBuildDiffs::readpacing_data()
+{
+    QTest::addColumn<int>("lost");
+    QTest::addColumn<int>("times");
+    QTest::newRow("every block arrives") << -1 << 0;
+    QTest::newRow("block 7 lost once") << 7 << 1;
+    QTest::newRow("block 9 never arrives") << 9 << 1000;
+}
+
+// The read-out after connecting, as its block requests reach the processor.
+// The earlier builds send the 26 requests 120 ms apart whatever comes back,
+// then ask again, 120 ms apart and up to 11 times, for the lowest block
+// still missing. The full build asks for each block once the one before has
+// arrived, 120 ms after its request at the least; a block that does not come
+// is asked again once its 3.5 s time-out has passed, up to 11 times in all.
 void TestBuildDiffs::readpacing()
 {
-    // The earlier builds send the 26 requests 120 ms apart and then ask
-    // again, up to 11 times, for a block still missing; the full build
-    // waits for each block's reply in turn.
-    QCOMPARE(profile::readpausems, kFull ? 0 : 120);
-    QCOMPARE(profile::readrounds, kFull ? 0 : 11);
-    QCOMPARE(QString::fromLatin1(profile::helpfile), kFull ? QStringLiteral("/HELP.chm") : QStringLiteral("/MQ48XT.chm"));
+    QFETCH(int, lost);
+    QFETCH(int, times);
+    constexpr int kPause = 120;
+    constexpr int kTimeout = 3500;
+    constexpr int kRounds = 11;
+    struct Asked {
+        int block;
+        bool aftertimeout;
+    };
+    QList<Asked> want;
+    const int repeats = lost < 0 ? 0 : std::min(times, kRounds);
+    for (int b = 0; b < proto::kBlocks; ++b) {
+        want.append({b, false});
+        if (kFull && b == lost) {
+            want.append(QList<Asked>(repeats, Asked{b, true}));
+            if (times > kRounds)
+                break;
+        }
+    }
+    if (!kFull)
+        want.append(QList<Asked>(repeats, Asked{lost, false}));
+    const bool complete = times <= kRounds;
+
+    EmuLine line;
+    EmuProcessor proc(0x48, 1);
+    for (int i = 0; i < proto::kImageSize; ++i)
+        proc.current[i] = char((i * 7) & 0x7F);
+    line.addProcessor(&proc);
+    MemoryPort port(&line);
+    makewindow();
+    QVERIFY(shellfixture::stoprestore(window));
+    CPortBase *own = comctrl().serialport;
+    comctrl().setport(&port);
+    port.opencom(QStringLiteral("mem"));
+    comctrl().startthreads();
+    setlinkmode(kLinkSerial);
+    QStringList boxes;
+    msgbox::sethandler([&boxes](const msgbox::Shown &b) {
+        boxes << b.text;
+        return QMessageBox::Ok;
+    });
+    TestClock::start(&port);
+    auto restore = qScopeGuard([this, own]() {
+        TestClock::stop();
+        msgbox::sethandler(nullptr);
+        delete window;   // says goodbye on the memory port
+        window = nullptr;
+        comctrl().setport(own);
+        setlinkmode(kLinkNone);
+    });
+    QVERIFY(shellfixture::selectdevice(window, 0x48, 1));
+    CDeviceData *d = gdata->curdevice;
+    if (lost >= 0)
+        line.dropBlock(lost, times);
+    window->connectdevice();
+    TestClock::read();   // stamps a frame that no wait followed
+
+    QCOMPARE(d->online, byte(complete ? 1 : 0));
+    QCOMPARE(boxes, complete ? QStringList() : QStringList{QString::fromUtf8("请再试一次")});
+    if (complete)
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(d->images[1].data()), proto::kImageSize).toHex(),
+                 proc.current.toHex());
+    QList<int> blocks;
+    QList<int> at;
+    for (int i = 0; i < port.requests.size(); ++i) {
+        const QByteArray &r = port.requests.at(i).bytes;
+        if (uint8_t(r.at(proto::kPosCmd)) == proto::kCmdReadBlock) {
+            blocks << uint8_t(r.at(proto::kPosData + 1));
+            at << TestClock::sentat.at(i);
+        }
+    }
+    QList<int> wantblocks;
+    for (const Asked &a : want)
+        wantblocks << a.block;
+    QCOMPARE(blocks, wantblocks);
+    for (int i = 1; i < at.size(); ++i) {
+        const int gap = at.at(i) - at.at(i - 1);
+        // Each wait of a time-out starts on a step of the clock of its own.
+        const int least = want.at(i).aftertimeout ? kPause + kTimeout : kPause;
+        const int most = want.at(i).aftertimeout ? least + WaitedRequest::kPollMs + 30 * TestClock::kStep
+                                                 : least + 3 * TestClock::kStep;
+        QVERIFY2(gap >= least && gap <= most,
+                 qPrintable(QStringLiteral("request %1 (block %2): %3 ms after the one before, expected %4 to %5")
+                                .arg(i).arg(blocks.at(i)).arg(gap).arg(least).arg(most)));
+    }
+}
+
+// Help opens the build's help file beside the program, when there is one.
+void TestBuildDiffs::helpfile()
+{
+    const QDir here(QCoreApplication::applicationDirPath());
+    // Both names lie beside this test (made empty if missing, never removed:
+    // the suites of the three builds share the folder).
+    for (const char *name : {"HELP.chm", "MQ48XT.chm"}) {
+        QFile f(here.filePath(QLatin1String(name)));
+        QVERIFY(f.open(QIODevice::Append));
+    }
+    makewindow();
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    auto unset = qScopeGuard([]() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+    window->sethelp();
+    const QString wanted = here.filePath(kFull ? QStringLiteral("HELP.chm") : QStringLiteral("MQ48XT.chm"));
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(wanted)});
 }
 
 void TestBuildDiffs::defaults()

@@ -1,14 +1,19 @@
-// procctl-cfg's main window end to end against emulated processors behind
-// pseudo-terminals: no port opened at start-up, the 96-request discovery
-// sweep, connecting, the 120 ms read-out with its re-requests, a block that
-// never comes, the link actions and the device record after the port
-// closes, and the renders of the window and its About box. Settings live in
-// a temporary folder; the working directory holds this test's config.txt.
+// The main window of the two earlier builds (procctl-cfg, procctl-early) end
+// to end against emulated processors behind pseudo-terminals: no port opened
+// at start-up, the 96-request discovery sweep, connecting, the 120 ms
+// read-out with its re-requests, a block that never comes, the link actions
+// and the device record after the port closes, and the renders of the
+// window and its About box. Compiled once per build; where they differ (the
+// title and About text procctl-cfg reads from config.txt, the wording) the
+// build's profile says. Settings live in a temporary folder; the working
+// directory holds this test's config.txt.
 #include "appglobals.h"
 #include "appstyle.h"
 #include "buildconfig.h"
 #include "ccomctrl.h"
+#if PROCCTL_HAS_CONFIGFILE
 #include "cconfigfile.h"
+#endif
 #include "cglobaldata.h"
 #include "dialogabout.h"
 #include "dialogcom.h"
@@ -21,6 +26,7 @@
 #include "protocol.h"
 #include "ptyline.h"
 #include "tempsettings.h"
+#include "textplaces.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,9 +37,19 @@
 #include <QTimer>
 #include <QtTest>
 
-static_assert(PROCCTL_HAS_CONFIGFILE, "this suite runs against procctl-cfg");
+static_assert(!PROCCTL_HAS_TCP, "this suite runs against the serial-only builds");
 
 namespace {
+
+#if PROCCTL_HAS_CONFIGFILE
+// procctl-cfg takes its title from config.txt.
+const QString kTitle = QStringLiteral("MQ-Control");
+const char *const kRenderPrefix = "cfg";
+#else
+// procctl-early reads no configuration: its form's title stays.
+const QString kTitle = QStringLiteral("VR-MQ48XT-GUI");
+const char *const kRenderPrefix = "early";
+#endif
 
 QList<int> blockrequests(const EmuProcessor &p)
 {
@@ -161,7 +177,9 @@ void TestCfgShell::makewindow()
     aboutdlg = new DialogAbout(window);
     comdlg = new DialogCom(window);
     QVERIFY(applystylesheet(window));
+#if PROCCTL_HAS_CONFIGFILE
     window->setWindowTitle(CConfigFile::instance().value(QStringLiteral("Title")));
+#endif
 }
 
 void TestCfgShell::storeports(const QStringList &names)
@@ -192,7 +210,7 @@ void TestCfgShell::startupopensnothing()
     tcp->setValue(QLatin1String(linksettings::kTcpFlag), QStringLiteral("COM"));
     tcp.reset();
     makewindow();
-    QCOMPARE(window->windowTitle(), QStringLiteral("MQ-Control"));
+    QCOMPARE(window->windowTitle(), kTitle);
     QTest::qWait(3000);   // past the full build's 2.5 s restore: nothing is to happen
     QVERIFY(!comctrl().comopened);
     QVERIFY(!window->actionRS232->isChecked());
@@ -254,7 +272,7 @@ void TestCfgShell::connectandread()
 
     QCOMPARE(d->online, byte(1));
     QCOMPARE(d->curprogram, byte(5));
-    QCOMPARE(d->name, QStringLiteral("Online Data"));
+    QCOMPARE(d->name, profile::placetext(profile::textplace::record_onlinename));
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(d->images[1].data()), proto::kImageSize).toHex(),
              proc0.current.toHex());
     // 26 requests 120 ms apart, in order, then the missing block again.
@@ -392,7 +410,7 @@ void TestCfgShell::portclosedtakesrecordoffline()
     CDeviceData *d = gdata->curdevice;
     window->connectdevice();
     QCOMPARE(d->online, byte(1));
-    QCOMPARE(window->comshow->text(), QString::fromUtf8("在线..."));
+    QCOMPARE(window->comshow->text(), profile::placetext(profile::textplace::main_comshowonline));
     if (how == QLatin1String("cutconnect")) {
         window->actionNo_Cone->trigger();
     } else if (how == QLatin1String("finddevice")) {
@@ -404,7 +422,7 @@ void TestCfgShell::portclosedtakesrecordoffline()
     }
     QCOMPARE(d->online, byte(0));
     QVERIFY(!comctrl().comopened);
-    QVERIFY(window->comshow->text() != QString::fromUtf8("在线..."));
+    QVERIFY(window->comshow->text() != profile::placetext(profile::textplace::main_comshowonline));
 }
 
 // Under the build folder: the main window (no logo at the top right) and the About box.
@@ -416,15 +434,20 @@ void TestCfgShell::renders()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QDir out(QStringLiteral(QT_TESTCASE_BUILDDIR));
-    QVERIFY(window->grab().save(out.filePath(QStringLiteral("cfg-mainwindow.png"))));
+    QVERIFY(window->grab().save(out.filePath(QStringLiteral("%1-mainwindow.png").arg(QLatin1String(kRenderPrefix)))));
     // The logo's corner is the window's own background, no image.
     QVERIFY(window->widgetlog->styleSheet().isEmpty());
     QVERIFY(!window->widgetlog->isVisible());
     aboutdlg->show();
     QVERIFY(QTest::qWaitForWindowExposed(aboutdlg));
-    QVERIFY(aboutdlg->grab().save(out.filePath(QStringLiteral("cfg-about.png"))));
+    QVERIFY(aboutdlg->grab().save(out.filePath(QStringLiteral("%1-about.png").arg(QLatin1String(kRenderPrefix)))));
+#if PROCCTL_HAS_CONFIGFILE
     auto *text = aboutdlg->findChild<QLabel *>(QStringLiteral("labeltext"));
     QVERIFY(text && text->text().startsWith(QStringLiteral("MQ48XT / MQ26XT")));
+#else
+    auto *text = aboutdlg->findChild<QLabel *>(QStringLiteral("label"));
+    QVERIFY(text && text->text() == QStringLiteral("MQ48XT MQ26XT MQ24XT"));
+#endif
     aboutdlg->hide();
 }
 

@@ -33,6 +33,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 int word(const QByteArray &image, int at) { return uint8_t(image[at]) | uint8_t(image[at + 1]) << 8; }
@@ -63,6 +66,41 @@ QList<int> channelsof(const EmuProcessor &p, uint8_t cmd)
 
 constexpr int kOut2 = 5;
 constexpr int kOut3 = 6;
+
+int channelofcode(int code) { return code < proto::kOutputCodeBase ? code : code - proto::kOutputCodeBase + proto::kInputs; }
+
+// The settings a processor holds now, decoded as a record.
+std::unique_ptr<CDeviceData> decoded(const EmuProcessor &p)
+{
+    auto d = std::make_unique<CDeviceData>();
+    std::copy(p.current.cbegin(), p.current.cend(), d->images[1].begin());
+    d->decodeprogram();
+    return d;
+}
+
+// What an edit of `what` sets in a record: the values of channel `ch` (and
+// band `band`) that its command carries.
+QList<int> editedvalues(const CDeviceData &d, const QString &what, int ch, int band)
+{
+    QList<int> v;
+    if (what == QLatin1String("limiter")) {
+        for (byte b : d.limits[ch].bytes)
+            v << b;
+    } else if (what == QLatin1String("crossover")) {
+        const xoverentry &hp = d.hpf[ch - proto::kInputs];
+        v << hp.slope << hp.freq;
+    } else if (what == QLatin1String("peq")) {
+        const peqband &b = d.peq[ch][band];
+        v << b.type << b.freq << b.gain << b.q;
+    } else if (what == QLatin1String("geq")) {
+        v << d.geq[ch][band];
+    } else if (what == QLatin1String("gain")) {
+        v << d.gains[ch].mute << d.gains[ch].gain;
+    } else {
+        v << d.delaycode(ch);
+    }
+    return v;
+}
 
 }
 
@@ -316,6 +354,8 @@ void TestFastEdits::editthenswitch()
     QFETCH(QString, what);
     QFETCH(int, cmd);
     CDeviceData *first = gdata->curdevice;
+    const CDeviceData *second = finddevicedata(0x48, 2);
+    QVERIFY(second && second != first);
     QWidget *page = nullptr;
     if (what == QLatin1String("limiter"))
         page = openlimit();
@@ -328,6 +368,8 @@ void TestFastEdits::editthenswitch()
         QTRY_COMPARE(gdata->nosendpeq, byte(0));
     }
     proc1.requests.clear();
+    const auto firstbefore = std::make_unique<CDeviceData>(*first);
+    const auto secondbefore = std::make_unique<CDeviceData>(*second);
     auto step = [](QSlider *s) {
         QVERIFY(s);
         s->setValue(s->value() + 7);
@@ -352,8 +394,17 @@ void TestFastEdits::editthenswitch()
     settle(proc2);
     QCOMPARE(payloads(proc2, uint8_t(cmd)).size(), 0);
     QCOMPARE(payloads(proc1, uint8_t(cmd)).size(), 1);
-    // The first processor holds the first record's value.
     QCOMPARE(first->online, byte(1));
+    // The first processor holds the first record's edited value, the second
+    // its own record's value as before.
+    const QByteArray sent = payloads(proc1, uint8_t(cmd)).first();
+    const int ch = channelofcode(uint8_t(sent.at(0)));
+    const int band = sent.size() > 1 ? uint8_t(sent.at(1)) : 0;
+    const QList<int> edited = editedvalues(*first, what, ch, band);
+    QVERIFY(edited != editedvalues(*firstbefore, what, ch, band));
+    QCOMPARE(editedvalues(*decoded(proc1), what, ch, band), edited);
+    QCOMPARE(editedvalues(*second, what, ch, band), editedvalues(*secondbefore, what, ch, band));
+    QCOMPARE(editedvalues(*decoded(proc2), what, ch, band), editedvalues(*second, what, ch, band));
 }
 
 void TestFastEdits::typedboxafterload_data()
