@@ -239,9 +239,11 @@ MainWindow::MainWindow(QWidget *parent)
 }
 
 // The workers stop before anything they read goes away; the pages go before
-// the context record they read.
+// the context record they read. An edit still waiting in a page's batch is
+// the user's: it leaves, for the device it was made on, before the goodbyes.
 MainWindow::~MainWindow()
 {
+    SendBatch::sendallpending(SendBatch::Why::closing);
     senddisconnectall();
     if (CPortBase *port = comctrl().serialport)
         port->closecom();

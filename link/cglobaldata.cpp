@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QTime>
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
 
 CGlobalData *gdata = nullptr;
@@ -45,24 +46,39 @@ void setdelaymsclock(int (*msecfield)())
     delaymsclock = msecfield ? msecfield : realmsecfield;
 }
 
+void DelayClock::restart()
+{
+    last = delaymsclock();
+    total = 0;
+}
+
+int DelayClock::elapsed()
+{
+    const int now = delaymsclock();
+    total += now < last ? now + 1000 - last : now - last;
+    last = now;
+    return total;
+}
+
+int DelayClock::pollms(int left)
+{
+    return delaymsclock == realmsecfield ? std::clamp(left, 1, 500) : 1;
+}
+
 // The wait sleeps on a timer inside a local event loop, so events are still
 // processed and the thread uses next to no processor time. On the real clock
 // the timer runs for the time left; a test's clock is looked at every
 // millisecond, since it may run faster than the real one.
 int delayms(int n)
 {
-    const int t0 = delaymsclock();
-    auto elapsed = [t0]() {
-        const int now = delaymsclock();
-        return now < t0 ? now + 1000 - t0 : now - t0;
-    };
-    int e = elapsed();
+    DelayClock clock;
+    int e = clock.elapsed();
     if (e >= n)
         return e;
     if (!QCoreApplication::instance()) {
         while (e < n) {
             QThread::msleep(1);
-            e = elapsed();
+            e = clock.elapsed();
         }
         return e;
     }
@@ -72,7 +88,7 @@ int delayms(int n)
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     while (e < n) {
-        timer.start(delaymsclock == realmsecfield ? n - e : 1);
+        timer.start(DelayClock::pollms(n - e));
         loop.exec();
         // Ended early by the application quitting: every loop started now
         // returns at once, so the rest of the wait sleeps in small steps.
@@ -81,7 +97,7 @@ int delayms(int n)
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             QThread::msleep(1);
         }
-        e = elapsed();
+        e = clock.elapsed();
     }
     return e;
 }

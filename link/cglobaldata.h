@@ -76,3 +76,23 @@ extern CGlobalData *gdata;
 int delayms(int n);
 // Tests replace the clock that delayms reads (nullptr restores the real one).
 void setdelaymsclock(int (*msecfield)());
+
+// Time on the clock delayms reads, for delayms and for a wait that must not
+// process events. A millisecond field tells apart less than a second, so
+// elapsed() is read at least every pollms().
+class DelayClock
+{
+public:
+    DelayClock() { restart(); }
+    void restart();
+    // Milliseconds since the start or the last restart.
+    int elapsed();
+    // How long a wait sleeps before it reads the clock again, with `left` to
+    // go: on the real clock the time left, half a second at most; a test's
+    // clock, which may run faster, is read every millisecond.
+    static int pollms(int left);
+
+private:
+    int last = 0;
+    int total = 0;
+};

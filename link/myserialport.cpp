@@ -155,7 +155,7 @@ void MySerialPort::portfailed(int gen)
 
 void MySerialPort::deletesendthread()
 {
-    delete sendthread;   // what was handed over leaves whole first
+    delete sendthread;   // what was handed over leaves first, each request whole or not at all
     sendthread = nullptr;
     sendthreadmade = false;
 }

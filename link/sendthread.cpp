@@ -1,6 +1,7 @@
 #include "sendthread.h"
 
 #include "buildconfig.h"
+#include "cglobaldata.h"
 #include "linkmode.h"
 #include "serialdevice.h"
 
@@ -15,12 +16,19 @@ SendThread::SendThread(SerialDevice *serialdevice)
 }
 
 // A request cut off on the line (the goodbye as the window closes) would
-// make the processor take the bytes of the next open as the rest of it.
+// make the processor take the bytes of the next open as the rest of it. A
+// link that goes on taking bytes is waited for however long that takes.
 SendThread::~SendThread()
 {
-    if (!wait(QDeadlineTimer(kFinishMs))) {
-        stopflag.store(true);
-        wait();
+    quint64 seen = taken.load();
+    DelayClock idle;
+    while (!wait(QDeadlineTimer(DelayClock::pollms(kFinishMs)))) {
+        if (const quint64 now = taken.load(); now != seen) {
+            seen = now;
+            idle.restart();
+        } else if (idle.elapsed() >= kFinishMs) {
+            stopflag.store(true);
+        }
     }
 }
 
@@ -62,28 +70,33 @@ void SendThread::run()
             }
             request = requests.dequeue();
         }
+        // A request once begun leaves whole, also when the link is given up
+        // meanwhile.
         if (request.framemode) {
             put(request.bytes);
             continue;
         }
-        for (qsizetype i = 0; i < request.bytes.size() && !stopflag.load(); ++i)
+        for (qsizetype i = 0; i < request.bytes.size(); ++i)
             put(request.bytes.mid(i, 1));
     }
 }
 
 void SendThread::put(const QByteArray &bytes)
 {
+    bool took = false;
     switch (linkmode()) {
     case kLinkSerial:
-        serialdevice->write(bytes);
+        took = serialdevice->write(bytes) == bytes.size();
         break;
     case kLinkTcp:
 #if PROCCTL_HAS_TCP
         if (net_if *link = tcplink())
-            link->senddata(bytes.constData(), bytes.size());
+            took = link->senddata(bytes.constData(), bytes.size());
 #endif
         break;
     default:
         break;   // no link: the request is consumed
     }
+    if (took)
+        ++taken;
 }

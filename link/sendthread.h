@@ -20,8 +20,10 @@ class SendThread : public QThread
 {
 public:
     explicit SendThread(SerialDevice *serialdevice);
-    // Writes what was handed over, then ends; a link that takes none of it
-    // for kFinishMs is given up at the next check (after a write call).
+    // Lets what was handed over leave, then ends. Once the link has taken
+    // nothing for kFinishMs (no write call has returned with its bytes taken)
+    // it is given up: the request under way still leaves whole, those behind
+    // it are dropped. Counted on delayms's clock; GUI thread.
     ~SendThread() override;
 
     static constexpr int kFinishMs = 3000;
@@ -39,11 +41,13 @@ private:
     };
 
     void handover(const QByteArray &bytes, bool framemode);
+    // One write call, counted in `taken` when the link took the bytes.
     void put(const QByteArray &bytes);
 
     SerialDevice *serialdevice;
     QQueue<Request> requests;   // guarded by sendlock
     QMutex sendlock;
     bool running = false;       // guarded by sendlock; cleared as the loop ends
-    std::atomic<bool> stopflag{false};
+    std::atomic<bool> stopflag{false};   // checked between requests only
+    std::atomic<quint64> taken{0};       // write calls the link has taken
 };

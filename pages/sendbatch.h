@@ -13,7 +13,8 @@
 // Devices: a pending change belongs to the device record it was made on.
 // It goes out to that device, from that record, whatever device is selected
 // when it leaves; the main window sends every batch's pending changes before
-// it switches device (sendallpending()).
+// it switches device and before it says goodbye as it closes
+// (sendallpending()).
 //
 // Reloads: while the page sets its widgets from the record it holds a
 // SendBatch::Reload. The slots that run because a widget changed then see
@@ -135,13 +136,17 @@ public:
             send(take());
     }
 
+    // Every page's changes go out at once to the device they were made on.
     // When another device is being selected (curmodel and curaddress name it,
-    // curdevice is still the old record): every page's changes go out to the
-    // device they were made on before the pages show the new one.
-    static void sendallpending()
+    // curdevice is still the old record): those not made on it, before the
+    // pages show it. When the window closes: all of them, the selected
+    // device's and those held while sending is suppressed too, before the
+    // goodbyes.
+    enum class Why { switching, closing };
+    static void sendallpending(Why why = Why::switching)
     {
         for (SendBatch *b : QList<SendBatch *>(batches()))
-            if (b->pending > 0 && !(b->device == Device::selected()))
+            if (b->pending > 0 && (why == Why::closing || !(b->device == Device::selected())))
                 b->sendforeign();
     }
 

@@ -2,6 +2,7 @@
 // real port object and its worker threads to an emulated processor on a
 // pseudo-terminal, and its replies come back as dispatched signals.
 #include "ccomctrl.h"
+#include "cglobaldata.h"
 #include "dialogcom.h"
 #include "emu/emuline.h"
 #include "emu/emuprocessor.h"
@@ -11,6 +12,7 @@
 #include "myserialport.h"
 #include "portnames.h"
 #include "ptyline.h"
+#include "sendthread.h"
 #include "serialsettings.h"
 #include "tempsettings.h"
 
@@ -18,7 +20,68 @@
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QSignalSpy>
+#include <QScopeGuard>
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+// The clock delayms reads, moved on 10 ms at every read: the only reader
+// while a close waits is that wait, so the time it has counted is known.
+struct CloseClock {
+    static constexpr int kStepMs = 10;
+    static inline std::atomic<qint64> reads{0};
+    static int read() { return int(reads.fetch_add(1) * kStepMs % 1000); }
+    static qint64 now() { return reads.load() * kStepMs; }
+};
+
+// What the link does with the write calls of a test, counted from 1 (set
+// before the requests are handed over, read in the port's I/O thread): call
+// `stallat` takes nothing until the clock has passed the give-up, each of
+// the first `slow` calls takes a second of the clock.
+struct LinkPace {
+    std::atomic<int> calls{0};
+    std::atomic<int> stallat{0};
+    std::atomic<int> slow{0};
+    std::atomic<bool> overran{false};   // the clock stopped before a call was taken
+
+    void reset(int stall, int slowcalls)
+    {
+        calls = 0;
+        stallat = stall;
+        slow = slowcalls;
+        overran = false;
+    }
+
+    void onwrite()
+    {
+        const int n = ++calls;
+        if (n == stallat)
+            holdfor(SendThread::kFinishMs + 20 * CloseClock::kStepMs);
+        else if (n <= slow)
+            holdfor(1000);
+    }
+
+    // Until the clock has moved on `ms` (20 s at most: a close that does
+    // not count on this clock).
+    void holdfor(int ms)
+    {
+        const qint64 until = CloseClock::now() + ms;
+        QElapsedTimer guard;
+        guard.start();
+        while (CloseClock::now() < until) {
+            if (guard.elapsed() > 20000) {
+                overran = true;
+                return;
+            }
+            QThread::usleep(200);
+        }
+    }
+};
+
+} // namespace
 
 class TestSerialLink : public QObject
 {
@@ -38,6 +101,8 @@ private slots:
     void reopeningkeepsonereceivepath();
     void closingletshandedoverrequestsleave_data();
     void closingletshandedoverrequestsleave();
+    void closegivesuponlyalinkthattakesnothing_data();
+    void closegivesuponlyalinkthattakesnothing();
     void dialogofferspseudoterminalsafterthesystemports();
     void findcomtakesthefirstfreeport();
     void damagedblockisaskedagain();
@@ -62,6 +127,7 @@ private:
 
     QMutex writelock;
     QList<QByteArray> writes;
+    LinkPace pace;
 };
 
 void TestSerialLink::initTestCase()
@@ -87,8 +153,11 @@ void TestSerialLink::initTestCase()
     quietname = quietpty.slavepath();
 
     port()->setwritetap([this](const QByteArray &bytes) {
-        QMutexLocker locker(&writelock);
-        writes.append(bytes);
+        {
+            QMutexLocker locker(&writelock);
+            writes.append(bytes);
+        }
+        pace.onwrite();
     });
     setlinkmode(kLinkSerial);
 }
@@ -242,6 +311,57 @@ void TestSerialLink::closingletshandedoverrequestsleave()
         }), qsizetype(round), 5000);
     }
     QCOMPARE(line.badFrames, 0);
+}
+
+void TestSerialLink::closegivesuponlyalinkthattakesnothing_data()
+{
+    QTest::addColumn<bool>("framemode");
+    QTest::addColumn<int>("stallat");
+    QTest::addColumn<int>("slow");
+    QTest::addColumn<bool>("secondleaves");
+    QTest::newRow("byte mode, stalled in the first request: it leaves whole, the second not at all")
+        << false << 6 << 0 << false;
+    QTest::newRow("frame mode, stalled on the first frame: it leaves, the second does not")
+        << true << 1 << 0 << false;
+    QTest::newRow("byte mode, a second per byte for four bytes: both leave")
+        << false << 0 << 4 << true;
+}
+
+// Two requests handed over, then the port closed at once, with a link that
+// stops taking or takes slowly: the close gives up only after 3 s in which
+// nothing was taken, and what leaves is whole requests.
+void TestSerialLink::closegivesuponlyalinkthattakesnothing()
+{
+    QFETCH(bool, framemode);
+    QFETCH(int, stallat);
+    QFETCH(int, slow);
+    QFETCH(bool, secondleaves);
+    setdelaymsclock(&CloseClock::read);
+    pace.reset(stallat, slow);
+    const auto restore = qScopeGuard([this]() {
+        pace.reset(0, 0);
+        setdelaymsclock(nullptr);
+    });
+    // The writer alone: a reader's removal at the close would wait on the
+    // I/O thread that a held write call keeps busy.
+    port()->deletethreads();
+    port()->createsendthread();
+    const Script first{{framemode, proto::kCmdDisconnect, {}}};
+    const Script both = first + Script{{framemode, proto::kCmdConnect, {}}};
+    sendscript(both);
+    const qint64 closedat = CloseClock::now();
+    closeport();
+    const qint64 counted = CloseClock::now() - closedat;
+    QVERIFY2(!pace.overran, "the close did not count on delayms's clock");
+
+    const Script sent = secondleaves ? both : first;
+    QCOMPARE(takewrites(), expectedwrites(sent));
+    QTRY_COMPARE_WITH_TIMEOUT(processor.requests, expectedframes(sent), 5000);
+    QCOMPARE(line.badFrames, 0);
+    if (stallat)
+        QVERIFY2(counted >= SendThread::kFinishMs, qPrintable(QString::number(counted)));
+    else
+        QVERIFY2(counted >= slow * 1000, qPrintable(QString::number(counted)));
 }
 
 void TestSerialLink::dialogofferspseudoterminalsafterthesystemports()

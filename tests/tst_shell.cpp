@@ -105,6 +105,8 @@ private slots:
     void editsaroundreload_data();
     void editsaroundreload();
     void readoutsendsnothingelse();
+    void closesendspendingedits_data();
+    void closesendspendingedits();
     void menutitlesvisible();
     void wiring();
     void pagebuttons_data();
@@ -867,6 +869,103 @@ void TestShell::readoutsendsnothingelse()
 
 // With the fonts the program maps, the menu bar holds all four titles (no
 // extension button), pages maximized or not, and the device captions fit.
+void TestShell::closesendspendingedits_data()
+{
+    using namespace proto;
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("channelbutton");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("cmd");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<bool>("otherselected");
+    QTest::newRow("gain page") << "gain" << "" << "vlSliderGain" << int(kCmdGain) << 0 << false;
+    QTest::newRow("delay page") << "delay" << "" << "sldrdelaymi" << int(kCmdDelay) << 0 << false;
+    QTest::newRow("limiter page") << "limit" << "" << "btndelayinmiup_5" << int(kCmdLimit) << 0 << false;
+    QTest::newRow("graphic EQ page") << "geq" << "btngeqout1" << "slidergeqgain_3" << int(kCmdGeqBand) << 4 << false;
+    QTest::newRow("EQ dialog gain") << "eq" << "btnina" << "vlSliderGain" << int(kCmdGain) << 0 << false;
+    QTest::newRow("EQ dialog delay") << "eq" << "btnina" << "btndelaymiup" << int(kCmdDelay) << 0 << false;
+    QTest::newRow("EQ band strip") << "eq" << "btnina" << "sldreqgain" << int(kCmdPeqBand) << 0 << false;
+    QTest::newRow("crossover") << "eq" << "btnout1" << "btnupeqfreqhigh" << int(kCmdCrossover) << 4 << false;
+    QTest::newRow("gain page, another device selected since")
+        << "gain" << "" << "vlSliderGain" << int(kCmdGain) << 0 << true;
+}
+
+// An edit, then the window closed before the page's batch has left: the edit
+// reaches the processor it was made on before the goodbye, whatever device
+// is selected by then.
+void TestShell::closesendspendingedits()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, channelbutton);
+    QFETCH(QString, control);
+    QFETCH(int, cmd);
+    QFETCH(int, channel);
+    QFETCH(bool, otherselected);
+    selectonline();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->connectdevice();
+    QCOMPARE(gdata->curdevice->online, byte(1));
+    if (otherselected)
+        window->findcomok(procA2.model, procA2.id);
+
+    const QMap<QString, QPair<QPushButton *, QWidget *>> pages{
+        {"gain", {window->pushButton_2, window->findChild<FormGain *>()}},
+        {"delay", {window->pushButton_3, window->findChild<FormDelay *>()}},
+        {"geq", {window->pushButton_4, window->findChild<FormGeq *>()}},
+        {"limit", {window->pushButton_5, window->findChild<FormLimit *>()}},
+        {"eq", {window->pushButton_6, window->findChild<FormEq *>()}},
+    };
+    QWidget *shown = pages.value(page).second;
+    QVERIFY(shown);
+    const auto loaded = []() {
+        return gdata->nosendgain + gdata->nosenddelay + gdata->nosendgeq + gdata->nosendpeq + gdata->nosendlimit == 0;
+    };
+    pages.value(page).first->click();
+    QTRY_VERIFY(shown->isVisible());
+    QTRY_VERIFY(loaded());
+    if (!channelbutton.isEmpty()) {
+        shown->findChild<QPushButton *>(channelbutton)->click();
+        QTRY_VERIFY(loaded());
+    }
+
+    procA1.requests.clear();
+    procA2.requests.clear();
+    if (auto *slider = shown->findChild<QSlider *>(control)) {
+        slider->setValue(slider->value() + (slider->value() + 7 <= slider->maximum() ? 7 : -7));
+    } else {
+        QVERIFY(shown->findChild<QPushButton *>(control));
+        shown->findChild<QPushButton *>(control)->click();
+    }
+    if (otherselected) {
+        // As a click in the device list leaves it before the pages follow.
+        gdata->curmodel = procA2.model;
+        gdata->curaddress = procA2.id;
+    }
+    QVERIFY(payloads(procA1, uint8_t(cmd)).isEmpty());
+    shellfixture::teardown(window);
+
+    const auto goodbye = [](const EmuProcessor &p) {
+        for (int i = 0; i < p.requests.size(); ++i)
+            if (uint8_t(p.requests.at(i).at(proto::kPosCmd)) == proto::kCmdDisconnect)
+                return i;
+        return -1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(goodbye(procA1) >= 0, 5000);
+    int edit = -1;
+    for (int i = 0; i < procA1.requests.size(); ++i)
+        if (uint8_t(procA1.requests.at(i).at(proto::kPosCmd)) == cmd)
+            edit = i;
+    QVERIFY2(edit >= 0, "the edit never reached the processor");
+    QVERIFY2(edit < goodbye(procA1), "the edit came after the goodbye");
+    QCOMPARE(payloads(procA1, uint8_t(cmd)).size(), 1);
+    QCOMPARE(int(uint8_t(payloads(procA1, uint8_t(cmd)).first().at(0))), int(proto::channelcode(channel)));
+    if (otherselected) {
+        QTRY_VERIFY_WITH_TIMEOUT(goodbye(procA2) >= 0, 5000);
+        QCOMPARE(payloads(procA2, uint8_t(cmd)).size(), 0);
+    }
+}
+
 void TestShell::menutitlesvisible()
 {
     makewindow();
