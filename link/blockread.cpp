@@ -2,6 +2,7 @@
 
 #include "cglobaldata.h"
 #include "commands.h"
+#include "profile.h"
 
 #include <algorithm>
 
@@ -45,24 +46,54 @@ bool readcurrentsettings(CDeviceData *d, WaitedRequest &wait, const std::functio
     return true;
 }
 
-bool readcurrentscheduled(CDeviceData *d, int pausems, int rounds, WaitedRequest &wait)
+BlockSchedule currentschedule(int settlems)
+{
+    return {profile::readpausems, profile::readrounds, profile::readpausems, settlems};
+}
+
+bool readscheduled(CDeviceData *d, int program, const BlockSchedule &s, WaitedRequest &wait,
+                   const ScheduleSteps &steps)
 {
     auto stopped = [&wait, d]() { return wait.stopped() || gdata->curdevice != d; };
     auto missing = [d]() { return std::find(std::begin(d->blockreceived), std::end(d->blockreceived), byte(0)); };
+    auto request = [program](int b) { sendreadprogramblock(program, b); };
     std::fill(std::begin(d->blockreceived), std::end(d->blockreceived), byte(0));
-    for (int b = 0; b < kBlocks && !stopped(); ++b) {
-        sendreadprogramblock(0, b);
-        delayms(pausems);
+    int from = 0;
+    if (steps.block0) {
+        if (!steps.block0())
+            return false;
+        from = 1;
     }
-    for (int r = 0; r < rounds && !stopped() && missing() != std::end(d->blockreceived); ++r) {
-        sendreadprogramblock(0, int(missing() - std::begin(d->blockreceived)));
-        delayms(pausems);
+    for (int b = from; b < kBlocks && !stopped(); ++b) {
+        request(b);
+        delayms(s.pausems);
+        if (steps.afterblock)
+            steps.afterblock(b);
     }
-    if (stopped() || missing() != std::end(d->blockreceived))
+    if (s.settlems > 0)
+        delayms(s.settlems);
+    if (steps.afterpass)
+        steps.afterpass();
+    for (int r = 0; r < s.rounds && !stopped() && missing() != std::end(d->blockreceived); ++r) {
+        request(int(missing() - std::begin(d->blockreceived)));
+        delayms(s.rerequestms);
+    }
+    return !stopped() && missing() == std::end(d->blockreceived);
+}
+
+bool readcurrentscheduled(CDeviceData *d, const BlockSchedule &schedule, WaitedRequest &wait,
+                          const ScheduleSteps &steps)
+{
+    if (!readscheduled(d, 0, schedule, wait, steps))
         return false;
     d->storeworking();
     d->decodeprogram();
     return true;
+}
+
+bool readcurrentscheduled(CDeviceData *d, int pausems, int rounds, WaitedRequest &wait)
+{
+    return readcurrentscheduled(d, {pausems, rounds, pausems}, wait);
 }
 
 } // namespace blockread

@@ -11,6 +11,7 @@
 #include "hextext.h"
 #include "msgbox.h"
 #include "pollwait.h"
+#include "profile.h"
 #include "textplaces.h"
 #include "ui_formsetview.h"
 
@@ -27,11 +28,6 @@ QString u8(const char *text) { return QString::fromUtf8(text); }
 
 // The build's wording at a place of the page.
 QString said(profile::textplace place) { return profile::placetext(place); }
-
-void clearflags(byte *flags)
-{
-    std::fill(flags, flags + kBlocks, byte(0));
-}
 
 // The block write's schedule, from the profile's pauses and values.
 const pollwait::WriteSchedule &writeschedule()
@@ -95,26 +91,17 @@ bool FormSetView::readsettings()
 {
     CDeviceData *d = device();
     startprogress(said(profile::textplace::set_loadcurrentprogress), said(profile::textplace::set_loadcurrentprogress), 0);
-    const pollwait::Stop stop = [this, d]() { return wait->stopped() || gdata->curdevice != d; };
-    clearflags(d->blockreceived);
-    for (int b = 0; b < kBlocks && !stop(); ++b) {
-        sendreadcurblock(b);
-        delayms(kCurrentBlockPauseMs);
-        setprogress(3 * b);
-    }
-    setprogress(80);
-    const bool ok = pollwait::rerequest(d->blockreceived, [](int b) { sendreadcurblock(b); },
-                                        kCurrentBlockPauseMs, kReRequestRounds, stop);
+    const bool ok = blockread::readcurrentscheduled(
+        d, blockread::currentschedule(), *wait,
+        {{}, [this](int b) { setprogress(3 * b); }, [this]() { setprogress(80); }});
     if (wait->stopped())
         return false;
-    if (!ok || gdata->curdevice != d) {
+    if (!ok) {
         setprogress(100);
         busycursor(false);
         msgbox::warning(this, u8("加载数据失败"), u8("请再试一次"));
         return false;
     }
-    d->storeworking();
-    d->decodeprogram();
     setprogress(90);
     delayms(50);
     d->name = said(profile::textplace::record_onlinename);
@@ -240,24 +227,18 @@ bool FormSetView::readblocks(int n, int spacing, int tail)
 {
     CDeviceData *d = device();
     const pollwait::Stop stop = [this, d]() { return wait->stopped() || gdata->curdevice != d; };
-    clearflags(d->blockreceived);
-    const bool first = pollwait::poll(d->readyflag, [n]() { sendreadprogramblock(n, 0); }, kReadFirstBlock.pause,
-                                      kReadFirstBlock.count,
-                                      passprogress(this, kReadFirstBlock, &FormSetView::setprogress), stop);
-    if (!first || stop())
-        return false;
-    delayms(50);
-    setprogress(50);
-    for (int b = 1; b < kBlocks && !stop(); ++b) {
-        sendreadprogramblock(n, b);
-        delayms(spacing);
-        setprogress(50 + b);
-    }
-    delayms(tail);
-    setprogress(80);
-    return pollwait::rerequest(d->blockreceived, [n](int b) { sendreadprogramblock(n, b); }, kReadReRequestMs,
-                               kReRequestRounds, stop)
-        && !stop();
+    auto block0 = [this, d, n, &stop]() {
+        const bool first = pollwait::poll(d->readyflag, [n]() { sendreadprogramblock(n, 0); }, kReadFirstBlock.pause,
+                                          kReadFirstBlock.count,
+                                          passprogress(this, kReadFirstBlock, &FormSetView::setprogress), stop);
+        if (!first || stop())
+            return false;
+        delayms(50);
+        setprogress(50);
+        return true;
+    };
+    return blockread::readscheduled(d, n, {spacing, profile::readrounds, kReadReRequestMs, tail}, *wait,
+                                    {block0, [this](int b) { setprogress(50 + b); }, [this]() { setprogress(80); }});
 }
 
 bool FormSetView::readcurrentprogram(int n, bool toworking)
