@@ -14,6 +14,9 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 // A clock that moves 1 ms every time delayms reads it; a reply "arrives"
@@ -57,28 +60,20 @@ struct EmuLink {
 // flag, unless the processor loses it.
 struct ScheduleClock {
     static constexpr int kStep = 5;
-    static inline int now = 0;
-    static inline LinkFixture *fx = nullptr;
-    static inline int stamped = 0;
-    static inline QList<QPair<int, int>> sent;   // block, time
-    static inline QList<QPair<int, int>> due;    // block, time
-    static inline QList<int> lostonce;
-    static inline int lost = -1;                 // never answered
-    static inline int switchat = -1;             // another device selected from then on
-    static inline CDeviceData other;
+    static inline ScheduleClock *running = nullptr;
 
-    static void reset(LinkFixture *f)
-    {
-        now = 0;
-        fx = f;
-        stamped = 0;
-        sent.clear();
-        due.clear();
-        lostonce.clear();
-        lost = -1;
-        switchat = -1;
-    }
-    static int read()
+    LinkFixture *fx = nullptr;
+    QList<int> lostonce;
+    int lost = -1;       // never answered
+    int switchat = -1;   // another device selected from then on
+    int now = 0;
+    int stamped = 0;
+    QList<QPair<int, int>> sent;   // block, time
+    QList<QPair<int, int>> due;    // block, time
+    CDeviceData other;
+
+    static int read() { return running->tick(); }
+    int tick()
     {
         now += kStep;
         for (; stamped < fx->port.requests.size(); ++stamped) {
@@ -306,10 +301,12 @@ void TestProgramWait::scheduledread()
     LinkFixture fx;
     CDeviceData *d = &fx.device;
     d->online = 1;
-    ScheduleClock::reset(&fx);
-    ScheduleClock::lostonce = lostonce;
-    ScheduleClock::lost = lost;
-    ScheduleClock::switchat = switchat;
+    ScheduleClock clock;
+    clock.fx = &fx;
+    clock.lostonce = lostonce;
+    clock.lost = lost;
+    clock.switchat = switchat;
+    ScheduleClock::running = &clock;
     setdelaymsclock(&ScheduleClock::read);
     // Back on the real clock before the fixture goes, whatever fails.
     const std::unique_ptr<void, void (*)(void *)> realclock(&fx, [](void *) { setdelaymsclock(nullptr); });
@@ -333,7 +330,7 @@ void TestProgramWait::scheduledread()
     const bool ok = blockread::readcurrentscheduled(d, {120, 11, 100, settle}, wait, hooks);
     QCOMPARE(ok, complete);
     QList<int> asked;
-    for (const auto &s : ScheduleClock::sent)
+    for (const auto &s : clock.sent)
         asked << s.first;
     QCOMPARE(asked, requests);
     if (block0)
@@ -341,8 +338,8 @@ void TestProgramWait::scheduledread()
     const int from = block0 ? 1 : 0;
     const int passed = std::min<int>(26, int(requests.size()));
     QCOMPARE(steps, blocks(from, passed - 1) << -1);
-    for (int i = 1; i < ScheduleClock::sent.size(); ++i) {
-        const int gap = ScheduleClock::sent[i].second - ScheduleClock::sent[i - 1].second;
+    for (int i = 1; i < clock.sent.size(); ++i) {
+        const int gap = clock.sent[i].second - clock.sent[i - 1].second;
         const int pause = i < 26 ? 120 : i == 26 ? 120 + settle : 100;
         QVERIFY2(gap >= pause && gap <= pause + 2 * ScheduleClock::kStep,
                  qPrintable(QStringLiteral("request %1: %2 ms, expected %3").arg(i).arg(gap).arg(pause)));
