@@ -29,6 +29,9 @@ QString u8(const char *text) { return QString::fromUtf8(text); }
 // The build's wording at a place of the page.
 QString said(profile::textplace place) { return profile::placetext(place); }
 
+// A stored or deleted program's row alone is shown again.
+constexpr bool kChangeRedrawsList = false;
+
 // The block write's schedule, from the profile's pauses and values.
 const pollwait::WriteSchedule &writeschedule()
 {
@@ -97,9 +100,7 @@ bool FormSetView::readsettings()
     if (wait->stopped())
         return false;
     if (!ok) {
-        setprogress(100);
-        busycursor(false);
-        msgbox::warning(this, u8("加载数据失败"), u8("请再试一次"));
+        failed(Command::ReadSettings);
         return false;
     }
     setprogress(90);
@@ -120,16 +121,7 @@ void FormSetView::recall(Operation &op, int n)
                                    [&op]() { return op.halted(); });
     if (op.halted())
         return;
-    setprogress(100);
-    op.cursor(false);
-    if (ok) {
-        d->curprogram = byte(n);
-        delayms(50);
-        op.cursor(true);
-        readsettings();
-    } else {
-        msgbox::critical(this, said(profile::textplace::set_recallfailedtitle), u8("请再试一次"));
-    }
+    recalled(op, n, ok);
 }
 
 // The acknowledgement is looked at after each of the first pauses, then once
@@ -150,17 +142,7 @@ void FormSetView::store(Operation &op, int n, const QString &hex)
     delayms(kStoreLastPauseMs);
     if (op.halted())
         return;
-    if (d->copyflag) {
-        sendreadprogramname(n);
-        delayms(kStoreNamePauseMs);
-        if (op.halted())
-            return;
-        refreshsaveedprogram(n - 1);
-        op.cursor(false);
-    } else {
-        op.cursor(false);
-        msgbox::critical(this, said(profile::textplace::set_storefailedtitle), u8("请再试一次"));
-    }
+    changed(op, n, d->copyflag != 0, Command::Store, kChangeRedrawsList);
 }
 
 void FormSetView::remove(Operation &op, int n)
@@ -174,19 +156,15 @@ void FormSetView::remove(Operation &op, int n)
     if (op.halted())
         return;
     setprogress(55);
-    if (ok) {
-        sendreadprogramname(n);
-        delayms(kDeletedNamePauseMs);
-        if (op.halted())
-            return;
-        refreshsaveedprogram(n - 1);
-        setprogress(100);
-        op.cursor(false);
-    } else {
-        setprogress(100);
-        op.cursor(false);
-        msgbox::critical(this, said(profile::textplace::set_deletefailedtitle), u8("请再试一次"));
-    }
+    changed(op, n, ok, Command::Delete, kChangeRedrawsList);
+}
+
+// Asked once, then a pause; no reply is awaited.
+bool FormSetView::readnameback(Operation &op, int n, Command command)
+{
+    sendreadprogramname(n);
+    delayms(command == Command::Delete ? kDeletedNamePauseMs : kStoreNamePauseMs);
+    return !op.halted();
 }
 
 void FormSetView::resetall(Operation &op)
@@ -212,9 +190,7 @@ void FormSetView::resetall(Operation &op)
         setprogress(100);
         readsettings();
     } else {
-        setprogress(100);
-        op.cursor(false);
-        msgbox::critical(this, said(profile::textplace::set_resetfailedtitle), u8("请再试一次"));
+        failed(Command::Reset);
     }
 }
 
@@ -283,9 +259,7 @@ bool FormSetView::writeprogram(int p, bool allfile)
     if (wait->stopped())
         return false;
     if (!ok) {
-        setprogress(100);
-        busycursor(false);
-        msgbox::critical(this, said(profile::textplace::set_writefailedtitle), u8("请再试一次"));
+        failed(Command::Write);
         return false;
     }
     delayms(kWrittenPauseMs);
