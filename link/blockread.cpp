@@ -10,6 +10,21 @@ using namespace proto;
 
 namespace blockread {
 
+namespace {
+
+// A read of the current settings that got every block becomes the working
+// copy, decoded; any other leaves the record as it was.
+bool takecurrent(CDeviceData *d, bool complete)
+{
+    if (!complete)
+        return false;
+    d->storeworking();
+    d->decodeprogram();
+    return true;
+}
+
+} // namespace
+
 bool readimage(CDeviceData *d, int program, const BlockReadTiming &timing, WaitedRequest &wait,
                const std::function<void(int)> &afterblock)
 {
@@ -39,11 +54,7 @@ bool readimage(CDeviceData *d, int program, const BlockReadTiming &timing, Waite
 bool readcurrentsettings(CDeviceData *d, WaitedRequest &wait, const std::function<void(int)> &afterblock,
                          const BlockReadTiming &timing)
 {
-    if (!readimage(d, 0, timing, wait, afterblock))
-        return false;
-    d->storeworking();
-    d->decodeprogram();
-    return true;
+    return takecurrent(d, readimage(d, 0, timing, wait, afterblock));
 }
 
 BlockSchedule currentschedule(int settlems)
@@ -84,11 +95,7 @@ bool readscheduled(CDeviceData *d, int program, const BlockSchedule &s, WaitedRe
 bool readcurrentscheduled(CDeviceData *d, const BlockSchedule &schedule, WaitedRequest &wait,
                           const ScheduleSteps &steps)
 {
-    if (!readscheduled(d, 0, schedule, wait, steps))
-        return false;
-    d->storeworking();
-    d->decodeprogram();
-    return true;
+    return takecurrent(d, readscheduled(d, 0, schedule, wait, steps));
 }
 
 bool readcurrentscheduled(CDeviceData *d, int pausems, int rounds, WaitedRequest &wait)
