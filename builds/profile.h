@@ -40,7 +40,9 @@ extern const bool sweeppausefirst;
 
 // Read-out after connecting: the pause after each block request and the
 // re-request rounds for blocks still missing; a pause of 0 waits for each
-// block's reply in turn instead.
+// block's reply in turn instead. A build that reads on this schedule reads
+// the current settings so everywhere, and re-requests blocks that many times
+// in every block read (blockread::currentschedule).
 extern const int readpausems;
 extern const int readrounds;
 

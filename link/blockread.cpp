@@ -2,12 +2,28 @@
 
 #include "cglobaldata.h"
 #include "commands.h"
+#include "profile.h"
 
 #include <algorithm>
 
 using namespace proto;
 
 namespace blockread {
+
+namespace {
+
+// A read of the current settings that got every block becomes the working
+// copy, decoded; any other leaves the record as it was.
+bool takecurrent(CDeviceData *d, bool complete)
+{
+    if (!complete)
+        return false;
+    d->storeworking();
+    d->decodeprogram();
+    return true;
+}
+
+} // namespace
 
 bool readimage(CDeviceData *d, int program, const BlockReadTiming &timing, WaitedRequest &wait,
                const std::function<void(int)> &afterblock)
@@ -38,31 +54,53 @@ bool readimage(CDeviceData *d, int program, const BlockReadTiming &timing, Waite
 bool readcurrentsettings(CDeviceData *d, WaitedRequest &wait, const std::function<void(int)> &afterblock,
                          const BlockReadTiming &timing)
 {
-    if (!readimage(d, 0, timing, wait, afterblock))
-        return false;
-    d->storeworking();
-    d->decodeprogram();
-    return true;
+    return takecurrent(d, readimage(d, 0, timing, wait, afterblock));
+}
+
+BlockSchedule currentschedule(int settlems)
+{
+    return {profile::readpausems, profile::readrounds, profile::readpausems, settlems};
+}
+
+bool readscheduled(CDeviceData *d, int program, const BlockSchedule &s, WaitedRequest &wait,
+                   const ScheduleSteps &steps)
+{
+    auto stopped = [&wait, d]() { return wait.stopped() || gdata->curdevice != d; };
+    auto missing = [d]() { return std::find(std::begin(d->blockreceived), std::end(d->blockreceived), byte(0)); };
+    auto request = [program](int b) { sendreadprogramblock(program, b); };
+    std::fill(std::begin(d->blockreceived), std::end(d->blockreceived), byte(0));
+    int from = 0;
+    if (steps.block0) {
+        if (!steps.block0())
+            return false;
+        from = 1;
+    }
+    for (int b = from; b < kBlocks && !stopped(); ++b) {
+        request(b);
+        delayms(s.pausems);
+        if (steps.afterblock)
+            steps.afterblock(b);
+    }
+    if (s.settlems > 0)
+        delayms(s.settlems);
+    if (steps.afterpass)
+        steps.afterpass();
+    for (int r = 0; r < s.rounds && !stopped() && missing() != std::end(d->blockreceived); ++r) {
+        request(int(missing() - std::begin(d->blockreceived)));
+        delayms(s.rerequestms);
+    }
+    return !stopped() && missing() == std::end(d->blockreceived);
+}
+
+bool readcurrentscheduled(CDeviceData *d, const BlockSchedule &schedule, WaitedRequest &wait,
+                          const ScheduleSteps &steps)
+{
+    return takecurrent(d, readscheduled(d, 0, schedule, wait, steps));
 }
 
 bool readcurrentscheduled(CDeviceData *d, int pausems, int rounds, WaitedRequest &wait)
 {
-    auto stopped = [&wait, d]() { return wait.stopped() || gdata->curdevice != d; };
-    auto missing = [d]() { return std::find(std::begin(d->blockreceived), std::end(d->blockreceived), byte(0)); };
-    std::fill(std::begin(d->blockreceived), std::end(d->blockreceived), byte(0));
-    for (int b = 0; b < kBlocks && !stopped(); ++b) {
-        sendreadprogramblock(0, b);
-        delayms(pausems);
-    }
-    for (int r = 0; r < rounds && !stopped() && missing() != std::end(d->blockreceived); ++r) {
-        sendreadprogramblock(0, int(missing() - std::begin(d->blockreceived)));
-        delayms(pausems);
-    }
-    if (stopped() || missing() != std::end(d->blockreceived))
-        return false;
-    d->storeworking();
-    d->decodeprogram();
-    return true;
+    return readcurrentscheduled(d, {pausems, rounds, pausems}, wait);
 }
 
 } // namespace blockread

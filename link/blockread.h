@@ -39,10 +39,45 @@ bool readimage(CDeviceData *d, int program, const BlockReadTiming &timing, Waite
 bool readcurrentsettings(CDeviceData *d, WaitedRequest &wait, const std::function<void(int)> &afterblock = {},
                          const BlockReadTiming &timing = kCurrentSettings);
 
-// The current settings on a fixed schedule: every block asked for `pausems`
-// apart, then up to `rounds` requests of the lowest-numbered block still
-// missing, each followed by the same pause. Like readcurrentsettings, the
-// working copy is replaced and decoded only when all 26 blocks arrived.
+// A read on a fixed schedule, for the builds that send each request once and
+// look at the blocks' flags only after pauses: a pass over the blocks
+// `pausems` apart, a pause of `settlems`, then up to `rounds` requests of the
+// lowest-numbered block still missing, each followed by `rerequestms`.
+struct BlockSchedule {
+    int pausems;
+    int rounds;
+    int rerequestms;
+    int settlems = 0;
+};
+
+// The build's schedule for the current settings (its profile's read pacing),
+// with `settlems` between the pass and the re-requests.
+BlockSchedule currentschedule(int settlems = 0);
+
+// What the caller of a scheduled read does between its steps; each may be
+// left empty.
+struct ScheduleSteps {
+    // Asks for block 0 in its own way once the flags are cleared; the pass
+    // then starts at block 1. False ends the read.
+    std::function<bool()> block0;
+    // Block b of the pass was sent and its pause waited.
+    std::function<void(int)> afterblock;
+    // The pass and its settling pause are over; the re-requests follow.
+    std::function<void()> afterpass;
+};
+
+// Reads program `program` of the selected processor into the assembly slot
+// of `d` on `schedule`. True only when all 26 blocks arrived and neither
+// `wait` stopped nor the selection changed; the requests end as soon as
+// either happens.
+bool readscheduled(CDeviceData *d, int program, const BlockSchedule &schedule, WaitedRequest &wait,
+                   const ScheduleSteps &steps = {});
+
+// The current settings on `schedule`. Like readcurrentsettings, the working
+// copy is replaced and decoded only when all 26 blocks arrived.
+bool readcurrentscheduled(CDeviceData *d, const BlockSchedule &schedule, WaitedRequest &wait,
+                          const ScheduleSteps &steps = {});
+// The same, every block asked for `pausems` apart, the missing ones too.
 bool readcurrentscheduled(CDeviceData *d, int pausems, int rounds, WaitedRequest &wait);
 
 } // namespace blockread

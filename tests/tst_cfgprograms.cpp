@@ -465,6 +465,9 @@ void TestCfgPrograms::schedule()
 
     if (!progress.isEmpty())
         QCOMPARE(values, progress);
+    // A store has no progress window, whether it ends well or not.
+    if (op == "store")
+        QCOMPARE(values, QList<int>());
     QCOMPARE(boxes.size(), box.isEmpty() ? 0 : 1);
 #ifdef PROCCTL_VARIANT_early
     // The 2013-06 build's own titles of these failure boxes.

@@ -422,6 +422,7 @@ void TestProgramPage::store()
     for (int i = 0; i < kImageSize; ++i)
         proc.current[i] = char(i & 0x7F);
     select(4);
+    progress.clear();
     answerstoredialog(4, QString::fromUtf8("会议AB"));
     page->ui->btnloadcurdata_2->click();
     const QByteArray name = QByteArray::fromHex("bbe1d2e9") + QByteArray("AB").leftJustified(16, ' ');
@@ -447,6 +448,8 @@ void TestProgramPage::store()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QString::fromUtf8("保存程式失败"));
     boxes.clear();
+    // A store has no progress window, whether it ends well or not.
+    QCOMPARE(progress, QList<int>());
 }
 
 void TestProgramPage::deleterefusals_data()

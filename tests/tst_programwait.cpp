@@ -2,7 +2,8 @@
 // last, never, late for one try), and the verified block read against an
 // emulated processor: a block asked again until it comes, a late reply of one
 // block that does not end the wait of the next, and a read that fails and
-// leaves the working copy alone.
+// leaves the working copy alone; the read on a fixed schedule of the builds
+// that send each request once, on a fake clock.
 #include "blockread.h"
 #include "cglobaldata.h"
 #include "commands.h"
@@ -12,6 +13,9 @@
 #include "waitedrequest.h"
 
 #include <QtTest>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -51,6 +55,56 @@ struct EmuLink {
     QMetaObject::Connection c;
 };
 
+// A clock for the scheduled reads, 5 ms a read: each block request handed to
+// the port is stamped with the time and answered 10 ms later by its received
+// flag, unless the processor loses it.
+struct ScheduleClock {
+    static constexpr int kStep = 5;
+    static inline ScheduleClock *running = nullptr;
+
+    LinkFixture *fx = nullptr;
+    QList<int> lostonce;
+    int lost = -1;       // never answered
+    int switchat = -1;   // another device selected from then on
+    int now = 0;
+    int stamped = 0;
+    QList<QPair<int, int>> sent;   // block, time
+    QList<QPair<int, int>> due;    // block, time
+    CDeviceData other;
+
+    static int read() { return running->tick(); }
+    int tick()
+    {
+        now += kStep;
+        for (; stamped < fx->port.requests.size(); ++stamped) {
+            const QByteArray &r = fx->port.requests[stamped].bytes;
+            if (uint8_t(r.at(proto::kPosCmd)) != proto::kCmdReadBlock)
+                continue;
+            const int b = uint8_t(r.at(proto::kPosData + 1));
+            sent.append({b, now});
+            if (b != lost && !lostonce.removeOne(b))
+                due.append({b, now + 10});
+        }
+        for (int i = 0; i < due.size();) {
+            if (due[i].second <= now)
+                fx->device.blockreceived[due.takeAt(i).first] = 1;
+            else
+                ++i;
+        }
+        if (switchat >= 0 && now >= switchat)
+            fx->context.curdevice = &other;
+        return now % 1000;
+    }
+};
+
+QList<int> blocks(int from, int to)
+{
+    QList<int> out;
+    for (int b = from; b <= to; ++b)
+        out.append(b);
+    return out;
+}
+
 } // namespace
 
 class TestProgramWait : public QObject
@@ -64,6 +118,8 @@ private slots:
     void blockreadunderfaults_data();
     void blockreadunderfaults();
     void failedreadkeepsrecord();
+    void scheduledread_data();
+    void scheduledread();
 };
 
 void TestProgramWait::cleanup()
@@ -203,6 +259,92 @@ void TestProgramWait::failedreadkeepsrecord()
     QCOMPARE(d->gains[4].gain, gain);
     QCOMPARE(done.last(), 12);
     QTRY_COMPARE(line.pending(), 0);
+}
+
+void TestProgramWait::scheduledread_data()
+{
+    QTest::addColumn<QList<int>>("lostonce");
+    QTest::addColumn<int>("lost");
+    QTest::addColumn<int>("switchat");
+    QTest::addColumn<bool>("block0");     // the caller asks for block 0 itself
+    QTest::addColumn<int>("settle");
+    QTest::addColumn<QList<int>>("requests");
+    QTest::addColumn<bool>("complete");
+    const QList<int> pass = blocks(0, 25);
+    QTest::newRow("clean line") << QList<int>() << -1 << -1 << false << 0 << pass << true;
+    // The re-requests ask for the lowest block still missing, one at a time.
+    QTest::newRow("blocks 9 and 5 lost once") << QList<int>{9, 5} << -1 << -1 << false << 0 << pass + QList<int>{5, 9}
+                                              << true;
+    QTest::newRow("block 12 never answers") << QList<int>() << 12 << -1 << false << 0
+                                            << pass + QList<int>(11, 12) << false;
+    QTest::newRow("block 0 asked by the caller") << QList<int>{7} << -1 << -1 << true << 0 << pass + QList<int>{7}
+                                                 << true;
+    QTest::newRow("a settling pause before the re-requests") << QList<int>{3} << -1 << -1 << false << 200
+                                                             << pass + QList<int>{3} << true;
+    // Blocks 0..9 go out 120 ms apart; another device selected at 1150 ms
+    // ends the read before block 10.
+    QTest::newRow("another device selected") << QList<int>() << -1 << 1150 << false << 0 << blocks(0, 9) << false;
+}
+
+// The pass 120 ms apart, the re-requests 100 ms apart; the caller's steps
+// come between them, and a partial read leaves the working copy alone.
+void TestProgramWait::scheduledread()
+{
+    QFETCH(QList<int>, lostonce);
+    QFETCH(int, lost);
+    QFETCH(int, switchat);
+    QFETCH(bool, block0);
+    QFETCH(int, settle);
+    QFETCH(QList<int>, requests);
+    QFETCH(bool, complete);
+
+    LinkFixture fx;
+    CDeviceData *d = &fx.device;
+    d->online = 1;
+    ScheduleClock clock;
+    clock.fx = &fx;
+    clock.lostonce = lostonce;
+    clock.lost = lost;
+    clock.switchat = switchat;
+    ScheduleClock::running = &clock;
+    setdelaymsclock(&ScheduleClock::read);
+    // Back on the real clock before the fixture goes, whatever fails.
+    const std::unique_ptr<void, void (*)(void *)> realclock(&fx, [](void *) { setdelaymsclock(nullptr); });
+    // Flags left over from an earlier read count for nothing.
+    std::fill(std::begin(d->blockreceived), std::end(d->blockreceived), byte(1));
+    d->images[0].fill(0x11);
+    d->images[1].fill(0x22);
+
+    QList<int> steps;   // the pass's blocks, then -1 for its end
+    bool clearedfirst = false;
+    blockread::ScheduleSteps hooks{{}, [&steps](int b) { steps << b; }, [&steps]() { steps << -1; }};
+    if (block0)
+        hooks.block0 = [d, &clearedfirst]() {
+            clearedfirst = std::none_of(std::begin(d->blockreceived), std::end(d->blockreceived),
+                                        [](byte f) { return f != 0; });
+            sendreadprogramblock(0, 0);
+            delayms(120);
+            return true;
+        };
+    WaitedRequest wait;
+    const bool ok = blockread::readcurrentscheduled(d, {120, 11, 100, settle}, wait, hooks);
+    QCOMPARE(ok, complete);
+    QList<int> asked;
+    for (const auto &s : clock.sent)
+        asked << s.first;
+    QCOMPARE(asked, requests);
+    if (block0)
+        QVERIFY(clearedfirst);
+    const int from = block0 ? 1 : 0;
+    const int passed = std::min<int>(26, int(requests.size()));
+    QCOMPARE(steps, blocks(from, passed - 1) << -1);
+    for (int i = 1; i < clock.sent.size(); ++i) {
+        const int gap = clock.sent[i].second - clock.sent[i - 1].second;
+        const int pause = i < 26 ? 120 : i == 26 ? 120 + settle : 100;
+        QVERIFY2(gap >= pause && gap <= pause + 2 * ScheduleClock::kStep,
+                 qPrintable(QStringLiteral("request %1: %2 ms, expected %3").arg(i).arg(gap).arg(pause)));
+    }
+    QCOMPARE(d->images[1][0], byte(complete ? 0x11 : 0x22));
 }
 
 QTEST_GUILESS_MAIN(TestProgramWait)

@@ -53,7 +53,9 @@
 #define PROCCTL_SWEEP_FIRST48 0
 #define PROCCTL_SWEEP_PAUSE_FIRST 1
 
-// Read-out: 26 requests 120 ms apart, then up to 11 re-requests.
+// Every read of the current settings (the read-out, the program page, the
+// channel dialogs' re-read): 26 requests 120 ms apart, then up to 11
+// re-requests as far apart. A program read re-requests as often.
 #define PROCCTL_READ_PAUSE_MS 120
 #define PROCCTL_READ_ROUNDS 11
 

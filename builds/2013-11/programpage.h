@@ -33,10 +33,8 @@ struct Poll {
 
 // List refresh: each name 100 ms after its request, progress 2i.
 constexpr int kNamePauseMs = 100;
-// Current settings: block b requested 120 ms after b - 1, progress 3b, then
-// re-requests 120 ms apart.
-constexpr int kCurrentBlockPauseMs = 120;
-constexpr int kReRequestRounds = 11;
+// The current settings are read on the profile's read pacing
+// (PROCCTL_READ_PAUSE_MS, PROCCTL_READ_ROUNDS), progress 3b.
 constexpr Poll kRecall{150, 41, 0, 2};
 // Store: 100 ms pauses, the flag read after the first `storelooks`, then a
 // last look after `storelastpause`.
@@ -45,7 +43,8 @@ constexpr int kStoreLooks = 10;
 constexpr int kStorePauses = 11;
 constexpr int kStoreLastPauseMs = 50;
 constexpr int kStoreNamePauseMs = 150;
-// Reading a program: block 0 polled, then blocks 1..25 at this spacing.
+// Reading a program: block 0 polled, then blocks 1..25 at this spacing, then
+// the profile's re-request rounds this far apart.
 constexpr Poll kReadFirstBlock{100, 21, 0, 1};
 constexpr int kReadToWorkingSpacingMs = 100;
 constexpr int kReadToSlotSpacingMs = 50;
@@ -68,9 +67,9 @@ constexpr int kReWrites = 6;
 constexpr int kReWriteFirst = 83;
 constexpr int kWriteLast[2] = {100, 95};
 
-// Channel dialogs: the acknowledgement polls and the re-read.
+// Channel dialogs: the acknowledgement polls, and the pause between the
+// re-read's pass and its re-requests (its pacing is the profile's).
 constexpr Poll kCopyAck{100, 11, 0, 2};
 constexpr Poll kLinkAck{200, 31, 0, 1};
-constexpr int kReReadPauseMs = 120;
 constexpr int kReReadSettleMs = 50;
 } // namespace programpage

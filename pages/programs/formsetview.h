@@ -111,6 +111,19 @@ private:
     void remove(Operation &op, int n);
     void resetall(Operation &op);
     bool writeprogram(int p, bool allfile);
+    // How the commands end, the same in every wait form (formsetviewends.cpp).
+    enum class Command { ReadSettings, Recall, Store, Delete, Reset, Write };
+    // A recall's end: acknowledged, the current settings are read.
+    void recalled(Operation &op, int n, bool done);
+    // A store or delete of program n: carried out (`done`), its name is read
+    // back and its row shown again, with `wholelist` every row after it;
+    // otherwise the box.
+    void changed(Operation &op, int n, bool done, Command command, bool wholelist);
+    // The name of a stored or deleted program asked for in the build's wait
+    // form; false when the window closed meanwhile.
+    bool readnameback(Operation &op, int n, Command command);
+    // The progress window ends, the cursor is restored and the box says so.
+    void failed(Command command);
 #if PROCCTL_PROGRAMS_WAITED
     bool readblocks(int n, const BlockReadTiming &timing, const std::function<void(int)> &afterblock);
 #else

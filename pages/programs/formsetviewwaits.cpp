@@ -6,7 +6,6 @@
 
 #include "cglobaldata.h"
 #include "commands.h"
-#include "msgbox.h"
 #include "ui_formsetview.h"
 
 #include <algorithm>
@@ -14,8 +13,6 @@
 using namespace proto;
 
 namespace {
-
-QString u8(const char *text) { return QString::fromUtf8(text); }
 
 namespace timing {
 constexpr WaitTiming kNames{100, 2000, 3};
@@ -33,6 +30,9 @@ constexpr WaitTiming kWriteSingle{120, 2000, 3};
 constexpr WaitTiming kWriteAll{120, 2000, 4};
 constexpr WaitTiming kWriteName{100, 2000, 3};
 } // namespace timing
+
+// A stored or deleted program's row is shown again, then every row.
+constexpr bool kChangeRedrawsList = true;
 
 bool allset(const byte *flags)
 {
@@ -79,9 +79,7 @@ bool FormSetView::readsettings()
     if (wait->stopped())
         return false;
     if (!ok) {
-        setprogress(100);
-        busycursor(false);
-        msgbox::warning(this, u8("加载数据失败"), u8("请再试一次"));
+        failed(Command::ReadSettings);
         return false;
     }
     delayms(50);
@@ -106,16 +104,7 @@ void FormSetView::recall(Operation &op, int n)
     delayms(100);
     setprogress(90);
     delayms(100);
-    setprogress(100);
-    op.cursor(false);
-    if (d->readyflag) {
-        d->curprogram = byte(n);
-        delayms(50);
-        op.cursor(true);
-        readsettings();
-    } else {
-        msgbox::critical(this, u8("程式加载失败"), u8("请再试一次"));
-    }
+    recalled(op, n, d->readyflag != 0);
 }
 
 void FormSetView::store(Operation &op, int n, const QString &hex)
@@ -126,18 +115,7 @@ void FormSetView::store(Operation &op, int n, const QString &hex)
     if (op.halted())
         return;
     delayms(50);
-    if (d->copyflag) {
-        wait->run(d->nameflag, [n]() { sendreadprogramname(n); }, timing::kStoreName);
-        if (op.halted())
-            return;
-        delayms(100);
-        refreshsaveedprogram(n - 1);
-        refreshprogram();
-        op.cursor(false);
-    } else {
-        op.cursor(false);
-        msgbox::critical(this, u8("保存程式失败"), u8("请再试一次"));
-    }
+    changed(op, n, d->copyflag != 0, Command::Store, kChangeRedrawsList);
 }
 
 void FormSetView::remove(Operation &op, int n)
@@ -151,21 +129,21 @@ void FormSetView::remove(Operation &op, int n)
         return;
     delayms(50);
     setprogress(55);
-    if (d->readyflag) {
-        wait->run(d->nameflag, [n]() { sendreadprogramname(n); }, timing::kDeleteName,
-                  [this](int) { setprogress(80); });
-        if (op.halted())
-            return;
-        delayms(80);
-        refreshsaveedprogram(n - 1);
-        refreshprogram();
-        setprogress(100);
-        op.cursor(false);
-    } else {
-        setprogress(100);
-        op.cursor(false);
-        msgbox::critical(this, u8("程式删除失败 "), u8("请再试一次"));
-    }
+    changed(op, n, d->readyflag != 0, Command::Delete, kChangeRedrawsList);
+}
+
+bool FormSetView::readnameback(Operation &op, int n, Command command)
+{
+    const bool deleted = command == Command::Delete;
+    wait->run(device()->nameflag, [n]() { sendreadprogramname(n); }, deleted ? timing::kDeleteName : timing::kStoreName,
+              [this, deleted](int) {
+                  if (deleted)
+                      setprogress(80);
+              });
+    if (op.halted())
+        return false;
+    delayms(deleted ? 80 : 100);
+    return true;
 }
 
 void FormSetView::resetall(Operation &op)
@@ -190,9 +168,7 @@ void FormSetView::resetall(Operation &op)
         setprogress(100);
         readsettings();
     } else {
-        setprogress(100);
-        op.cursor(false);
-        msgbox::critical(this, u8("重置失败 "), u8("请再试一次"));
+        failed(Command::Reset);
     }
 }
 
@@ -280,9 +256,7 @@ bool FormSetView::writeprogram(int p, bool allfile)
             setprogress(v);
     }
     if (!allset(d->blockwritten)) {
-        setprogress(100);
-        busycursor(false);
-        msgbox::critical(this, u8("下载程式失败 "), u8("请再试一次"));
+        failed(Command::Write);
         return false;
     }
     wait->run(d->nameflag, [p]() { sendreadprogramname(p); }, timing::kWriteName, [this](int) { setprogress(95); });

@@ -40,19 +40,6 @@ bool poll(byte &flag, const std::function<void()> &send, int pause, int count,
     return flag != 0;
 }
 
-bool rerequest(const byte *flags, const std::function<void(int)> &request, int pause, int rounds,
-               const Stop &stop)
-{
-    for (int round = 0; round < rounds; ++round) {
-        const int b = firstmissing(flags);
-        if (b < 0 || (stop && stop()))
-            break;
-        request(b);
-        delayms(pause);
-    }
-    return allset(flags);
-}
-
 bool writeblocks(byte *written, const std::function<void(int)> &write, const WriteSchedule &s,
                  const std::function<void(int)> &progress, const Stop &stop)
 {

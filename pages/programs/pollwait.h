@@ -1,10 +1,10 @@
 // The fixed-length waits of the builds that send a request once and then
-// look at its reply flag a fixed number of times: the poll, the re-request
-// of missing blocks and the block write with its re-writes. Every pause is a
-// delayms call, so replies are handled meanwhile and tests can speed the
-// clock up. The pauses and counts are the caller's (its build's profile).
-// A poll and a block write take only the replies to what they sent, while
-// they run (replywait.h). GUI thread only.
+// look at its reply flag a fixed number of times: the poll and the block
+// write with its re-writes (their block reads are blockread::readscheduled).
+// Every pause is a delayms call, so replies are handled meanwhile and tests
+// can speed the clock up. The pauses and counts are the caller's (its
+// build's profile). A poll and a block write take only the replies to what
+// they sent, while they run (replywait.h). GUI thread only.
 #pragma once
 
 #include <functional>
@@ -26,12 +26,6 @@ struct Step {
 // first that read the flag set. Returns the flag; false at once when stopped.
 bool poll(byte &flag, const std::function<void()> &send, int pause, int count,
           const std::function<void(int)> &afterpass, const Stop &stop);
-
-// While one of the 26 `flags` is clear, at most `rounds` times: `request`
-// the lowest-numbered block still missing, wait `pause`. Returns true when
-// all 26 are set.
-bool rerequest(const byte *flags, const std::function<void(int)> &request, int pause, int rounds,
-               const Stop &stop);
 
 struct WriteSchedule {
     int spacing;            // between the writes of the pass

@@ -11,7 +11,7 @@ list(APPEND page_sources
 # The page's and the link dialog's meta-objects differ by build: they are
 # compiled per build, the page's waits in the build's own source.
 set(programs_page_sources
-    programs/formsetview.h programs/formsetview.cpp programs/formsetviewop.h
+    programs/formsetview.h programs/formsetview.cpp programs/formsetviewop.h programs/formsetviewends.cpp
     programs/dialoglink.h programs/dialoglink.cpp)
 list(APPEND page_sources_full ${programs_page_sources} programs/formsetviewwaits.cpp
     programs/channelwaits.cpp)

@@ -6,11 +6,8 @@
 
 #include "buildconfig.h"
 #include "cglobaldata.h"
-#include "commands.h"
 #include "pollwait.h"
 #include "textplaces.h"
-
-#include <algorithm>
 
 using namespace programpage;
 
@@ -38,24 +35,12 @@ channelreadback::Outcome readback(Dialog dialog, QProgressDialog &progress, cons
                                   const std::function<void()> &done)
 {
     CDeviceData *d = gdata->curdevice;
-    // Replies land in the selected record; another one selected meanwhile
-    // would take them.
-    const pollwait::Stop halted = [&stop, d]() { return stop() || gdata->curdevice != d; };
+    WaitedRequest wait(stop);
     const int first = dialog == Dialog::Copy ? 20 : 30;
-    std::fill(std::begin(d->blockreceived), std::end(d->blockreceived), byte(0));
-    for (int b = 0; b < proto::kBlocks && !halted(); ++b) {
-        sendreadcurblock(b);
-        delayms(kReReadPauseMs);
-        progress.setValue(first + 2 * b);
-    }
-    delayms(kReReadSettleMs);
-    progress.setValue(80);
-    const bool complete = pollwait::rerequest(d->blockreceived, [](int b) { sendreadcurblock(b); }, kReReadPauseMs,
-                                              kReRequestRounds, halted)
-        && !halted();
+    const bool complete = blockread::readcurrentscheduled(
+        d, blockread::currentschedule(kReReadSettleMs), wait,
+        {{}, [&progress, first](int b) { progress.setValue(first + 2 * b); }, [&progress]() { progress.setValue(80); }});
     if (complete) {
-        d->storeworking();
-        d->decodeprogram();
         progress.setValue(90);
         delayms(50);
         d->name = profile::placetext(profile::textplace::record_onlinename);
@@ -63,7 +48,7 @@ channelreadback::Outcome readback(Dialog dialog, QProgressDialog &progress, cons
     }
     progress.setValue(100);
     return complete ? channelreadback::Outcome::Done
-                    : stop() ? channelreadback::Outcome::Stopped : channelreadback::Outcome::Failed;
+                    : wait.stopped() ? channelreadback::Outcome::Stopped : channelreadback::Outcome::Failed;
 }
 
 } // namespace channelwaits

@@ -11,6 +11,7 @@
 #include "hextext.h"
 #include "msgbox.h"
 #include "pollwait.h"
+#include "profile.h"
 #include "replywait.h"
 #include "textplaces.h"
 #include "ui_formsetview.h"
@@ -29,10 +30,8 @@ QString u8(const char *text) { return QString::fromUtf8(text); }
 // The build's wording at a place of the page.
 QString said(profile::textplace place) { return profile::placetext(place); }
 
-void clearflags(byte *flags)
-{
-    std::fill(flags, flags + kBlocks, byte(0));
-}
+// A stored or deleted program's row alone is shown again.
+constexpr bool kChangeRedrawsList = false;
 
 // The block write's schedule, from the profile's pauses and values.
 const pollwait::WriteSchedule &writeschedule()
@@ -96,26 +95,15 @@ bool FormSetView::readsettings()
 {
     CDeviceData *d = device();
     startprogress(said(profile::textplace::set_loadcurrentprogress), said(profile::textplace::set_loadcurrentprogress), 0);
-    const pollwait::Stop stop = [this, d]() { return wait->stopped() || gdata->curdevice != d; };
-    clearflags(d->blockreceived);
-    for (int b = 0; b < kBlocks && !stop(); ++b) {
-        sendreadcurblock(b);
-        delayms(kCurrentBlockPauseMs);
-        setprogress(3 * b);
-    }
-    setprogress(80);
-    const bool ok = pollwait::rerequest(d->blockreceived, [](int b) { sendreadcurblock(b); },
-                                        kCurrentBlockPauseMs, kReRequestRounds, stop);
+    const bool ok = blockread::readcurrentscheduled(
+        d, blockread::currentschedule(), *wait,
+        {{}, [this](int b) { setprogress(3 * b); }, [this]() { setprogress(80); }});
     if (wait->stopped())
         return false;
-    if (!ok || gdata->curdevice != d) {
-        setprogress(100);
-        busycursor(false);
-        msgbox::warning(this, u8("加载数据失败"), u8("请再试一次"));
+    if (!ok) {
+        failed(Command::ReadSettings);
         return false;
     }
-    d->storeworking();
-    d->decodeprogram();
     setprogress(90);
     delayms(50);
     d->name = said(profile::textplace::record_onlinename);
@@ -134,16 +122,7 @@ void FormSetView::recall(Operation &op, int n)
                                    [&op]() { return op.halted(); });
     if (op.halted())
         return;
-    setprogress(100);
-    op.cursor(false);
-    if (ok) {
-        d->curprogram = byte(n);
-        delayms(50);
-        op.cursor(true);
-        readsettings();
-    } else {
-        msgbox::critical(this, said(profile::textplace::set_recallfailedtitle), u8("请再试一次"));
-    }
+    recalled(op, n, ok);
 }
 
 // The acknowledgement is looked at after each of the first pauses, then once
@@ -166,17 +145,7 @@ void FormSetView::store(Operation &op, int n, const QString &hex)
     delayms(kStoreLastPauseMs);
     if (op.halted())
         return;
-    if (d->copyflag) {
-        sendreadprogramname(n);
-        delayms(kStoreNamePauseMs);
-        if (op.halted())
-            return;
-        refreshsaveedprogram(n - 1);
-        op.cursor(false);
-    } else {
-        op.cursor(false);
-        msgbox::critical(this, said(profile::textplace::set_storefailedtitle), u8("请再试一次"));
-    }
+    changed(op, n, d->copyflag != 0, Command::Store, kChangeRedrawsList);
 }
 
 void FormSetView::remove(Operation &op, int n)
@@ -190,19 +159,15 @@ void FormSetView::remove(Operation &op, int n)
     if (op.halted())
         return;
     setprogress(55);
-    if (ok) {
-        sendreadprogramname(n);
-        delayms(kDeletedNamePauseMs);
-        if (op.halted())
-            return;
-        refreshsaveedprogram(n - 1);
-        setprogress(100);
-        op.cursor(false);
-    } else {
-        setprogress(100);
-        op.cursor(false);
-        msgbox::critical(this, said(profile::textplace::set_deletefailedtitle), u8("请再试一次"));
-    }
+    changed(op, n, ok, Command::Delete, kChangeRedrawsList);
+}
+
+// Asked once, then a pause; no reply is awaited.
+bool FormSetView::readnameback(Operation &op, int n, Command command)
+{
+    sendreadprogramname(n);
+    delayms(command == Command::Delete ? kDeletedNamePauseMs : kStoreNamePauseMs);
+    return !op.halted();
 }
 
 void FormSetView::resetall(Operation &op)
@@ -228,9 +193,7 @@ void FormSetView::resetall(Operation &op)
         setprogress(100);
         readsettings();
     } else {
-        setprogress(100);
-        op.cursor(false);
-        msgbox::critical(this, said(profile::textplace::set_resetfailedtitle), u8("请再试一次"));
+        failed(Command::Reset);
     }
 }
 
@@ -243,24 +206,18 @@ bool FormSetView::readblocks(int n, int spacing, int tail)
 {
     CDeviceData *d = device();
     const pollwait::Stop stop = [this, d]() { return wait->stopped() || gdata->curdevice != d; };
-    clearflags(d->blockreceived);
-    const bool first = pollwait::poll(d->readyflag, [n]() { sendreadprogramblock(n, 0); }, kReadFirstBlock.pause,
-                                      kReadFirstBlock.count,
-                                      passprogress(this, kReadFirstBlock, &FormSetView::setprogress), stop);
-    if (!first || stop())
-        return false;
-    delayms(50);
-    setprogress(50);
-    for (int b = 1; b < kBlocks && !stop(); ++b) {
-        sendreadprogramblock(n, b);
-        delayms(spacing);
-        setprogress(50 + b);
-    }
-    delayms(tail);
-    setprogress(80);
-    return pollwait::rerequest(d->blockreceived, [n](int b) { sendreadprogramblock(n, b); }, kReadReRequestMs,
-                               kReRequestRounds, stop)
-        && !stop();
+    auto block0 = [this, d, n, &stop]() {
+        const bool first = pollwait::poll(d->readyflag, [n]() { sendreadprogramblock(n, 0); }, kReadFirstBlock.pause,
+                                          kReadFirstBlock.count,
+                                          passprogress(this, kReadFirstBlock, &FormSetView::setprogress), stop);
+        if (!first || stop())
+            return false;
+        delayms(50);
+        setprogress(50);
+        return true;
+    };
+    return blockread::readscheduled(d, n, {spacing, profile::readrounds, kReadReRequestMs, tail}, *wait,
+                                    {block0, [this](int b) { setprogress(50 + b); }, [this]() { setprogress(80); }});
 }
 
 bool FormSetView::readcurrentprogram(int n, bool toworking)
@@ -305,9 +262,7 @@ bool FormSetView::writeprogram(int p, bool allfile)
     if (wait->stopped())
         return false;
     if (!ok) {
-        setprogress(100);
-        busycursor(false);
-        msgbox::critical(this, said(profile::textplace::set_writefailedtitle), u8("请再试一次"));
+        failed(Command::Write);
         return false;
     }
     delayms(kWrittenPauseMs);
