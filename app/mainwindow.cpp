@@ -44,12 +44,12 @@ namespace {
 struct ModelInfo {
     byte model;
     int guitype;
-    const char *label;
+    const char *const &name;   // the build's name of the model
 };
 constexpr ModelInfo kModels[] = {
-    {kModel48, 0, PROCCTL_LABEL_48},
-    {kModel26, 1, PROCCTL_LABEL_26},
-    {kModel24, 2, PROCCTL_LABEL_24},
+    {kModel48, 0, profile::modelname48},
+    {kModel26, 1, profile::modelname26},
+    {kModel24, 2, profile::modelname24},
 };
 constexpr int kSlots = 13;
 constexpr int kRedrawOnly = 34;
@@ -68,7 +68,7 @@ QString devicelabel(byte model, byte address)
 {
     const ModelInfo *m = modelinfo(model);
     const QString id = QStringLiteral("%1").arg(address, 2, 16, QLatin1Char('0'));
-    return m ? QLatin1String(m->label) + id : id;
+    return m ? QLatin1String(m->name) + QLatin1Char(':') + id : id;
 }
 
 int guitypeof(byte model)
@@ -80,7 +80,7 @@ int guitypeof(byte model)
 bool MainWindow::parselabel(const QString &label, byte &model, byte &address)
 {
     for (const ModelInfo &m : kModels) {
-        if (label.left(8) == QLatin1String(m.label)) {
+        if (label.left(8) == QLatin1String(m.name) + QLatin1Char(':')) {
             bool ok = false;
             const int id = label.right(2).toInt(&ok, 16);
             if (!ok)
@@ -99,21 +99,20 @@ MainWindow::MainWindow(QWidget *parent)
     setupUi(this);
     // Texts the builds word differently.
     actionNo_Cone->setText(profile::placetext(profile::textplace::main_disconnectaction));
-#ifdef PROCCTL_PAGEBUTTON_FONT
-    // The build's own fonts for the page buttons and the menu bar.
-    for (QPushButton *b : {pushButton, pushButton_2, pushButton_3, pushButton_4, pushButton_5, pushButton_6, pushButton_7}) {
-        QFont font(QString::fromUtf8(PROCCTL_PAGEBUTTON_FONT), PROCCTL_PAGEBUTTON_FONT_SIZE);
-        font.setBold(true);
-        b->setFont(font);
+    if (profile::pagebuttonfont) {
+        // The build's own fonts for the page buttons and the menu bar.
+        for (QPushButton *b : {pushButton, pushButton_2, pushButton_3, pushButton_4, pushButton_5, pushButton_6, pushButton_7}) {
+            QFont font(QString::fromUtf8(profile::pagebuttonfont), profile::pagebuttonfontsize);
+            font.setBold(true);
+            b->setFont(font);
+        }
+        QFont menufont(QString::fromUtf8(profile::menubarfont), profile::menubarfontsize);
+        menufont.setBold(true);
+        Ui_MainWindow::menuBar->setFont(menufont);
     }
-    QFont menufont(QString::fromUtf8(PROCCTL_MENUBAR_FONT), PROCCTL_MENUBAR_FONT_SIZE);
-    menufont.setBold(true);
-    Ui_MainWindow::menuBar->setFont(menufont);
-#endif
-#if !PROCCTL_SHOW_LOGO
-    // The application style puts the logo in this corner; this build shows none.
-    widgetlog->hide();
-#endif
+    // The application style puts the logo in this corner; a build may show none.
+    if (!profile::showlogo)
+        widgetlog->hide();
     nextaddress48 = nextaddress26 = nextaddress24 = 1;
     handadded = 0;
 

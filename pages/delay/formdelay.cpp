@@ -88,7 +88,7 @@ FormDelay::FormDelay(QWidget *parent)
             senddelay(ch);
     });
     sendticks = changecount = 0;
-    ui->widgetdelaylockback->setGeometry(QRect(PROCCTL_DELAY_COVER));
+    ui->widgetdelaylockback->setGeometry(coverplace(profile::delaycover));
     ui->widgetdelaylockback->hide();
     linksender = drivenstrip = 0;
 #if !PROCCTL_TYPED_DERIVED_UNITS

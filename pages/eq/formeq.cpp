@@ -125,7 +125,8 @@ FormEq::FormEq(QWidget *parent)
     });
     cutfilter = kHighPass;
     nosend = false;
-    placecovers();
+    ui->widgetpeqlockback->setGeometry(0, 0, 1014, 250);
+    ui->widgetpeqlockback_2->setGeometry(coverplace(profile::eqlowercover));
     ui->widgetpeqlockback->hide();
     ui->widgetpeqlockback_2->hide();
 #if !PROCCTL_TYPED_DERIVED_UNITS

@@ -2,7 +2,7 @@
 // look at its reply flag a fixed number of times: the poll, the re-request
 // of missing blocks and the block write with its re-writes. Every pause is a
 // delayms call, so replies are handled meanwhile and tests can speed the
-// clock up. The pauses and counts are the caller's (its build's profile).
+// clock up. The pauses and counts are the caller's.
 // GUI thread only.
 #pragma once
 

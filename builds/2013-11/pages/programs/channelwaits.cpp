@@ -4,15 +4,15 @@
 // a block missing is not decoded.
 #include "channelwaits.h"
 
-#include "buildconfig.h"
 #include "cglobaldata.h"
 #include "commands.h"
+#include "pagepolls.h"
 #include "pollwait.h"
 #include "textplaces.h"
 
 #include <algorithm>
 
-using namespace programpage;
+using namespace pagepolls;
 
 namespace channelwaits {
 

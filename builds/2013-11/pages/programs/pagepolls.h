@@ -1,27 +1,11 @@
-// 2013-11 build (the 2013-06 build takes it too): the program page and the
-// channel dialogs poll their reply flags for a fixed count after one send.
+// The fixed polls of the program page and the channel dialogs in the two
+// earlier builds (their waits, beside this file, are the same in both): the
+// pauses and counts of each poll after its one send.
 #pragma once
 
-// Fixed polls; no once-per-connection name slot: refprogram() reads all
-// names again.
-#define PROCCTL_PROGRAMS_WAITED 0
-// The logo group is always shown; no key toggles it.
-#define PROCCTL_PROGRAMS_LOGO_KEY 0
-// The link dialog declares its re-read first.
-#define PROCCTL_LINK_REREAD_FIRST 1
+#include "profile.h"
 
-namespace programpage {
-constexpr const char *kDefaultName = "tovarelin";
-constexpr const char *kModel48Text = "MQ48XT";
-constexpr const char *kModel26Text = "MQ26XT";
-constexpr const char *kModel24Text = "MQ24XT";
-// The page opens on the presets.
-constexpr int kOpeningTab = 1;
-// A locked processor still offers the recall.
-constexpr bool kLockedShowsRecall = true;
-constexpr bool kDisconnectClearsNamesLoaded = false;
-constexpr int kSaveFilePauseMs = 0;
-
+namespace pagepolls {
 // A poll: pause, at most `count` passes, the progress of pass i is
 // first + step * i.
 struct Poll {
@@ -33,10 +17,11 @@ struct Poll {
 
 // List refresh: each name 100 ms after its request, progress 2i.
 constexpr int kNamePauseMs = 100;
-// Current settings: block b requested 120 ms after b - 1, progress 3b, then
-// re-requests 120 ms apart.
-constexpr int kCurrentBlockPauseMs = 120;
-constexpr int kReRequestRounds = 11;
+// Current settings: block b requested the profile's read pause after b - 1,
+// progress 3b, then re-requests as far apart (the read-out's pacing, as after
+// connecting: profile::readpausems and profile::readrounds).
+inline const int &kCurrentBlockPauseMs = profile::readpausems;
+inline const int &kReRequestRounds = profile::readrounds;
 constexpr Poll kRecall{150, 41, 0, 2};
 // Store: 100 ms pauses, the flag read after the first `storelooks`, then a
 // last look after `storelastpause`.
@@ -73,4 +58,4 @@ constexpr Poll kCopyAck{100, 11, 0, 2};
 constexpr Poll kLinkAck{200, 31, 0, 1};
 constexpr int kReReadPauseMs = 120;
 constexpr int kReReadSettleMs = 50;
-} // namespace programpage
+} // namespace pagepolls
