@@ -94,9 +94,8 @@ void FormChTool::selectslot(int s)
             clampjump(gdata->geqjump, 8);
         }
     }
-#if PROCCTL_LIST_ONLINE
-    gdata->curslot = byte(s);
-#endif
+    if (profile::listonline)
+        gdata->curslot = byte(s);
     const QByteArray address = hexstrtobytes(caption.right(2));
     gdata->curaddress = address.isEmpty() ? 0 : byte(address.at(0));
     emit startgui();

@@ -494,15 +494,12 @@ void MainWindow::set232()
         } else {
             if (!comdlgconnection)
                 comdlgconnection = connect(&comctrl(), &CComCtrl::refreshcomdlg, comdlg, &DialogCom::refreshcomdlg);
-#if PROCCTL_HAS_TCP
-            const bool opened = comctrl().findfirstcom() != QLatin1String("nocom") && comctrl().opencom();
-#else
-            // The port a device answered on (or the one picked in the port
-            // dialog since) is opened again; otherwise the first that opens.
-            const bool opened = comctrl().findanswered
+            // Without TCP/IP, the port a device answered on (or the one picked
+            // in the port dialog since) is opened again; otherwise the first
+            // that opens.
+            const bool opened = !profile::hastcp && comctrl().findanswered
                                     ? comctrl().opencom()
                                     : comctrl().findfirstcom() != QLatin1String("nocom") && comctrl().opencom();
-#endif
             // The disconnect action is never checked beside this one: it
             // would say the port is closed while this says it is in use.
             actionNo_Cone->setChecked(false);
@@ -649,10 +646,8 @@ void MainWindow::finddevice()
         return;
     }
 #endif
-#if PROCCTL_HAS_TCP
-    if (gdata->connectmode != kLinkSerial)
+    if (profile::hastcp && gdata->connectmode != kLinkSerial)
         return;
-#endif
 
     setbusy(true);
     comdlg->readcomlist();
@@ -871,36 +866,28 @@ void MainWindow::connectdevice()
     if (busy())
         return;
     CDeviceData *d = gdata->curdevice;
-#if PROCCTL_LIST_ONLINE
     // Only a listed device is connected: never the offline record, never a
     // device deleted since it was picked.
-    if (d == offlinedevice || d != finddevicedata(gdata->curmodel, gdata->curaddress))
+    if (profile::listonline && (d == offlinedevice || d != finddevicedata(gdata->curmodel, gdata->curaddress)))
         return;
-#endif
     setbusy(true);
-#if PROCCTL_LIST_ONLINE
+    // The slot's online mark, where the list shows one.
     auto setslotonline = [d](byte on) {
         const int n = slotof(d->model, d->address);
-        if (n >= 0)
+        if (profile::listonline && n >= 0)
             gdata->slotonline[n] = on;
     };
-#else
-    // This build's list keeps no online marks.
-    auto setslotonline = [](byte) {};
-#endif
     if (d->online) {
-#if PROCCTL_LIST_ONLINE
-        d->namesloaded = 0;
-#endif
+        if (profile::listonline)
+            d->namesloaded = 0;
         senddisconnect();
         setslotonline(0);
     } else {
-#if PROCCTL_LIST_ONLINE
-        if (std::none_of(std::begin(gdata->slotused), std::end(gdata->slotused), [](byte u) { return u != 0; })) {
+        if (profile::listonline
+            && std::none_of(std::begin(gdata->slotused), std::end(gdata->slotused), [](byte u) { return u != 0; })) {
             setbusy(false);
             return;
         }
-#endif
         sendconnect();
         d->connectflag = 0;
         for (int i = 0; i < 11 && !d->connectflag && !closing; ++i)
@@ -920,9 +907,8 @@ void MainWindow::connectdevice()
             setslotonline(0);
         }
     }
-#if PROCCTL_LIST_ONLINE
-    emit updateguibtns(kRedrawOnly);
-#endif
+    if (profile::listonline)
+        emit updateguibtns(kRedrawOnly);
     setbusy(false);
 }
 
@@ -961,17 +947,16 @@ void MainWindow::connectok(QString strdata)
     auto databyte = [&b](int k) { return k + 4 < b.size() ? byte(b.at(k + 4)) : byte(0); };
     // The flags of the slot that lists this record; the offline record has none.
     const int sel = d == offlinedevice ? -1 : slotof(d->model, d->address);
-#if PROCCTL_LIST_ONLINE
+    // A list that shows no online state is redrawn by a connect reply
+    // through findcomok.
     auto setslotonline = [sel](byte on) {
-        if (sel >= 0)
+        if (profile::listonline && sel >= 0)
             gdata->slotonline[sel] = on;
     };
-    auto redrawlist = [this]() { emit updateguibtns(kRedrawOnly); };
-#else
-    // The list shows no online state; a connect reply redraws it through findcomok.
-    auto setslotonline = [](byte) {};
-    auto redrawlist = []() {};
-#endif
+    auto redrawlist = [this]() {
+        if (profile::listonline)
+            emit updateguibtns(kRedrawOnly);
+    };
     if (strdata.mid(4, 2) == QLatin1String("03")) {
         d->online = 0;
         showonlinestate();
@@ -1063,9 +1048,8 @@ void MainWindow::linkdropped()
     ++linkdrops;
     for (CDeviceData *d : devicelist())
         d->online = 0;
-#if PROCCTL_HAS_TCP
-    tcpdropped = gdata->connectmode == kLinkTcp;
-#endif
+    if (profile::hastcp)
+        tcpdropped = gdata->connectmode == kLinkTcp;
     std::fill(std::begin(gdata->slotonline), std::end(gdata->slotonline), byte(0));
     std::fill(std::begin(gdata->slotfound), std::end(gdata->slotfound), byte(0));
     actionNo_Cone->setChecked(true);

@@ -12,6 +12,7 @@ namespace profile {
 const char *const programname = PROCCTL_PROGRAM_NAME;
 const bool hastcp = PROCCTL_HAS_TCP != 0;
 const bool listonline = PROCCTL_LIST_ONLINE != 0;
+const bool typedderivedunits = PROCCTL_TYPED_DERIVED_UNITS != 0;
 
 // The build's own wording where its profile gives one, else the full build's.
 const char *text(textplace place)

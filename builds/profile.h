@@ -28,6 +28,9 @@ extern const char *const programname;
 extern const bool hastcp;
 // Whether the list shows which device is online (green).
 extern const bool listonline;
+// Whether the boxes of derived units (metres, feet, crossover and band
+// values, limiter release) take typed values.
+extern const bool typedderivedunits;
 
 // ---- Main window and device list ----
 // The models 0x48, 0x26, 0x24 as this build names them ("4IN8OUT" ...). A

@@ -115,11 +115,11 @@ FormLimit::FormLimit(QWidget *parent)
     ui->widgetlimitlockback->hide();
     ui->widgetlimitlockback_2->hide();
     countingchannel = drivingchannel = 0;
-#if !PROCCTL_TYPED_DERIVED_UNITS
-    // Release times only show what their sliders hold.
-    for (int ch = 0; ch < 12; ++ch)
-        edits[LimitRelease][ch]->setEnabled(false);
-#endif
+    if (!profile::typedderivedunits) {
+        // Release times only show what their sliders hold.
+        for (int ch = 0; ch < 12; ++ch)
+            edits[LimitRelease][ch]->setEnabled(false);
+    }
     for (LimitParam p : {LimitThreshold, LimitAttack, LimitRelease})
         for (int ch = 0; ch < 12; ++ch)
             showineffect(edits[p][ch], [this, p, ch]() { return limittext(p, sliders[p][ch]->value()); });
