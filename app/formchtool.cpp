@@ -76,27 +76,26 @@ void FormChTool::selectslot(int s)
 {
     const QString caption = buttons[s]->text();
     const QString model = caption.mid(profile::labelmodelpos, profile::labelmodellen);
-    auto key = [](const char *prefix) {
-        return QString::fromLatin1(prefix).mid(profile::labelmodelpos, profile::labelmodellen);
+    auto key = [](const char *name) {
+        return QString::fromLatin1(name).mid(profile::labelmodelpos, profile::labelmodellen);
     };
-    if (model == key(profile::label48)) {
+    if (model == key(profile::modelname48)) {
         gdata->curmodel = proto::kModel48;
-    } else if (model == key(profile::label26)) {
+    } else if (model == key(profile::modelname26)) {
         gdata->curmodel = proto::kModel26;
         if (profile::movepagechannels) {
             clampjump(gdata->eqjump, 10);
             clampjump(gdata->geqjump, 10);
         }
-    } else if (model == key(profile::label24)) {
+    } else if (model == key(profile::modelname24)) {
         gdata->curmodel = proto::kModel24;
         if (profile::movepagechannels) {
             clampjump(gdata->eqjump, 8);
             clampjump(gdata->geqjump, 8);
         }
     }
-#if PROCCTL_LIST_ONLINE
-    gdata->curslot = byte(s);
-#endif
+    if (profile::listonline)
+        gdata->curslot = byte(s);
     const QByteArray address = hexstrtobytes(caption.right(2));
     gdata->curaddress = address.isEmpty() ? 0 : byte(address.at(0));
     emit startgui();

@@ -45,12 +45,12 @@ namespace {
 struct ModelInfo {
     byte model;
     int guitype;
-    const char *label;
+    const char *const &name;   // the build's name of the model
 };
 constexpr ModelInfo kModels[] = {
-    {kModel48, 0, PROCCTL_LABEL_48},
-    {kModel26, 1, PROCCTL_LABEL_26},
-    {kModel24, 2, PROCCTL_LABEL_24},
+    {kModel48, 0, profile::modelname48},
+    {kModel26, 1, profile::modelname26},
+    {kModel24, 2, profile::modelname24},
 };
 constexpr int kSlots = 13;
 constexpr int kRedrawOnly = 34;
@@ -69,7 +69,7 @@ QString devicelabel(byte model, byte address)
 {
     const ModelInfo *m = modelinfo(model);
     const QString id = QStringLiteral("%1").arg(address, 2, 16, QLatin1Char('0'));
-    return m ? QLatin1String(m->label) + id : id;
+    return m ? QLatin1String(m->name) + QLatin1Char(':') + id : id;
 }
 
 int guitypeof(byte model)
@@ -81,7 +81,7 @@ int guitypeof(byte model)
 bool MainWindow::parselabel(const QString &label, byte &model, byte &address)
 {
     for (const ModelInfo &m : kModels) {
-        if (label.left(8) == QLatin1String(m.label)) {
+        if (label.left(8) == QLatin1String(m.name) + QLatin1Char(':')) {
             bool ok = false;
             const int id = label.right(2).toInt(&ok, 16);
             if (!ok)
@@ -100,21 +100,20 @@ MainWindow::MainWindow(QWidget *parent)
     setupUi(this);
     // Texts the builds word differently.
     actionNo_Cone->setText(profile::placetext(profile::textplace::main_disconnectaction));
-#ifdef PROCCTL_PAGEBUTTON_FONT
-    // The build's own fonts for the page buttons and the menu bar.
-    for (QPushButton *b : {pushButton, pushButton_2, pushButton_3, pushButton_4, pushButton_5, pushButton_6, pushButton_7}) {
-        QFont font(QString::fromUtf8(PROCCTL_PAGEBUTTON_FONT), PROCCTL_PAGEBUTTON_FONT_SIZE);
-        font.setBold(true);
-        b->setFont(font);
+    if (profile::pagebuttonfont) {
+        // The build's own fonts for the page buttons and the menu bar.
+        for (QPushButton *b : {pushButton, pushButton_2, pushButton_3, pushButton_4, pushButton_5, pushButton_6, pushButton_7}) {
+            QFont font(QString::fromUtf8(profile::pagebuttonfont), profile::pagebuttonfontsize);
+            font.setBold(true);
+            b->setFont(font);
+        }
+        QFont menufont(QString::fromUtf8(profile::menubarfont), profile::menubarfontsize);
+        menufont.setBold(true);
+        Ui_MainWindow::menuBar->setFont(menufont);
     }
-    QFont menufont(QString::fromUtf8(PROCCTL_MENUBAR_FONT), PROCCTL_MENUBAR_FONT_SIZE);
-    menufont.setBold(true);
-    Ui_MainWindow::menuBar->setFont(menufont);
-#endif
-#if !PROCCTL_SHOW_LOGO
-    // The application style puts the logo in this corner; this build shows none.
-    widgetlog->hide();
-#endif
+    // The application style puts the logo in this corner; a build may show none.
+    if (!profile::showlogo)
+        widgetlog->hide();
     nextaddress48 = nextaddress26 = nextaddress24 = 1;
     handadded = 0;
 
@@ -501,15 +500,12 @@ void MainWindow::set232()
         } else {
             if (!comdlgconnection)
                 comdlgconnection = connect(&comctrl(), &CComCtrl::refreshcomdlg, comdlg, &DialogCom::refreshcomdlg);
-#if PROCCTL_HAS_TCP
-            const bool opened = comctrl().findfirstcom() != QLatin1String("nocom") && comctrl().opencom();
-#else
-            // The port a device answered on (or the one picked in the port
-            // dialog since) is opened again; otherwise the first that opens.
-            const bool opened = comctrl().findanswered
+            // Without TCP/IP, the port a device answered on (or the one picked
+            // in the port dialog since) is opened again; otherwise the first
+            // that opens.
+            const bool opened = !profile::hastcp && comctrl().findanswered
                                     ? comctrl().opencom()
                                     : comctrl().findfirstcom() != QLatin1String("nocom") && comctrl().opencom();
-#endif
             // The disconnect action is never checked beside this one: it
             // would say the port is closed while this says it is in use.
             actionNo_Cone->setChecked(false);
@@ -656,10 +652,8 @@ void MainWindow::finddevice()
         return;
     }
 #endif
-#if PROCCTL_HAS_TCP
-    if (gdata->connectmode != kLinkSerial)
+    if (profile::hastcp && gdata->connectmode != kLinkSerial)
         return;
-#endif
 
     setbusy(true);
     comdlg->readcomlist();
@@ -878,36 +872,28 @@ void MainWindow::connectdevice()
     if (busy())
         return;
     CDeviceData *d = gdata->curdevice;
-#if PROCCTL_LIST_ONLINE
     // Only a listed device is connected: never the offline record, never a
     // device deleted since it was picked.
-    if (d == offlinedevice || d != finddevicedata(gdata->curmodel, gdata->curaddress))
+    if (profile::listonline && (d == offlinedevice || d != finddevicedata(gdata->curmodel, gdata->curaddress)))
         return;
-#endif
     setbusy(true);
-#if PROCCTL_LIST_ONLINE
+    // The slot's online mark, where the list shows one.
     auto setslotonline = [d](byte on) {
         const int n = slotof(d->model, d->address);
-        if (n >= 0)
+        if (profile::listonline && n >= 0)
             gdata->slotonline[n] = on;
     };
-#else
-    // This build's list keeps no online marks.
-    auto setslotonline = [](byte) {};
-#endif
     if (d->online) {
-#if PROCCTL_LIST_ONLINE
-        d->namesloaded = 0;
-#endif
+        if (profile::listonline)
+            d->namesloaded = 0;
         senddisconnect();
         setslotonline(0);
     } else {
-#if PROCCTL_LIST_ONLINE
-        if (std::none_of(std::begin(gdata->slotused), std::end(gdata->slotused), [](byte u) { return u != 0; })) {
+        if (profile::listonline
+            && std::none_of(std::begin(gdata->slotused), std::end(gdata->slotused), [](byte u) { return u != 0; })) {
             setbusy(false);
             return;
         }
-#endif
         {
             // A connect reply counts only while this waits for it; one that
             // comes after the goodbye below leaves the record offline.
@@ -932,9 +918,8 @@ void MainWindow::connectdevice()
             setslotonline(0);
         }
     }
-#if PROCCTL_LIST_ONLINE
-    emit updateguibtns(kRedrawOnly);
-#endif
+    if (profile::listonline)
+        emit updateguibtns(kRedrawOnly);
     setbusy(false);
 }
 
@@ -973,17 +958,16 @@ void MainWindow::connectok(QString strdata)
     auto databyte = [&b](int k) { return k + 4 < b.size() ? byte(b.at(k + 4)) : byte(0); };
     // The flags of the slot that lists this record; the offline record has none.
     const int sel = d == offlinedevice ? -1 : slotof(d->model, d->address);
-#if PROCCTL_LIST_ONLINE
+    // A list that shows no online state is redrawn by a connect reply
+    // through findcomok.
     auto setslotonline = [sel](byte on) {
-        if (sel >= 0)
+        if (profile::listonline && sel >= 0)
             gdata->slotonline[sel] = on;
     };
-    auto redrawlist = [this]() { emit updateguibtns(kRedrawOnly); };
-#else
-    // The list shows no online state; a connect reply redraws it through findcomok.
-    auto setslotonline = [](byte) {};
-    auto redrawlist = []() {};
-#endif
+    auto redrawlist = [this]() {
+        if (profile::listonline)
+            emit updateguibtns(kRedrawOnly);
+    };
     if (strdata.mid(4, 2) == QLatin1String("03")) {
         d->online = 0;
         showonlinestate();
@@ -1092,9 +1076,8 @@ void MainWindow::linkdropped()
     ++linkdrops;
     for (CDeviceData *d : devicelist())
         d->online = 0;
-#if PROCCTL_HAS_TCP
-    tcpdropped = gdata->connectmode == kLinkTcp;
-#endif
+    if (profile::hastcp)
+        tcpdropped = gdata->connectmode == kLinkTcp;
     std::fill(std::begin(gdata->slotonline), std::end(gdata->slotonline), byte(0));
     std::fill(std::begin(gdata->slotfound), std::end(gdata->slotfound), byte(0));
     actionNo_Cone->setChecked(true);

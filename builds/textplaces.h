@@ -2,8 +2,8 @@
 // that shows them (a control, a message box's title or text, a progress
 // text), not by the text: one text can be worded differently at different
 // places. Each entry holds the full build's text; a build's profile
-// (buildconfig.h) lists its own wording in PROCCTL_TEXTS(X) as
-// X(place, "text"), and every place reads its text through placetext().
+// (builds/<build>/profile.cpp) lists its own wording as {place, "text"}, and
+// every place reads its text through placetext().
 #pragma once
 
 #include <QString>
@@ -141,7 +141,17 @@ enum class textplace {
 #undef PROCCTL_TEXT_ENUM
 };
 
-// The build's text at a place, UTF-8 (defined in profile.cpp).
+// A build's own wording at a place.
+struct wording {
+    textplace place;
+    const char *text;
+};
+// The build's wording where it differs from the full build's: `ownwordings`
+// entries from `ownwording` (defined in the build's profile).
+extern const wording *const ownwording;
+extern const int ownwordings;
+
+// The build's text at a place, UTF-8 (defined in builds/profile.cpp).
 const char *text(textplace place);
 
 inline QString placetext(textplace place) { return QString::fromUtf8(text(place)); }

@@ -4,13 +4,15 @@
 # library (procctl_<layer>_objs) that sees no build's folder. Each program
 # then has one static library per layer (procctl_<layer>_<variant>) holding
 # those shared objects plus that build's own pieces: the sources it replaces
-# or adds, compiled with its profile (builds/<folder>/buildconfig.h) on the
-# include path. A shared source that includes the profile does not compile,
-# which keeps the differences in the per-build pieces.
+# or adds, compiled with its capabilities (builds/<folder>/buildconfig.h) on
+# the include path. A shared source that includes them does not compile,
+# which keeps the differences in the per-build pieces; shared code reads the
+# build's values through builds/profile.h (builds/<folder>/profile.cpp).
 set(PROCCTL_ALL_VARIANTS full cfg early)
 set(PROCCTL_FOLDER_full full)
 set(PROCCTL_FOLDER_cfg 2013-11)
 set(PROCCTL_FOLDER_early 2013-06)
+# The programs: the executables, and profile::programname.
 set(PROCCTL_PROGRAM_full procctl)
 set(PROCCTL_PROGRAM_cfg procctl-cfg)
 set(PROCCTL_PROGRAM_early procctl-early)
@@ -19,6 +21,12 @@ set(PROCCTL_PROGRAM_early procctl-early)
 set(PROCCTL_FORMS_full full)
 set(PROCCTL_FORMS_cfg 2013-11)
 set(PROCCTL_FORMS_early 2013-06 2013-11)
+# The folders whose profile.cpp make a build's profile: its own, and for the
+# two earlier builds the values they share (builds/earlier/).
+set(PROCCTL_PROFILES_full full)
+set(PROCCTL_PROFILES_cfg 2013-11 earlier)
+set(PROCCTL_PROFILES_early 2013-06 earlier)
+# The builds with the TCP/IP link: its sources, and PROCCTL_HAS_TCP for theirs.
 set(PROCCTL_TCP_full ON)
 set(PROCCTL_TCP_cfg OFF)
 set(PROCCTL_TCP_early OFF)
@@ -36,10 +44,17 @@ endforeach()
 # with another's in its layer is listed in builds/unity.cmake and kept out.
 option(PROCCTL_UNITY "Compile the libraries' sources in batches (unity build)" ON)
 
-# Gives a per-build target the profile of one variant.
+# Gives a per-build target the profile of one variant, and the capability
+# this table holds: PROCCTL_HAS_TCP, whether the build has the TCP/IP link
+# (its sources are chosen here). Shared objects see neither.
 function(procctl_use_variant target variant)
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/builds/${PROCCTL_FOLDER_${variant}})
-    target_compile_definitions(${target} PUBLIC PROCCTL_VARIANT_${variant}=1)
+    if(PROCCTL_TCP_${variant})
+        set(tcp 1)
+    else()
+        set(tcp 0)
+    endif()
+    target_compile_definitions(${target} PUBLIC PROCCTL_VARIANT_${variant}=1 PROCCTL_HAS_TCP=${tcp})
 endfunction()
 
 # The shared objects of one layer: compiled once, with the include folders

@@ -4,7 +4,14 @@
 // (Tab and the arrow keys included) by disabling them until it goes.
 #pragma once
 
+#include "profile.h"
+
+#include <QRect>
+
 class QWidget;
+
+// A cover's rectangle as the build's profile gives it.
+inline QRect coverplace(const profile::rect &r) { return QRect(r.x, r.y, r.width, r.height); }
 
 // Shows (shown) or hides the cover at its current geometry. Shown, every
 // control of the cover's parent whose rectangle meets the cover is disabled;

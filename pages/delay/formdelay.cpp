@@ -88,16 +88,16 @@ FormDelay::FormDelay(QWidget *parent)
             senddelay(ch);
     });
     sendticks = changecount = 0;
-    ui->widgetdelaylockback->setGeometry(QRect(PROCCTL_DELAY_COVER));
+    ui->widgetdelaylockback->setGeometry(coverplace(profile::delaycover));
     ui->widgetdelaylockback->hide();
     linksender = drivenstrip = 0;
-#if !PROCCTL_TYPED_DERIVED_UNITS
-    // Metres and feet only show what the millisecond slider holds.
-    for (int i = 0; i < 12; ++i)
-        for (int u = 1; u < 3; ++u)
-            edits[u][i]->setEnabled(false);
-    returnpressesnobutton(this);
-#endif
+    if (!profile::typedderivedunits) {
+        // Metres and feet only show what the millisecond slider holds.
+        for (int i = 0; i < 12; ++i)
+            for (int u = 1; u < 3; ++u)
+                edits[u][i]->setEnabled(false);
+        returnpressesnobutton(this);
+    }
     for (int i = 0; i < 12; ++i)
         for (int u = 0; u < 3; ++u)
             showineffect(edits[u][i], [this, i, u]() {

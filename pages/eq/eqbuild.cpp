@@ -1,6 +1,6 @@
 // The full build's pieces of the EQ dialog: the view update follows the
-// overview's channel, the covers' places, typed delays and crossover
-// frequencies, and the arrow keys.
+// overview's channel, typed delays and crossover frequencies, and the arrow
+// keys.
 #include "formeq.h"
 
 #include "ui_formeq.h"
@@ -22,13 +22,6 @@ int FormEq::viewchannel() const
 void FormEq::viewjump()
 {
     updateeq();
-}
-
-// Where the two covers lie; the earlier builds' lower cover is wider.
-void FormEq::placecovers()
-{
-    ui->widgetpeqlockback->setGeometry(0, 0, 1014, 250);
-    ui->widgetpeqlockback_2->setGeometry(30, 300, 891, 280);
 }
 
 void FormEq::on_Editdelaymi_editingFinished() { typeddelay(kMs); }

@@ -128,15 +128,16 @@ FormEq::FormEq(QWidget *parent)
     });
     cutfilter = kHighPass;
     nosend = false;
-    placecovers();
+    ui->widgetpeqlockback->setGeometry(0, 0, 1014, 250);
+    ui->widgetpeqlockback_2->setGeometry(coverplace(profile::eqlowercover));
     ui->widgetpeqlockback->hide();
     ui->widgetpeqlockback_2->hide();
-#if !PROCCTL_TYPED_DERIVED_UNITS
-    // Metres, feet and the crossover frequencies only show what the sliders hold.
-    for (QLineEdit *box : {ui->Editdelayme, ui->Editdelayfe, ui->Editeqfreqlow, ui->Editeqfreqhigh})
-        box->setEnabled(false);
-    returnpressesnobutton(this);
-#endif
+    if (!profile::typedderivedunits) {
+        // Metres, feet and the crossover frequencies only show what the sliders hold.
+        for (QLineEdit *box : {ui->Editdelayme, ui->Editdelayfe, ui->Editeqfreqlow, ui->Editeqfreqhigh})
+            box->setEnabled(false);
+        returnpressesnobutton(this);
+    }
     showineffect(ui->Editdelaymi, [this]() { return delaytext(delayof(ui->sldrdelaymi->value()).msec); });
     showineffect(ui->lineEdit, [this]() { return double(float(ui->vlSliderGain->value()) / 10.0f - 40.0f); });
 }

@@ -123,8 +123,7 @@ private:
     void selectchannel(int ch);
     void showcrossover(bool on);
     // Replaceable pieces: the channel a view update shows (and whether a
-    // view update without a layout follows the overview's channel), the
-    // cover places.
+    // view update without a layout follows the overview's channel).
     int viewchannel() const;
     void viewjump();
     void stepslider(QSlider *s, int delta);
@@ -132,7 +131,6 @@ private:
     void typeddelay(Unit unit);
     void typedcrossover(Filter filter);
     bool stepfocusedbox(int key);
-    void placecovers();
     void countcrossover(Filter filter, int weight);
     void linkmute(int mute);
     void linkhpffreq(int value);

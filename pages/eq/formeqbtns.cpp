@@ -6,6 +6,7 @@
 #include "cglobaldata.h"
 #include "commands.h"
 #include "freqgrid.h"
+#include "profile.h"
 #include "textplaces.h"
 
 #include <QComboBox>
@@ -102,12 +103,12 @@ Formeqbtns::Formeqbtns(QWidget *parent)
             sendpeqband(key / kBands, key % kBands);
     });
     sendband = 0;
-#if !PROCCTL_TYPED_DERIVED_UNITS
-    // The band values only show what the sliders hold, for the panel's life.
-    for (int q = 0; q < 3; ++q)
-        for (int b = 0; b < kBands; ++b)
-            boxes[q][b]->setEnabled(false);
-#endif
+    if (!profile::typedderivedunits) {
+        // The band values only show what the sliders hold, for the panel's life.
+        for (int q = 0; q < 3; ++q)
+            for (int b = 0; b < kBands; ++b)
+                boxes[q][b]->setEnabled(false);
+    }
 }
 
 Formeqbtns::~Formeqbtns()

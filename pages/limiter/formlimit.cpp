@@ -2,6 +2,7 @@
 
 #include "channellinks.h"
 #include "compressorcur.h"
+#include "lockcover.h"
 #include "modellayout.h"
 #include "typedentry.h"
 #include "ui_formlimit.h"
@@ -109,16 +110,16 @@ FormLimit::FormLimit(QWidget *parent)
     curve->update();
     connect(curve, &CompressorCur::updateholdvalues, this, &FormLimit::updateholdvalues);
 
-    ui->widgetlimitlockback->setGeometry(coverrect(0));
-    ui->widgetlimitlockback_2->setGeometry(coverrect(1));
+    ui->widgetlimitlockback->setGeometry(coverplace(profile::limitcovers[0]));
+    ui->widgetlimitlockback_2->setGeometry(coverplace(profile::limitcovers[1]));
     ui->widgetlimitlockback->hide();
     ui->widgetlimitlockback_2->hide();
     countingchannel = drivingchannel = 0;
-#if !PROCCTL_TYPED_DERIVED_UNITS
-    // Release times only show what their sliders hold.
-    for (int ch = 0; ch < 12; ++ch)
-        edits[LimitRelease][ch]->setEnabled(false);
-#endif
+    if (!profile::typedderivedunits) {
+        // Release times only show what their sliders hold.
+        for (int ch = 0; ch < 12; ++ch)
+            edits[LimitRelease][ch]->setEnabled(false);
+    }
     for (LimitParam p : {LimitThreshold, LimitAttack, LimitRelease})
         for (int ch = 0; ch < 12; ++ch)
             showineffect(edits[p][ch], [this, p, ch]() { return limittext(p, sliders[p][ch]->value()); });
@@ -189,6 +190,15 @@ void FormLimit::on_btnout58_clicked()
 {
     showgroup(true);
     updatelimitlock();
+}
+
+// The covers lie where the build's profile puts them, over every channel strip.
+void FormLimit::updatelimitlock()
+{
+    const CDeviceData *dev = gdata->curdevice;
+    const bool locked = dev && dev->online && (dev->lockstate == 1 || dev->lockstate == 3);
+    showlockcover(ui->widgetlimitlockback, locked);
+    showlockcover(ui->widgetlimitlockback_2, locked);
 }
 
 void FormLimit::updatelimitview(int guitype)

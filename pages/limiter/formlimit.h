@@ -11,7 +11,6 @@
 #include "sendbatch.h"
 #include "viewupdate.h"
 
-#include <QRect>
 #include <QWidget>
 
 class CompressorCur;
@@ -286,8 +285,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // Replaceable pieces: the earlier builds have their own knee control,
-    // key handling and cover places.
+    // Replaceable pieces: the earlier builds have their own knee control and
+    // key handling.
     void bindknee(int ch);
     void showknee(int ch, int knee);
     void curveknee(int ch);
@@ -296,7 +295,6 @@ private:
 #else
     void kneechanged(int ch, int index);
 #endif
-    static QRect coverrect(int cover);
 
     void selectchannel(int ch);
     void showgroup(bool lower);

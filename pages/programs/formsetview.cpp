@@ -9,6 +9,7 @@
 #include "formsetviewop.h"
 #include "hextext.h"
 #include "msgbox.h"
+#include "profile.h"
 #include "programfiles.h"
 #include "ui_dialoginputstr.h"
 #include "ui_formsetview.h"
@@ -112,7 +113,7 @@ FormSetView::FormSetView(QWidget *parent)
     ui->pushButton_51->setText(profile::placetext(profile::textplace::set_pushbutton_51));
     ui->pushButton_61->setText(profile::placetext(profile::textplace::set_pushbutton_61));
     ui->tabWidget->setTabText(1, profile::placetext(profile::textplace::set_presetstab));
-    ui->tabWidget->setCurrentIndex(programpage::kOpeningTab);
+    ui->tabWidget->setCurrentIndex(profile::openingtab);
     setWindowIcon(QIcon(QStringLiteral("/gain/skin/crcone1.png")));
     ui->Editsettype->clear();
     ui->Editsetid->clear();
@@ -131,7 +132,7 @@ FormSetView::FormSetView(QWidget *parent)
     progress.setValue(100);
 
     ui->Editdata->setText(QStringLiteral("PC Init Data"));
-    ui->Editname1->setText(QString::fromUtf8(programpage::kDefaultName));
+    ui->Editname1->setText(QString::fromUtf8(profile::defaultname));
     ui->pushButton_61->hide();
     ui->btnloadcurdata->hide();
     setbuttonsvisible(false);
@@ -223,7 +224,7 @@ void FormSetView::refreshdata()
     refreshprogram();
     setbuttonsvisible(d->online && d->lockstate == 0);
     // Where the build offers it, a locked processor can still be recalled.
-    if (programpage::kLockedShowsRecall && d->online)
+    if (profile::lockedshowsrecall && d->online)
         ui->btn_loadprogram->show();
     ui->Editname1->setText(d->currentname());
     ui->Editsettype->clear();
@@ -232,13 +233,13 @@ void FormSetView::refreshdata()
     ui->Editsetstatus->setText(u8("脱机"));
     switch (gdata->curmodel) {
     case kModel48:
-        ui->Editsettype->setText(QString::fromUtf8(programpage::kModel48Text));
+        ui->Editsettype->setText(QString::fromUtf8(profile::modelname48));
         break;
     case kModel26:
-        ui->Editsettype->setText(QString::fromUtf8(programpage::kModel26Text));
+        ui->Editsettype->setText(QString::fromUtf8(profile::modelname26));
         break;
     case kModel24:
-        ui->Editsettype->setText(QString::fromUtf8(programpage::kModel24Text));
+        ui->Editsettype->setText(QString::fromUtf8(profile::modelname24));
         break;
     default:
         break;
@@ -291,7 +292,7 @@ void FormSetView::on_btnconnect_clicked()
         else
             sendconnect();
     } else if (text == u8("脱机")) {
-        if (programpage::kDisconnectClearsNamesLoaded)
+        if (profile::disconnectclearsnamesloaded)
             device()->namesloaded = 0;
         senddisconnect();
     }
@@ -494,7 +495,7 @@ void FormSetView::on_btnloadcurdata_3_clicked()
     if (op.refused())
         return;
     op.cursor(true);
-    delayms(programpage::kSaveFilePauseMs);
+    delayms(profile::savefilepausems);
     // The program goes to the file from the assembly slot: the working copy
     // stays the device's current settings.
     const bool ok = readcurrentprogram(n, false);

@@ -3,7 +3,7 @@
 // the operations on them (refresh, recall, store, delete, reset, read the
 // current settings), programs to and from files on the PC, the copy, link
 // and lock dialogs and the logo upload. Every wait polls a reply flag, in the
-// form the build's profile names (waited requests, or fixed polls after one
+// form the build's capabilities name (waited requests, or fixed polls after one
 // send); while one operation runs the page refuses the others
 // and asks the shell to hold its device list and toolbar (busychanged).
 #pragma once

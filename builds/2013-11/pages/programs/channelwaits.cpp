@@ -4,12 +4,15 @@
 // a block missing is not decoded.
 #include "channelwaits.h"
 
-#include "buildconfig.h"
 #include "cglobaldata.h"
+#include "commands.h"
+#include "pagepolls.h"
 #include "pollwait.h"
 #include "textplaces.h"
 
-using namespace programpage;
+#include <algorithm>
+
+using namespace pagepolls;
 
 namespace channelwaits {
 

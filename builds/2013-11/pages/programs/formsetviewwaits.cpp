@@ -1,6 +1,6 @@
 // The program page's waits in the builds that send every request once and
 // then poll its reply flag a fixed number of times (the pauses and counts are
-// the build's profile); only the block transfers ask again, for the lowest
+// in pagepolls.h); only the block transfers ask again, for the lowest
 // block still missing. Nothing is copied or decoded from a partial read.
 #include "formsetview.h"
 #include "formsetviewop.h"
@@ -10,6 +10,7 @@
 #include "commands.h"
 #include "hextext.h"
 #include "msgbox.h"
+#include "pagepolls.h"
 #include "pollwait.h"
 #include "profile.h"
 #include "replywait.h"
@@ -21,7 +22,7 @@
 #include <vector>
 
 using namespace proto;
-using namespace programpage;
+using namespace pagepolls;
 
 namespace {
 
@@ -33,7 +34,7 @@ QString said(profile::textplace place) { return profile::placetext(place); }
 // A stored or deleted program's row alone is shown again.
 constexpr bool kChangeRedrawsList = false;
 
-// The block write's schedule, from the profile's pauses and values.
+// The block write's schedule, from the polls' pauses and values.
 const pollwait::WriteSchedule &writeschedule()
 {
     static const std::vector<pollwait::Step> settle = []() {

@@ -1,27 +1,11 @@
-// 2013-11 build (the 2013-06 build takes it too): the program page and the
-// channel dialogs poll their reply flags for a fixed count after one send.
+// The fixed polls of the program page and the channel dialogs in the two
+// earlier builds (their waits, beside this file, are the same in both): the
+// pauses and counts of each poll after its one send.
 #pragma once
 
-// Fixed polls; no once-per-connection name slot: refprogram() reads all
-// names again.
-#define PROCCTL_PROGRAMS_WAITED 0
-// The logo group is always shown; no key toggles it.
-#define PROCCTL_PROGRAMS_LOGO_KEY 0
-// The link dialog declares its re-read first.
-#define PROCCTL_LINK_REREAD_FIRST 1
+#include "profile.h"
 
-namespace programpage {
-constexpr const char *kDefaultName = "tovarelin";
-constexpr const char *kModel48Text = "MQ48XT";
-constexpr const char *kModel26Text = "MQ26XT";
-constexpr const char *kModel24Text = "MQ24XT";
-// The page opens on the presets.
-constexpr int kOpeningTab = 1;
-// A locked processor still offers the recall.
-constexpr bool kLockedShowsRecall = true;
-constexpr bool kDisconnectClearsNamesLoaded = false;
-constexpr int kSaveFilePauseMs = 0;
-
+namespace pagepolls {
 // A poll: pause, at most `count` passes, the progress of pass i is
 // first + step * i.
 struct Poll {
@@ -34,7 +18,7 @@ struct Poll {
 // List refresh: each name 100 ms after its request, progress 2i.
 constexpr int kNamePauseMs = 100;
 // The current settings are read on the profile's read pacing
-// (PROCCTL_READ_PAUSE_MS, PROCCTL_READ_ROUNDS), progress 3b.
+// (profile::readpausems, profile::readrounds), progress 3b.
 constexpr Poll kRecall{150, 41, 0, 2};
 // Store: 100 ms pauses, the flag read after the first `storelooks`, then a
 // last look after `storelastpause`.
@@ -72,4 +56,4 @@ constexpr int kWriteLast[2] = {100, 95};
 constexpr Poll kCopyAck{100, 11, 0, 2};
 constexpr Poll kLinkAck{200, 31, 0, 1};
 constexpr int kReReadSettleMs = 50;
-} // namespace programpage
+} // namespace pagepolls
