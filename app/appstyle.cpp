@@ -3,16 +3,33 @@
 #include <QApplication>
 #include <QFile>
 #include <QFont>
+#include <QString>
 #include <QStringList>
 #include <QWidget>
 
+QString stylesheettext(bool *ok)
+{
+    QFile shared(QStringLiteral(":/style/style.txt"));
+    const bool opened = shared.open(QIODevice::ReadOnly);
+    if (ok)
+        *ok = opened;
+    if (!opened)
+        return QString();
+    // The rules are ASCII; only comments may hold other bytes.
+    QString sheet = QString::fromLatin1(shared.readAll());
+    QFile own(QStringLiteral(":/style/build.txt"));
+    if (own.open(QIODevice::ReadOnly))
+        sheet += QLatin1Char('\n') + QString::fromLatin1(own.readAll());
+    return sheet;
+}
+
 bool applystylesheet(QWidget *window)
 {
-    QFile style(QStringLiteral(":/style/style.txt"));
-    if (!style.open(QIODevice::ReadOnly))
+    bool ok = false;
+    const QString sheet = stylesheettext(&ok);
+    if (!ok)
         return false;
-    // The rules are ASCII; only comments may hold other bytes.
-    window->setStyleSheet(QString::fromLatin1(style.readAll()));
+    window->setStyleSheet(sheet);
     return true;
 }
 

@@ -4,8 +4,17 @@
 
 class QWidget;
 
-// Applies ":/style/style.txt" to `window` (and so to all its children);
-// false when the sheet cannot be read, in which case nothing changes.
+class QString;
+
+// The application style sheet: the shared sheet ":/style/style.txt", then the
+// rules of the build's own (":/style/build.txt", in the tree of a build that
+// has them), which restate shared selectors and so win over them. Empty, and
+// `ok` false, when the shared sheet cannot be read.
+QString stylesheettext(bool *ok = nullptr);
+
+// Applies the application style sheet to `window` (and so to all its
+// children); false when the shared sheet cannot be read, in which case
+// nothing changes.
 bool applystylesheet(QWidget *window);
 
 // The forms name Windows fonts; each name is given the installed fonts with

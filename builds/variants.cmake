@@ -30,6 +30,13 @@ set(PROCCTL_PROFILES_early 2013-06 earlier)
 set(PROCCTL_TCP_full ON)
 set(PROCCTL_TCP_cfg OFF)
 set(PROCCTL_TCP_early OFF)
+# The resource lists each program's tree is made of: the shared tree (with
+# the shared style sheet), then the later builds' delay and limiter skins or
+# a build's own list (builds/<folder>/resources/), whose style rules, at
+# ":/style/build.txt", are read after the shared sheet.
+set(PROCCTL_RESOURCES_full resources/resources.qrc resources/later.qrc)
+set(PROCCTL_RESOURCES_cfg resources/resources.qrc resources/later.qrc)
+set(PROCCTL_RESOURCES_early resources/resources.qrc builds/2013-06/resources/early.qrc)
 
 # PROCCTL_VARIANTS picks the programs this tree builds (all three by default).
 set(PROCCTL_VARIANTS "${PROCCTL_ALL_VARIANTS}" CACHE STRING "The programs to build: full, cfg, early")

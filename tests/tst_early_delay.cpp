@@ -3,6 +3,7 @@
 // edit sends (0x51 with or without the on/off flag), and the delay record an
 // edit and a load go through (the 2013-06 build never touches the on byte).
 // Compiled once per build; the expected values are written here per build.
+#include "appstyle.h"
 #include "buildconfig.h"
 #include "formdelay.h"
 #include "linkfixture.h"
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTimer>
 #include <QtTest>
@@ -302,20 +304,35 @@ void TestEarlyDelay::skins()
         QCOMPARE(QImage(path).size(), size);
 }
 
-// The style sheet's delay rules, then the page rendered with them to a PNG
-// under the build folder.
+// The delay rules of the sheet the program applies: the shared sheet, which
+// dresses the later builds' switches, strips and header band, and after it
+// the 2013-06 build's own rules, which restate the strips' and the header
+// band's with its own pictures and dress no switch. Then the page wears
+// them, and is rendered to a PNG under the build folder.
 void TestEarlyDelay::render()
 {
-    QFile style(QStringLiteral(":/style/style.txt"));
-    QVERIFY(style.open(QIODevice::ReadOnly));
-    const QString sheet = QString::fromUtf8(style.readAll());
-    QCOMPARE(sheet.contains(QLatin1String("QPushButton#delayswitch")), !kEarly);
-    QCOMPARE(sheet.contains(QLatin1String("url(:/delay/skin/delaydelay.png)")), kEarly);
-    QCOMPARE(sheet.contains(QLatin1String("url(:/delay/skin/delayback.png)")), kEarly);
-    QCOMPARE(sheet.contains(QLatin1String("url(:/delay/skin/delay.png)")), !kEarly);
-    QCOMPARE(sheet.contains(QLatin1String("url(:/delay/skin/Delay-change.png)")), !kEarly);
-    QCOMPARE(sheet.contains(QLatin1String("QWidget#widgetdelay12")), true);
+    bool ok = false;
+    const QString sheet = stylesheettext(&ok);
+    QVERIFY(ok);
+    QFile shared(QStringLiteral(":/style/style.txt"));
+    QVERIFY(shared.open(QIODevice::ReadOnly));
+    QVERIFY(sheet.startsWith(QString::fromLatin1(shared.readAll())));
+    QVERIFY(sheet.contains(QLatin1String("QPushButton#delayswitch")));
+    QVERIFY(sheet.contains(QLatin1String("url(:/delay/skin/delay.png)")));
+    QVERIFY(sheet.contains(QLatin1String("url(:/delay/skin/Delay-change.png)")));
+    QVERIFY(sheet.contains(QLatin1String("QWidget#widgetdelay12")));
+    QFile own(QStringLiteral(":/style/build.txt"));
+    QCOMPARE(own.open(QIODevice::ReadOnly), kEarly);
+    const QString rules = QString::fromLatin1(own.readAll());
+    QVERIFY(sheet.endsWith(rules));
+    QVERIFY(!rules.contains(QLatin1String("delayswitch")));
+    QCOMPARE(rules.contains(QLatin1String("url(:/delay/skin/delaydelay.png)")), kEarly);
+    QCOMPARE(rules.contains(QLatin1String("url(:/delay/skin/delayback.png)")), kEarly);
+    QCOMPARE(rules.contains(QLatin1String("QWidget#widgetdelay12")), kEarly);
 
+    // A rule that does not parse, or a shared rule left unrestated that names
+    // a picture this tree lacks, warns.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("[Cc]ould not parse|Could not create pixmap")));
     LinkFixture f;
     FormDelay page;
     holdtimers(&page);
@@ -324,6 +341,32 @@ void TestEarlyDelay::render()
     page.findChild<QSlider *>(member("sldrdelaymi", 12))->setValue(95239);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    // Each strip and the header band show their build's picture where no
+    // control lies, and the pictures differ there.
+    struct Worn {
+        const char *widget;
+        const char *early;
+        const char *later;
+        QPoint at;
+    };
+    const Worn worn[] = {{"widgetdelay1", ":/delay/skin/delaydelay.png", ":/delay/skin/delay.png", QPoint(32, 36)},
+                         {"widgetdelay12", ":/delay/skin/delaydelay.png", ":/delay/skin/delay.png", QPoint(32, 36)},
+                         {"widgetadelayback", ":/delay/skin/delayback.png", ":/delay/skin/Delay-change.png", QPoint(113, 42)}};
+    for (const Worn &w : worn) {
+        const QImage mine = QImage(QLatin1String(kEarly ? w.early : w.later)).convertToFormat(QImage::Format_ARGB32);
+        const QImage other = QImage(QLatin1String(kEarly ? w.later : w.early)).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!mine.isNull(), w.widget);
+        // The 2013-06 tree holds none of the later pictures.
+        QCOMPARE(other.isNull(), kEarly);
+        if (!kEarly)
+            QVERIFY2(other.pixel(w.at) != mine.pixel(w.at), w.widget);
+        auto *widget = page.findChild<QWidget *>(QLatin1String(w.widget));
+        QVERIFY2(widget, w.widget);
+        const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.pixel(w.at), mine.pixel(w.at));
+    }
+
     const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/delaypage-") + QLatin1String(kBuild == 0 ? "full" : kBuild == 1 ? "cfg" : "early") + QStringLiteral(".png");
     QVERIFY(page.grab().save(path));
 }

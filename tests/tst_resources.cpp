@@ -225,11 +225,26 @@ void TestResources::styleSheetRules()
     QVERIFY(looksLike(button, skin));
 }
 
-// Every resource path named in the program's sources and forms resolves.
+// Every resource path named in the program's sources and forms resolves, in
+// this tree or in a build's own resource list (builds/<folder>/resources/).
 void TestResources::sourcePaths()
 {
     const QDir root(QStringLiteral(PROCCTL_SOURCE_DIR));
     QVERIFY(root.exists(QStringLiteral("resources/resources.qrc")));
+
+    static const QRegularExpression listed(QStringLiteral("<file(?:\\s+alias=\"([^\"]+)\")?>([^<]+)</file>"));
+    QSet<QString> ownpaths;
+    for (QDirIterator it(root.filePath(QStringLiteral("builds")), {QStringLiteral("*.qrc")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        QFile list(it.next());
+        QVERIFY2(list.open(QIODevice::ReadOnly), qPrintable(list.fileName()));
+        for (auto m = listed.globalMatch(QString::fromUtf8(list.readAll())); m.hasNext();) {
+            const QRegularExpressionMatch file = m.next();
+            ownpaths.insert(QStringLiteral(":/") + (file.captured(1).isEmpty() ? file.captured(2) : file.captured(1)));
+        }
+    }
+    QVERIFY(ownpaths.contains(QStringLiteral(":/style/build.txt")));
 
     static const QRegularExpression literal(QStringLiteral("\"(:/[^\"\\\\\\s]*)\""));
     static const QRegularExpression element(QStringLiteral(">(:/[^<\\s]+)<"));
@@ -262,7 +277,7 @@ void TestResources::sourcePaths()
                 }
                 for (const QString &path : std::as_const(found)) {
                     ++paths;
-                    if (!QFile::exists(path))
+                    if (!QFile::exists(path) && !ownpaths.contains(path))
                         missing << QStringLiteral("%1:%2: %3").arg(root.relativeFilePath(file)).arg(n + 1).arg(path);
                 }
             }

@@ -2,10 +2,11 @@
 // pixel size the widgets that wear it expect and the way skingen draws it.
 //
 // The table is the one list of skins in the tree.  skingen draws from it,
-// resources.qrc lists the same paths, and tst_resources checks that every
-// entry resolves and has the size given here.  When a skin is added or
-// resized, change it here, run resources/skingen/regenerate.sh and add the
-// file to resources.qrc.
+// resources.qrc and later.qrc list the same paths between them, and
+// tst_resources checks that every entry resolves and has the size given
+// here.  When a skin is added or resized, change it here, run
+// resources/skingen/regenerate.sh and add the file to resources.qrc (or to
+// later.qrc, for a skin the 2013-06 build does not carry).
 //
 // Sizes follow the widgets: a button's picture is the button's size, a
 // strip's picture is the strip's size (some strips are a few pixels smaller
