@@ -2,6 +2,7 @@
 
 #include "buildconfig.h"
 #include "cportbase.h"
+#include "framelink.h"
 #include "hextext.h"
 #include "linkmode.h"
 #include "myserialport.h"
@@ -30,6 +31,18 @@ CComCtrl &comctrl()
     static CComCtrl instance;
     return instance;
 }
+
+void framelink::sendcmd(byte model, byte id, byte command, const QString &payload)
+{
+    comctrl().sendcmd(model, id, command, payload);
+}
+
+void framelink::sendframe(byte model, byte id, byte command, const QString &payload)
+{
+    comctrl().sendframe(model, id, command, payload);
+}
+
+void framelink::clearfindanswered() { comctrl().findanswered = 0; }
 
 void CComCtrl::setport(CPortBase *port)
 {

@@ -3,19 +3,20 @@
 // received chunks into replies and emits one signal per reply kind, each
 // carrying only the data its reply announces, and marked as an answer to an
 // awaited request or not (replywait.h). Lives in the GUI thread; one
-// instance, reached through comctrl().
+// instance, reached through comctrl() by a build's own code and the tests,
+// and through framelink.h by the code every build shares.
 #pragma once
+
+// The class differs between builds (its signals), so only a build's own
+// code may see it; code compiled once reaches the frame layer through
+// framelink.h.
+#if !defined(PROCCTL_VARIANT_full) && !defined(PROCCTL_VARIANT_cfg) && !defined(PROCCTL_VARIANT_early)
+#error "ccomctrl.h is per-build: code compiled once for every build includes framelink.h"
+#endif
+#include "buildconfig.h"
 
 #include "cdevicedata.h"
 #include "replyassembler.h"
-
-// The class is compiled per build; shared code that reaches the frame layer
-// sees the signals every build has, and none of one build's own.
-#if defined(PROCCTL_VARIANT_full) || defined(PROCCTL_VARIANT_cfg) || defined(PROCCTL_VARIANT_early)
-#include "buildconfig.h"
-#else
-#define PROCCTL_BLOCK_FLAGS 0
-#endif
 
 #include <QByteArray>
 #include <QObject>

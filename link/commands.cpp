@@ -1,7 +1,7 @@
 #include "commands.h"
 
-#include "ccomctrl.h"
 #include "cglobaldata.h"
+#include "framelink.h"
 #include "hextext.h"
 #include "imagelayout.h"
 #include "profile.h"
@@ -45,12 +45,12 @@ void addfixed(const QString &text, int count, char pad)
 
 void send(byte cmd)
 {
-    comctrl().sendcmd(gdata->curmodel, gdata->curaddress, cmd, gdata->cmdstring);
+    framelink::sendcmd(gdata->curmodel, gdata->curaddress, cmd, gdata->cmdstring);
 }
 
 void sendlong(byte cmd)
 {
-    comctrl().sendframe(gdata->curmodel, gdata->curaddress, cmd, gdata->cmdstring);
+    framelink::sendframe(gdata->curmodel, gdata->curaddress, cmd, gdata->cmdstring);
 }
 
 void sendempty(byte cmd)
@@ -88,14 +88,14 @@ QList<FindTarget> findtargets()
 
 void sendfinddevice()
 {
-    comctrl().findanswered = 0;
+    framelink::clearfindanswered();
     gdata->cmdstring = QStringLiteral("00");
     bool first = true;
     for (const FindTarget &t : findtargets()) {
         if (!first || profile::sweeppausefirst)
             delayms(50);
         first = false;
-        comctrl().sendcmd(t.model, t.address, kCmdFind, QStringLiteral("00"));
+        framelink::sendcmd(t.model, t.address, kCmdFind, QStringLiteral("00"));
     }
 }
 
@@ -107,7 +107,7 @@ void sendresetprograms() { sendempty(kCmdReset); }
 void senddisconnectall()
 {
     for (CDeviceData *d : devicelist()) {
-        comctrl().sendcmd(d->model, d->address, kCmdDisconnect, QStringLiteral("00"));
+        framelink::sendcmd(d->model, d->address, kCmdDisconnect, QStringLiteral("00"));
         QThread::msleep(50);
     }
 }
