@@ -1,14 +1,18 @@
 // What the tests of the whole main window share: the window with its three
-// dialogs made as main makes them, the one serial connect set-up, the
-// tear-down that leaves no device and no link behind (a failed set-up too),
-// a faster clock for the program's waits, and a catcher for warnings that
-// mean a broken form or style sheet.
+// dialogs made as main makes them, the one serial connect set-up (and its
+// TCP/IP counterpart), a page opened by its button, the tear-down that leaves
+// no device and no link behind (a failed set-up too), a faster clock for the
+// program's waits, and a catcher for warnings that mean a broken form or
+// style sheet.
 #pragma once
 
 #include "appglobals.h"
 #include "appstyle.h"
 #include "buildconfig.h"
 #include "ccomctrl.h"
+#if PROCCTL_HAS_CONFIGFILE
+#include "cconfigfile.h"
+#endif
 #include "cglobaldata.h"
 #include "dialogabout.h"
 #include "dialogcom.h"
@@ -19,7 +23,11 @@
 #include "linksettings.h"
 #include "mainwindow.h"
 #include "ptyline.h"
+#if PROCCTL_HAS_TCP
+#include "tcpline.h"
+#endif
 
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStringList>
@@ -110,13 +118,25 @@ inline bool stoprestore(MainWindow *window)
     return found;
 }
 
+// What main gives the window before it shows it: the style sheet and, where
+// the build reads config.txt, the title from there.
+inline bool stylewindow(MainWindow *window)
+{
+    if (!applystylesheet(window))
+        return false;
+#if PROCCTL_HAS_CONFIGFILE
+    window->setWindowTitle(CConfigFile::instance().value(QStringLiteral("Title")));
+#endif
+    return true;
+}
+
 // The window as the window suites start from it: made as main makes it, the
 // start-up restore stopped, styled, shown and exposed. `window` is set before
 // any step can fail, so that a failed set-up's tear-down finds it.
 inline bool showwindow(MainWindow *&window)
 {
     window = makewindow();
-    if (!stoprestore(window) || !applystylesheet(window))
+    if (!stoprestore(window) || !stylewindow(window))
         return false;
     window->show();
     return QTest::qWaitForWindowExposed(window);
@@ -138,9 +158,29 @@ auto undoiffailed(F undo)
 // each one, and the steps end as soon as what they wait for is there.
 constexpr int kSetupDeadlineMs = 20000;
 
+// The serial ports the port dialog lists, in this order.
+inline void storeports(const QStringList &names)
+{
+    auto stored = linksettings::openkey(linksettings::kSerialKey);
+    for (int i = 0; i < names.size(); ++i)
+        stored->setValue(QStringLiteral("port%1").arg(i), names.at(i));
+}
+
+// `pty` the one port listed, and its line settled: what an earlier window
+// wrote has been answered and its replies dropped.
+inline bool settleport(PtyLine *pty)
+{
+    storeports({pty->slavepath()});
+    comdlg->readcomlist();
+    if (!pty->settle(kSetupDeadlineMs)) {
+        qWarning("connect set-up: the line did not settle");
+        return false;
+    }
+    return true;
+}
+
 // The window's serial link opened on `pty`, as the serial action opens it:
-// the restore timer stopped, the port stored, the line settled (what an
-// earlier window wrote has been answered and its replies dropped), and the
+// the restore timer stopped, the port listed and its line settled, and the
 // port really open.
 inline bool openserial(MainWindow *window, PtyLine *pty)
 {
@@ -148,12 +188,8 @@ inline bool openserial(MainWindow *window, PtyLine *pty)
         qWarning("connect set-up: no start-up restore timer");
         return false;
     }
-    linksettings::openkey(linksettings::kSerialKey)->setValue(QStringLiteral("port0"), pty->slavepath());
-    comdlg->readcomlist();
-    if (!pty->settle(kSetupDeadlineMs)) {
-        qWarning("connect set-up: the line did not settle");
+    if (!settleport(pty))
         return false;
-    }
     if (!comctrl().comopened || gdata->connectmode != kLinkSerial)
         window->actionRS232->trigger();
     const auto isopen = [pty]() {
@@ -165,6 +201,17 @@ inline bool openserial(MainWindow *window, PtyLine *pty)
     }
     return true;
 }
+
+#if PROCCTL_HAS_TCP
+// The TCP/IP link to dial: the loopback address at `port`.
+inline void storetcp(quint16 port)
+{
+    auto tcp = linksettings::openkey(linksettings::kTcpKey);
+    tcp->setValue(QLatin1String(linksettings::kTcpFlag), QStringLiteral("TCP"));
+    tcp->setValue(QLatin1String(linksettings::kIp), QStringLiteral("127.0.0.1"));
+    tcp->setValue(QLatin1String(linksettings::kPort), int(port));
+}
+#endif
 
 // The device of `model` and `address` found, as discovery lists it, and
 // selected in `slot`.
@@ -215,6 +262,44 @@ inline bool connectselected(MainWindow *window)
 inline bool connectserial(MainWindow *window, PtyLine *pty, byte model, byte address, byte slot = 0)
 {
     return openserial(window, pty) && selectdevice(window, model, address, slot) && connectselected(window);
+}
+
+#if PROCCTL_HAS_TCP
+// The window as showwindow gives it, its TCP/IP link dialled to `server` as
+// the start-up restore dials a stored one, and what an earlier window's
+// goodbye brought let in. The address is stored first: the TCP/IP dialog
+// reads it once, when the window makes it.
+inline bool showwindowontcp(MainWindow *&window, TcpLine *server)
+{
+    storetcp(server->port());
+    if (!showwindow(window))
+        return false;
+    restorenow(window);
+    if (gdata->connectmode != kLinkTcp) {
+        qWarning("connect set-up: the restore did not take the TCP/IP link (%s)", qPrintable(window->comshow->text()));
+        return false;
+    }
+    if (!QTest::qWaitFor([server]() { return server->hasclient(); }, kSetupDeadlineMs)) {
+        qWarning("connect set-up: the TCP/IP link was not dialled");
+        return false;
+    }
+    drainstalereplies();
+    return true;
+}
+#endif
+
+// The page of the main window's page `button`, opened by it and shown; null
+// when it does not show.
+template <typename Page>
+Page *showpage(MainWindow *window, QPushButton *button)
+{
+    button->click();
+    auto *page = window->findChild<Page *>();
+    if (!page || !QTest::qWaitFor([page]() { return page->isVisible(); }, kSetupDeadlineMs)) {
+        qWarning("page set-up: the page of %s did not show", qPrintable(button->objectName()));
+        return nullptr;
+    }
+    return page;
 }
 
 inline QStringList &badwarnings()

@@ -4,47 +4,18 @@
 // processor, programs through files byte for byte, copy and link, a refresh
 // that misses names, and a rendering of the page. Settings, files and boxes
 // stay inside the test.
-#include "appglobals.h"
-#include "appstyle.h"
-#include "ccomctrl.h"
-#include "cglobaldata.h"
 #include "dialogcopy.h"
-#include "dialoginputstr.h"
 #include "dialoglink.h"
-#include "emu/emuline.h"
-#include "emu/emuprocessor.h"
-#include "formsetview.h"
-#include "mainwindow.h"
-#include "msgbox.h"
-#include "ptyline.h"
-#include "shellfixture.h"
-#include "tempsettings.h"
+#include "programfixture.h"
 #include "ui_dialogcopy.h"
-#include "ui_dialoginputstr.h"
-#include "ui_formsetview.h"
 
 #include <QDir>
-#include <QLineEdit>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace proto;
 
-namespace {
-
-QByteArray pattern(int seed)
-{
-    QByteArray img(kImageSize, '\0');
-    for (int i = 0; i < kImageSize; ++i)
-        img[i] = char((i * 7 + seed * 31) & 0xFF);
-    img.replace(kImgName, kNameLen, QByteArray("PROG ").append(QByteArray::number(seed)).leftJustified(kNameLen, ' '));
-    return img;
-}
-
-} // namespace
-
-class TestCfgProgramsLink : public QObject
+class TestCfgProgramsLink : public ProgramPageSuite
 {
     Q_OBJECT
 private slots:
@@ -59,70 +30,20 @@ private slots:
     void copyandlink();
     void partialnames();
     void render();
-
-private:
-    int frames(uint8_t cmd) const;
-    QList<QByteArray> payloads(uint8_t cmd) const;
-    void select(int program);
-    void answerstoredialog(int index, const QString &name);
-
-    TempSettings *settings = nullptr;
-    QTemporaryDir *files = nullptr;
-    MainWindow *window = nullptr;
-    FormSetView *page = nullptr;
-    EmuLine line;
-    EmuProcessor proc{0x48, 1};
-    PtyLine *pty = nullptr;
-    QList<msgbox::Shown> boxes;
-    QMessageBox::StandardButton answer = QMessageBox::Yes;
-    QString nextfile;
-    QList<int> progress;
 };
 
 void TestCfgProgramsLink::initTestCase()
 {
-    // The waits keep their real length: this build's polls are fixed, so a
-    // faster clock would leave a loaded machine too little time to answer.
-    setdelaymsclock(nullptr);
-    line.addProcessor(&proc);
-    pty = new PtyLine(&line, this);
-    QVERIFY(pty->isvalid());
-    msgbox::sethandler([this](const msgbox::Shown &s) {
-        boxes << s;
-        return (s.buttons & answer) ? answer : QMessageBox::Ok;
-    });
-    FormSetView::setfilechooser([this](QWidget *, bool, const QString &, const QString &, const QString &) {
-        return std::exchange(nextfile, QString());
-    });
+    // Real waits: this build's polls are fixed, and a faster clock would
+    // leave a loaded machine too little time to answer.
+    shellfixture::usefastclock();
+    QVERIFY(startline());
 }
 
-// A window on the serial link with the processor found, selected, connected
-// and read; the program page shown.
 void TestCfgProgramsLink::init()
 {
     auto undo = shellfixture::undoiffailed([this]() { cleanup(); });
-    settings = new TempSettings;
-    files = new QTemporaryDir;
-    line.resetFaults();
-    proc.requests.clear();
-    proc.lockstate = 0;
-    proc.handle(EmuLine::request(0x48, 1, kCmdReset, {}));
-    proc.requests.clear();
-    boxes.clear();
-    answer = QMessageBox::Yes;
-    QVERIFY(shellfixture::showwindow(window));
-    page = window->findChild<FormSetView *>();
-    QVERIFY(page);
-    connect(page, &FormSetView::progressvalue, this, [this](int v) { progress << v; });
-    QVERIFY(shellfixture::connectserial(window, pty, 0x48, 1));
-    window->pushButton_7->click();
-    QTRY_VERIFY(page->isVisible());
-    QCOMPARE(gdata->curdevice->namesloaded, 1);
-    // The set-up's last name request may still be on the line: let it land
-    // before the count starts.
-    QTRY_VERIFY(frames(kCmdProgramName) >= kPrograms);
-    proc.requests.clear();
-    progress.clear();
+    QVERIFY(showprograms());
     // The set-up's own refresh may miss a late name on a loaded machine;
     // its word is not what the tests look at.
     boxes.clear();
@@ -130,55 +51,7 @@ void TestCfgProgramsLink::init()
 
 void TestCfgProgramsLink::cleanup()
 {
-    const bool running = page && page->running();
-    page = nullptr;
-    shellfixture::teardown(window);
-    delete files;
-    files = nullptr;
-    delete settings;
-    settings = nullptr;
-    QVERIFY(!running);
-}
-
-int TestCfgProgramsLink::frames(uint8_t cmd) const
-{
-    return int(payloads(cmd).size());
-}
-
-QList<QByteArray> TestCfgProgramsLink::payloads(uint8_t cmd) const
-{
-    QList<QByteArray> out;
-    for (const QByteArray &r : proc.requests)
-        if (uint8_t(r.at(kPosCmd)) == cmd)
-            out << r.mid(kPosData, uint8_t(r.at(kPosLen)));
-    return out;
-}
-
-void TestCfgProgramsLink::select(int program)
-{
-    if (program <= kUserPrograms) {
-        page->ui->tabWidget->setCurrentIndex(0);
-        page->ui->progwidget->selectRow(program - 1);
-    } else {
-        page->ui->tabWidget->setCurrentIndex(1);
-        page->ui->effectwidget->selectRow(program - 1 - kUserPrograms);
-    }
-}
-
-void TestCfgProgramsLink::answerstoredialog(int index, const QString &name)
-{
-    auto *timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, [timer, index, name]() {
-        if (auto *dlg = qobject_cast<DialogInputStr *>(QApplication::activeModalWidget())) {
-            if (index >= -1)
-                dlg->ui->cbxnewid->setCurrentIndex(index);
-            if (!name.isNull())
-                dlg->ui->EditNewName->setText(name);
-            QTest::mouseClick(index >= -1 ? dlg->ui->pushButton : dlg->ui->pushButton_2, Qt::LeftButton);
-            timer->deleteLater();
-        }
-    });
-    timer->start(20);
+    QVERIFY(closeprograms());
 }
 
 

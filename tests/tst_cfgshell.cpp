@@ -8,15 +8,10 @@
 // build's profile says. Settings live in a temporary folder; the working
 // directory holds this test's config.txt.
 #include "appglobals.h"
-#include "appstyle.h"
 #include "buildconfig.h"
 #include "ccomctrl.h"
-#if PROCCTL_HAS_CONFIGFILE
-#include "cconfigfile.h"
-#endif
 #include "cglobaldata.h"
 #include "dialogabout.h"
-#include "dialogcom.h"
 #include "emu/emuline.h"
 #include "emu/emuprocessor.h"
 #include "formchtool.h"
@@ -25,6 +20,7 @@
 #include "msgbox.h"
 #include "protocol.h"
 #include "ptyline.h"
+#include "shellfixture.h"
 #include "tempsettings.h"
 #include "textplaces.h"
 
@@ -102,7 +98,6 @@ private slots:
 
 private:
     void makewindow();
-    void storeports(const QStringList &names);
     // Discovery on line A, the 4-in/8-out processor at id 0 selected by its button.
     void findandselect();
 
@@ -120,7 +115,6 @@ private:
 
 void TestCfgShell::initTestCase()
 {
-    mapwindowsfonts();
     // The configuration the About box reads at its first construction.
     QFile config(workdir.filePath(QStringLiteral("config.txt")));
     QVERIFY(config.open(QIODevice::WriteOnly));
@@ -159,39 +153,26 @@ void TestCfgShell::init()
 
 void TestCfgShell::cleanup()
 {
-    delete window;
-    window = nullptr;
-    while (!devicelist().isEmpty())
-        removedevicedata(devicelist().first()->model, devicelist().first()->address);
+    shellfixture::teardown(window);
     msgbox::sethandler(nullptr);
     delete settings;
     settings = nullptr;
 }
 
-// As main makes it: the window, the About box (which reads the
-// configuration), the port dialog, the style, then the configured title.
+// As main makes it (the About box reads the configuration), styled and
+// titled, not shown. Not the window suites' showwindow: that stops the
+// start-up restore, whose absence in these builds is tested here.
 void TestCfgShell::makewindow()
 {
-    gdata = new CGlobalData;
-    window = new MainWindow;
-    aboutdlg = new DialogAbout(window);
-    comdlg = new DialogCom(window);
-    QVERIFY(applystylesheet(window));
-#if PROCCTL_HAS_CONFIGFILE
-    window->setWindowTitle(CConfigFile::instance().value(QStringLiteral("Title")));
-#endif
+    window = shellfixture::makewindow();
+    QVERIFY(shellfixture::stylewindow(window));
 }
 
-void TestCfgShell::storeports(const QStringList &names)
-{
-    auto stored = linksettings::openkey(linksettings::kSerialKey);
-    for (int i = 0; i < names.size(); ++i)
-        stored->setValue(QStringLiteral("port%1").arg(i), names.at(i));
-}
-
+// This suite's own steps in place of the connect set-up: the discovery and
+// the list's button are what it tests.
 void TestCfgShell::findandselect()
 {
-    storeports({ptyA->slavepath()});
+    shellfixture::storeports({ptyA->slavepath()});
     makewindow();
     window->finddevice();
     QVERIFY(comctrl().comopened);
@@ -205,7 +186,7 @@ void TestCfgShell::findandselect()
 
 void TestCfgShell::startupopensnothing()
 {
-    storeports({ptyA->slavepath()});
+    shellfixture::storeports({ptyA->slavepath()});
     auto tcp = linksettings::openkey(linksettings::kTcpKey);
     tcp->setValue(QLatin1String(linksettings::kTcpFlag), QStringLiteral("COM"));
     tcp.reset();
@@ -220,7 +201,7 @@ void TestCfgShell::startupopensnothing()
 
 void TestCfgShell::sweep()
 {
-    storeports({ptyA->slavepath()});
+    shellfixture::storeports({ptyA->slavepath()});
     makewindow();
     QElapsedTimer t;
     qint64 first = -1;
@@ -359,11 +340,11 @@ void TestCfgShell::linkactions()
     EmuLine quiet;
     PtyLine quietpty(&quiet);
     if (path == QLatin1String("nothing")) {
-        storeports({QDir::temp().filePath(QStringLiteral("procctl-no-such-port"))});
+        shellfixture::storeports({QDir::temp().filePath(QStringLiteral("procctl-no-such-port"))});
         makewindow();
         window->actionNo_Cone->setChecked(true);   // as after a disconnect
     } else if (path == QLatin1String("faileddiscovery")) {
-        storeports({quietpty.slavepath()});
+        shellfixture::storeports({quietpty.slavepath()});
         makewindow();
         window->finddevice();
         QVERIFY(window->actionNo_Cone->isChecked());
@@ -371,7 +352,7 @@ void TestCfgShell::linkactions()
     } else {
         // A silent port listed first: discovery finds the processor on the
         // second, and checking the action again opens that one, not the first.
-        storeports({quietpty.slavepath(), ptyA->slavepath()});
+        shellfixture::storeports({quietpty.slavepath(), ptyA->slavepath()});
         makewindow();
         window->finddevice();
         QCOMPARE(window->comshow->text(), ptyA->slavepath() + QStringLiteral(":OK"));

@@ -4,7 +4,6 @@
 // (bits 0-7, 8-15, 16-23, no on/off flag), also where the processor held the
 // delay switched on. The page is rendered to a PNG under the build folder.
 // Settings live in a temporary folder.
-#include "appstyle.h"
 #include "cglobaldata.h"
 #include "emu/emuline.h"
 #include "emu/emuprocessor.h"
@@ -44,7 +43,7 @@ private slots:
 
 private:
     QList<QByteArray> delaypayloads() const;
-    FormDelay *showpage();
+    FormDelay *showpage() { return shellfixture::showpage<FormDelay>(window, window->pushButton_3); }
 
     TempSettings *settings = nullptr;
     MainWindow *window = nullptr;
@@ -91,15 +90,6 @@ QList<QByteArray> TestEarlyDelayLink::delaypayloads() const
         if (r.size() > kPosCmd + 1 && uint8_t(r.at(kPosCmd)) == kCmdDelay)
             out << r.mid(kPosCmd + 1, 1 + 1 + kDelayRec);   // length, channel, three bytes
     return out;
-}
-
-FormDelay *TestEarlyDelayLink::showpage()
-{
-    window->findChild<QPushButton *>(QStringLiteral("pushButton_3"))->click();
-    auto *page = window->findChild<FormDelay *>();
-    if (page && !QTest::qWaitFor([page]() { return page->isVisible(); }, 10000))
-        return nullptr;
-    return page;
 }
 
 // A sweep on the open link finds the processor once more and lists it with

@@ -5,16 +5,13 @@
 // window are rendered to PNGs under the build folder. Settings live in a
 // temporary folder.
 #include "appglobals.h"
-#include "appstyle.h"
 #include "ccomctrl.h"
 #include "cglobaldata.h"
-#include "dialogcom.h"
 #include "emu/emuline.h"
 #include "emu/emuprocessor.h"
 #include "formchtool.h"
 #include "formlimit.h"
 #include "linkfixture.h"
-#include "linksettings.h"
 #include "mainwindow.h"
 #include "ptyline.h"
 #include "shellfixture.h"
@@ -60,7 +57,7 @@ private slots:
     void render();
 
 private:
-    FormLimit *openpage();
+    FormLimit *openpage() { return shellfixture::showpage<FormLimit>(window, window->pushButton_5); }
 
     TempSettings *settings = nullptr;
     MainWindow *window = nullptr;
@@ -101,22 +98,13 @@ void TestEarlyLink::cleanup()
     QVERIFY2(shellfixture::badwarnings().isEmpty(), qPrintable(shellfixture::badwarnings().join(QLatin1Char('\n'))));
 }
 
-FormLimit *TestEarlyLink::openpage()
-{
-    window->findChild<QPushButton *>(QStringLiteral("pushButton_5"))->click();
-    auto *page = window->findChild<FormLimit *>();
-    if (page && !QTest::qWaitFor([page]() { return page->isVisible(); }))
-        return nullptr;
-    return page;
-}
-
 // Discovery lists the processor, its button selects it, connecting reads its
-// settings, and the page shows each limiter on only where byte 0 is 1.
+// settings, and the page shows each limiter on only where byte 0 is 1. The
+// discovery and the list's button are this test's own steps, in place of
+// the set-up's port opening and selection.
 void TestEarlyLink::discoverandread()
 {
-    linksettings::openkey(linksettings::kSerialKey)->setValue(QStringLiteral("port0"), pty->slavepath());
-    comdlg->readcomlist();
-    QVERIFY(pty->settle(shellfixture::kSetupDeadlineMs));
+    QVERIFY(shellfixture::settleport(pty));
     window->finddevice();
     QVERIFY(comctrl().comopened);
     QVERIFY(finddevicedata(0x48, 1));

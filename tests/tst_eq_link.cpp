@@ -110,8 +110,7 @@ void TestEqLink::cleanup()
 // The main window's EQ page button, then one of the dialog's channel buttons.
 void TestEqLink::openon(const char *button)
 {
-    window->findChild<QPushButton *>(QStringLiteral("pushButton_6"))->click();
-    QTRY_VERIFY(eq()->isVisible());
+    QVERIFY(shellfixture::showpage<FormEq>(window, window->pushButton_6));
     eq()->findChild<QPushButton *>(QLatin1String(button))->click();
     QTRY_COMPARE(gdata->nosendpeq, byte(0));
 }

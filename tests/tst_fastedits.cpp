@@ -19,9 +19,6 @@
 #include "formgeq.h"
 #include "formlimit.h"
 #include "freqgrid.h"
-#include "forsettcpip.h"
-#include "linkmode.h"
-#include "linksettings.h"
 #include "mainwindow.h"
 #include "shellfixture.h"
 #include "tcpline.h"
@@ -125,9 +122,9 @@ private:
     void settle(const EmuProcessor &selected);
     QPushButton *slotbutton(int slot);
     void pick(int slot);
-    FormEq *openeq();
-    FormGeq *opengeq();
-    FormLimit *openlimit();
+    FormEq *openeq() { return shellfixture::showpage<FormEq>(window, window->pushButton_6); }
+    FormGeq *opengeq() { return shellfixture::showpage<FormGeq>(window, window->pushButton_4); }
+    FormLimit *openlimit() { return shellfixture::showpage<FormLimit>(window, window->pushButton_5); }
     QPushButton *button(QWidget *page, const QString &name) { return page->findChild<QPushButton *>(name); }
 
     TempSettings *settings = nullptr;
@@ -152,33 +149,22 @@ void TestFastEdits::initTestCase()
 // read, and the first one selected.
 void TestFastEdits::init()
 {
+    auto undo = shellfixture::undoiffailed([this]() { cleanup(); });
     settings = new TempSettings;
     for (EmuProcessor *p : {&proc1, &proc2}) {
         p->current = EmuProcessor::defaultImage();
         p->lockstate = 0;
     }
-    {
-        auto tcp = linksettings::openkey(linksettings::kTcpKey);
-        tcp->setValue(QLatin1String(linksettings::kTcpFlag), QStringLiteral("TCP"));
-        tcp->setValue(QLatin1String(linksettings::kIp), QStringLiteral("127.0.0.1"));
-        tcp->setValue(QLatin1String(linksettings::kPort), int(server->port()));
-    }
-    window = shellfixture::makewindow();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->Time_set();
-    QCOMPARE(gdata->connectmode, byte(kLinkTcp));
-    QTRY_VERIFY(server->hasclient());
-    shellfixture::drainstalereplies();
+    QVERIFY(shellfixture::showwindowontcp(window, server));
+    // On TCP/IP the data path starts with discovery, which also lists both.
     window->finddevice();
     QStringList found;
     for (int n = 0; n < 2; ++n)
         found << gdata->slotlabel(n);
     QCOMPARE(found, (QStringList{"4IN8OUT:01", "4IN8OUT:02"}));
     for (int slot : {1, 0}) {
-        pick(slot);
-        window->connectdevice();
-        QVERIFY(gdata->curdevice && gdata->curdevice->online);
+        QVERIFY(shellfixture::selectdevice(window, 0x48, byte(slot + 1), byte(slot)));
+        QVERIFY(shellfixture::connectselected(window));
     }
     QCOMPARE(gdata->curaddress, byte(1));
     QTRY_COMPARE(gdata->nosendgeq + gdata->nosendpeq + gdata->nosendlimit + gdata->nosendgain, 0);
@@ -225,35 +211,12 @@ void TestFastEdits::pick(int slot)
     slotbutton(slot)->click();
 }
 
-FormEq *TestFastEdits::openeq()
-{
-    window->findChild<QPushButton *>(QStringLiteral("pushButton_6"))->click();
-    FormEq *eq = window->findChild<FormEq *>();
-    [eq]() { QTRY_VERIFY(eq->isVisible()); }();
-    return eq;
-}
-
-FormGeq *TestFastEdits::opengeq()
-{
-    window->findChild<QPushButton *>(QStringLiteral("pushButton_4"))->click();
-    FormGeq *geq = window->findChild<FormGeq *>();
-    [geq]() { QTRY_VERIFY(geq->isVisible()); }();
-    return geq;
-}
-
-FormLimit *TestFastEdits::openlimit()
-{
-    window->findChild<QPushButton *>(QStringLiteral("pushButton_5"))->click();
-    FormLimit *limit = window->findChild<FormLimit *>();
-    [limit]() { QTRY_VERIFY(limit->isVisible()); }();
-    return limit;
-}
-
 // Connect pressed while the pick's refresh reloads the graphic-EQ page: every
 // graphic-EQ edit made afterwards reaches the processor.
 void TestFastEdits::connectduringpick()
 {
     FormGeq *geq = opengeq();
+    QVERIFY(geq);
     // The first device offline again, as before its first connect.
     window->connectdevice();
     QTRY_COMPARE(gdata->curdevice->online, byte(0));
@@ -299,6 +262,7 @@ void TestFastEdits::quickchannels()
     const CDeviceData *dev = gdata->curdevice;
     if (page == QLatin1String("eq")) {
         FormEq *eq = openeq();
+        QVERIFY(eq);
         QTimer::singleShot(gap, eq, [this, eq]() { button(eq, QStringLiteral("btnout3"))->click(); });
         button(eq, QStringLiteral("btnout2"))->click();
         QTRY_COMPARE(gdata->nosendpeq, byte(0));
@@ -317,6 +281,7 @@ void TestFastEdits::quickchannels()
         QCOMPARE(word(sent, 3), before + 1);
     } else {
         FormGeq *geq = opengeq();
+        QVERIFY(geq);
         QTimer::singleShot(gap, geq, [this, geq]() { button(geq, QStringLiteral("btngeqout3"))->click(); });
         button(geq, QStringLiteral("btngeqout2"))->click();
         QTRY_COMPARE(gdata->nosendgeq, byte(0));
@@ -363,6 +328,9 @@ void TestFastEdits::editthenswitch()
         page = openeq();
     else if (what == QLatin1String("geq"))
         page = opengeq();
+    // The gain and delay pages are edited where they stand, unopened.
+    if (what != QLatin1String("gain") && what != QLatin1String("delay"))
+        QVERIFY(page);
     if (what == QLatin1String("crossover") || what == QLatin1String("peq")) {
         button(page, QStringLiteral("btnout1"))->click();
         QTRY_COMPARE(gdata->nosendpeq, byte(0));
@@ -428,6 +396,7 @@ void TestFastEdits::typedboxafterload()
     QFETCH(QString, typed);
     QFETCH(QString, how);
     FormEq *eq = openeq();
+    QVERIFY(eq);
     button(eq, QStringLiteral("btnina"))->click();
     QTRY_COMPARE(gdata->nosendpeq, byte(0));
     QLineEdit *edit = eq->findChild<QLineEdit *>(box);
@@ -465,6 +434,7 @@ void TestFastEdits::typedboxafterload()
 void TestFastEdits::limiteronlyedited()
 {
     FormLimit *limit = openlimit();
+    QVERIFY(limit);
     button(limit, QStringLiteral("btndelayinmiup_5"))->click();
     button(limit, QStringLiteral("btnout2"))->click();
     QCOMPARE(limit->currentchannel(), kOut2);
@@ -487,6 +457,7 @@ void TestFastEdits::timersidle()
     QCOMPARE(window->findChildren<QTimer *>(QStringLiteral("sendtimer")).size(), 7);
     QTRY_COMPARE(running(), QStringList());
     FormLimit *limit = openlimit();
+    QVERIFY(limit);
     button(limit, QStringLiteral("btndelayinmiup_5"))->click();
     QCOMPARE(running().size(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(channelsof(proc1, proto::kCmdLimit).size(), 1, 3000);

@@ -65,7 +65,7 @@ private slots:
 
 private:
     EmuProcessor *connectto(int model);
-    FormLimit *openpage();
+    FormLimit *openpage() { return shellfixture::showpage<FormLimit>(window, window->pushButton_5); }
 
     TempSettings *settings = nullptr;
     MainWindow *window = nullptr;
@@ -115,15 +115,6 @@ EmuProcessor *TestLimitLink::connectto(int model)
 {
     EmuProcessor *p = model == 0x48 ? &proc48 : model == 0x26 ? &proc26 : &proc24;
     return shellfixture::connectserial(window, pty, p->model, p->id) ? p : nullptr;
-}
-
-FormLimit *TestLimitLink::openpage()
-{
-    window->findChild<QPushButton *>(QStringLiteral("pushButton_5"))->click();
-    auto *page = window->findChild<FormLimit *>();
-    if (page && !QTest::qWaitFor([page]() { return page->isVisible(); }))
-        return nullptr;
-    return page;
 }
 
 void TestLimitLink::editsreachprocessor_data()

@@ -94,10 +94,7 @@ void TestLinkDrop::linkdiesthenreopens()
     if (tcp) {
         server = std::make_unique<TcpLine>(&line);
         QVERIFY(server->listen());
-        auto key = linksettings::openkey(linksettings::kTcpKey);
-        key->setValue(QLatin1String(linksettings::kTcpFlag), QStringLiteral("TCP"));
-        key->setValue(QLatin1String(linksettings::kIp), QStringLiteral("127.0.0.1"));
-        key->setValue(QLatin1String(linksettings::kPort), int(server->port()));
+        shellfixture::storetcp(server->port());
     } else {
         pty = std::make_unique<PtyLine>(&line);
         QVERIFY(pty->isvalid());

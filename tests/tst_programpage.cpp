@@ -19,6 +19,7 @@
 #include "mainwindow.h"
 #include "msgbox.h"
 #include "ptyline.h"
+#include "programfixture.h"
 #include "shellfixture.h"
 #include "tempsettings.h"
 #include "ui_dialoginputstr.h"
@@ -36,20 +37,11 @@ using namespace proto;
 
 namespace {
 
-QByteArray pattern(int seed)
-{
-    QByteArray img(kImageSize, '\0');
-    for (int i = 0; i < kImageSize; ++i)
-        img[i] = char((i * 7 + seed * 31) & 0xFF);
-    img.replace(kImgName, kNameLen, QByteArray("PROG ").append(QByteArray::number(seed)).leftJustified(kNameLen, ' '));
-    return img;
-}
-
 QByteArray image(const programimage &img) { return QByteArray(reinterpret_cast<const char *>(img.data()), kImageSize); }
 
 } // namespace
 
-class TestProgramPage : public QObject
+class TestProgramPage : public ProgramPageSuite
 {
     Q_OBJECT
 private slots:
@@ -80,24 +72,8 @@ private slots:
     void render();
 
 private:
-    int frames(uint8_t cmd) const;
     bool eachasked(uint8_t cmd, int distinct, int tries) const;
-    QList<QByteArray> payloads(uint8_t cmd) const;
-    void select(int program);
     bool relink(bool checksum);
-    void answerstoredialog(int index, const QString &name);
-
-    TempSettings *settings = nullptr;
-    QTemporaryDir *files = nullptr;
-    MainWindow *window = nullptr;
-    FormSetView *page = nullptr;
-    EmuLine line;
-    EmuProcessor proc{0x48, 1};
-    PtyLine *pty = nullptr;
-    QList<msgbox::Shown> boxes;
-    QMessageBox::StandardButton answer = QMessageBox::Yes;
-    QString nextfile;
-    QList<int> progress;
 };
 
 void TestProgramPage::initTestCase()
@@ -106,66 +82,19 @@ void TestProgramPage::initTestCase()
     static QElapsedTimer base;
     base.start();
     setdelaymsclock([]() { return int((base.elapsed() * 4) % 1000); });
-    line.addProcessor(&proc);
-    pty = new PtyLine(&line, this);
-    QVERIFY(pty->isvalid());
-    msgbox::sethandler([this](const msgbox::Shown &s) {
-        boxes << s;
-        return (s.buttons & answer) ? answer : QMessageBox::Ok;
-    });
-    FormSetView::setfilechooser([this](QWidget *, bool, const QString &, const QString &, const QString &) {
-        return std::exchange(nextfile, QString());
-    });
+    QVERIFY(startline());
 }
 
-// A window on the serial link with the processor found, selected, connected
-// and read; the program page shown.
 void TestProgramPage::init()
 {
     auto undo = shellfixture::undoiffailed([this]() { cleanup(); });
-    settings = new TempSettings;
-    files = new QTemporaryDir;
-    line.resetFaults();
-    proc.requests.clear();
-    proc.setReplyChecksum(false);
-    proc.lockstate = 0;
-    proc.handle(EmuLine::request(0x48, 1, kCmdReset, {}));
-    proc.requests.clear();
-    boxes.clear();
-    answer = QMessageBox::Yes;
-    QVERIFY(shellfixture::showwindow(window));
-    page = window->findChild<FormSetView *>();
-    QVERIFY(page);
-    connect(page, &FormSetView::progressvalue, this, [this](int v) { progress << v; });
-
-    // The connection waits on the fast clock too; the set-up gives a slow
-    // first answer another try.
-    QVERIFY(shellfixture::connectserial(window, pty, 0x48, 1));
-    window->pushButton_7->click();
-    QTRY_VERIFY(page->isVisible());
-    QCOMPARE(gdata->curdevice->namesloaded, 1);
-    proc.requests.clear();
-    progress.clear();
+    QVERIFY(showprograms());
 }
 
 void TestProgramPage::cleanup()
 {
     // Checked after the tear-down, which must happen either way.
-    const bool idle = !page || !page->running();
-    page = nullptr;
-    // The goodbye's reply has the shape the next test starts with.
-    proc.setReplyChecksum(false);
-    shellfixture::teardown(window);
-    delete files;
-    files = nullptr;
-    delete settings;
-    settings = nullptr;
-    QVERIFY(idle);
-}
-
-int TestProgramPage::frames(uint8_t cmd) const
-{
-    return int(payloads(cmd).size());
+    QVERIFY(closeprograms());
 }
 
 // Where a late reply is rightly asked for again (the waits run on the sped-up
@@ -186,26 +115,6 @@ bool TestProgramPage::eachasked(uint8_t cmd, int distinct, int tries) const
     return false;
 }
 
-QList<QByteArray> TestProgramPage::payloads(uint8_t cmd) const
-{
-    QList<QByteArray> out;
-    for (const QByteArray &r : proc.requests)
-        if (uint8_t(r.at(kPosCmd)) == cmd)
-            out << r.mid(kPosData, uint8_t(r.at(kPosLen)));
-    return out;
-}
-
-void TestProgramPage::select(int program)
-{
-    if (program <= kUserPrograms) {
-        page->ui->tabWidget->setCurrentIndex(0);
-        page->ui->progwidget->selectRow(program - 1);
-    } else {
-        page->ui->tabWidget->setCurrentIndex(1);
-        page->ui->effectwidget->selectRow(program - 1 - kUserPrograms);
-    }
-}
-
 // The serial link closed and opened again, to the processor now sending its
 // replies with or without a checksum byte; connected, read, the page shown.
 bool TestProgramPage::relink(bool checksum)
@@ -214,26 +123,8 @@ bool TestProgramPage::relink(bool checksum)
     if (comctrl().comopened)
         return false;
     proc.setReplyChecksum(checksum);
-    if (!shellfixture::connectserial(window, pty, 0x48, 1))
-        return false;
-    window->pushButton_7->click();
-    return QTest::qWaitFor([this]() { return page->isVisible(); });
-}
-
-void TestProgramPage::answerstoredialog(int index, const QString &name)
-{
-    auto *timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, [timer, index, name]() {
-        if (auto *dlg = qobject_cast<DialogInputStr *>(QApplication::activeModalWidget())) {
-            if (index >= -1)
-                dlg->ui->cbxnewid->setCurrentIndex(index);
-            if (!name.isNull())
-                dlg->ui->EditNewName->setText(name);
-            QTest::mouseClick(index >= -1 ? dlg->ui->pushButton : dlg->ui->pushButton_2, Qt::LeftButton);
-            timer->deleteLater();
-        }
-    });
-    timer->start(20);
+    return shellfixture::connectserial(window, pty, 0x48, 1)
+           && shellfixture::showpage<FormSetView>(window, window->pushButton_7) == page;
 }
 
 void TestProgramPage::refreshdata_data()

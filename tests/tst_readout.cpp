@@ -15,7 +15,6 @@
 #include "emu/emuprocessor.h"
 #include "forsettcpip.h"
 #include "linkmode.h"
-#include "linksettings.h"
 #include "mainwindow.h"
 #include "msgbox.h"
 #include "net_if.h"
@@ -243,12 +242,7 @@ void TestReadout::discoveryredialsdroppedtcp()
 {
     TcpLine server(&line);
     QVERIFY(server.listen());
-    {
-        auto key = linksettings::openkey(linksettings::kTcpKey);
-        key->setValue(QLatin1String(linksettings::kTcpFlag), QStringLiteral("TCP"));
-        key->setValue(QLatin1String(linksettings::kIp), QStringLiteral("127.0.0.1"));
-        key->setValue(QLatin1String(linksettings::kPort), int(server.port()));
-    }
+    shellfixture::storetcp(server.port());
     window = shellfixture::makewindow();
     window->readTCPsetting();
     QCOMPARE(gdata->connectmode, byte(kLinkTcp));

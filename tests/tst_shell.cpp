@@ -115,7 +115,6 @@ private slots:
 
 private:
     void makewindow();
-    void storeports(const QStringList &names);
     // A window on the serial link to line A with its 4-in/8-out processor
     // found and selected.
     void selectonline();
@@ -175,13 +174,6 @@ void TestShell::makewindow()
     window = shellfixture::makewindow();
 }
 
-void TestShell::storeports(const QStringList &names)
-{
-    auto stored = linksettings::openkey(linksettings::kSerialKey);
-    for (int i = 0; i < names.size(); ++i)
-        stored->setValue(QStringLiteral("port%1").arg(i), names.at(i));
-}
-
 void TestShell::selectonline()
 {
     makewindow();
@@ -228,9 +220,9 @@ void TestShell::startuprestore()
         tcp->setValue(QLatin1String(linksettings::kPort), int(TcpLine::closedport()));
     }
     if (target == QLatin1String("pty"))
-        storeports({QDir::temp().filePath(QStringLiteral("procctl-no-such-port")), ptyA->slavepath()});
+        shellfixture::storeports({QDir::temp().filePath(QStringLiteral("procctl-no-such-port")), ptyA->slavepath()});
     else if (target == QLatin1String("missing"))
-        storeports({QDir::temp().filePath(QStringLiteral("procctl-no-such-port"))});
+        shellfixture::storeports({QDir::temp().filePath(QStringLiteral("procctl-no-such-port"))});
     tcp.reset();
 
     makewindow();
@@ -294,7 +286,7 @@ void TestShell::discovery()
         else
             names << QDir::temp().filePath(QStringLiteral("procctl-no-such-port"));
     }
-    storeports(names);
+    shellfixture::storeports(names);
     makewindow();
     // Serial link mode, as a successful opening of the serial action leaves it.
     gdata->connectmode = kLinkSerial;
@@ -525,12 +517,7 @@ void TestShell::tcpdiscoveryandconnect()
 {
     TcpLine server(&lineA);
     QVERIFY(server.listen());
-    {
-        auto tcp = linksettings::openkey(linksettings::kTcpKey);
-        tcp->setValue(QLatin1String(linksettings::kTcpFlag), QStringLiteral("TCP"));
-        tcp->setValue(QLatin1String(linksettings::kIp), QStringLiteral("127.0.0.1"));
-        tcp->setValue(QLatin1String(linksettings::kPort), int(server.port()));
-    }
+    shellfixture::storetcp(server.port());
     makewindow();
     window->Time_set();
     QCOMPARE(gdata->connectmode, byte(kLinkTcp));

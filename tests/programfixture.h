@@ -1,0 +1,169 @@
+// What the suites of the program page in the main window share: an emulated
+// 4-in/8-out processor behind a pseudo-terminal, the window connected to it
+// with the program page shown, the boxes it shows kept and answered, the file
+// it asks for handed over, and the frames the processor got. A suite derives
+// its test class from ProgramPageSuite and sets its clock itself.
+#pragma once
+
+#include "cglobaldata.h"
+#include "dialoginputstr.h"
+#include "emu/emuline.h"
+#include "emu/emuprocessor.h"
+#include "formsetview.h"
+#include "mainwindow.h"
+#include "msgbox.h"
+#include "protocol.h"
+#include "ptyline.h"
+#include "shellfixture.h"
+#include "tempsettings.h"
+#include "ui_dialoginputstr.h"
+#include "ui_formsetview.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <utility>
+
+class ProgramPageSuite : public QObject
+{
+protected:
+    // A program image unlike any other seed's, named "PROG <seed>".
+    static QByteArray pattern(int seed)
+    {
+        using namespace proto;
+        QByteArray img(kImageSize, '\0');
+        for (int i = 0; i < kImageSize; ++i)
+            img[i] = char((i * 7 + seed * 31) & 0xFF);
+        img.replace(kImgName, kNameLen, QByteArray("PROG ").append(QByteArray::number(seed)).leftJustified(kNameLen, ' '));
+        return img;
+    }
+
+    // From initTestCase: the line, its pseudo-terminal, and the box and file
+    // handlers, which last for the whole run.
+    bool startline()
+    {
+        line.addProcessor(&proc);
+        pty = new PtyLine(&line, this);
+        msgbox::sethandler([this](const msgbox::Shown &s) {
+            boxes << s;
+            return (s.buttons & answer) ? answer : QMessageBox::Ok;
+        });
+        FormSetView::setfilechooser([this](QWidget *, bool, const QString &, const QString &, const QString &) {
+            return std::exchange(nextfile, QString());
+        });
+        return pty->isvalid();
+    }
+
+    // From init: a processor with its programs reset and no faults, a window
+    // on the serial link with it found, selected, connected and read, and the
+    // program page shown, with the names it asked for in.
+    bool showprograms()
+    {
+        settings = new TempSettings;
+        files = new QTemporaryDir;
+        line.resetFaults();
+        proc.requests.clear();
+        proc.setReplyChecksum(false);
+        proc.lockstate = 0;
+        proc.handle(EmuLine::request(0x48, 1, proto::kCmdReset, {}));
+        proc.requests.clear();
+        boxes.clear();
+        answer = QMessageBox::Yes;
+        if (!shellfixture::showwindow(window))
+            return false;
+        page = window->findChild<FormSetView *>();
+        if (!page)
+            return false;
+        connect(page, &FormSetView::progressvalue, this, [this](int v) { progress << v; });
+        // The connect waits on the suite's clock; the set-up gives a slow
+        // first answer another try.
+        if (!shellfixture::connectserial(window, pty, 0x48, 1)
+            || shellfixture::showpage<FormSetView>(window, window->pushButton_7) != page)
+            return false;
+        if (gdata->curdevice->namesloaded != 1) {
+            qWarning("program page set-up: the names were not read");
+            return false;
+        }
+        // The last name request may still be on the line: let it land before
+        // the counts start.
+        if (!QTest::qWaitFor([this]() { return frames(proto::kCmdProgramName) >= proto::kPrograms; },
+                             shellfixture::kSetupDeadlineMs)) {
+            qWarning("program page set-up: %d names asked", frames(proto::kCmdProgramName));
+            return false;
+        }
+        proc.requests.clear();
+        progress.clear();
+        return true;
+    }
+
+    // From cleanup: the window, the files and the settings gone, whatever
+    // the test left. False when the page was still busy.
+    bool closeprograms()
+    {
+        const bool idle = !page || !page->running();
+        page = nullptr;
+        // The goodbye's reply has the shape the next test starts with.
+        proc.setReplyChecksum(false);
+        shellfixture::teardown(window);
+        delete files;
+        files = nullptr;
+        delete settings;
+        settings = nullptr;
+        return idle;
+    }
+
+    int frames(uint8_t cmd) const { return int(payloads(cmd).size()); }
+
+    QList<QByteArray> payloads(uint8_t cmd) const
+    {
+        QList<QByteArray> out;
+        for (const QByteArray &r : proc.requests)
+            if (uint8_t(r.at(proto::kPosCmd)) == cmd)
+                out << r.mid(proto::kPosData, uint8_t(r.at(proto::kPosLen)));
+        return out;
+    }
+
+    // Program `program` (1-based, presets after the user programs) selected
+    // on its tab.
+    void select(int program)
+    {
+        if (program <= proto::kUserPrograms) {
+            page->ui->tabWidget->setCurrentIndex(0);
+            page->ui->progwidget->selectRow(program - 1);
+        } else {
+            page->ui->tabWidget->setCurrentIndex(1);
+            page->ui->effectwidget->selectRow(program - 1 - proto::kUserPrograms);
+        }
+    }
+
+    // The store dialog, once it shows, answered: slot `index` (-1 none) and
+    // `name` (unless null) taken; below -1, cancelled.
+    void answerstoredialog(int index, const QString &name)
+    {
+        auto *timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [timer, index, name]() {
+            if (auto *dlg = qobject_cast<DialogInputStr *>(QApplication::activeModalWidget())) {
+                if (index >= -1)
+                    dlg->ui->cbxnewid->setCurrentIndex(index);
+                if (!name.isNull())
+                    dlg->ui->EditNewName->setText(name);
+                QTest::mouseClick(index >= -1 ? dlg->ui->pushButton : dlg->ui->pushButton_2, Qt::LeftButton);
+                timer->deleteLater();
+            }
+        });
+        timer->start(20);
+    }
+
+    TempSettings *settings = nullptr;
+    QTemporaryDir *files = nullptr;
+    MainWindow *window = nullptr;
+    FormSetView *page = nullptr;
+    EmuLine line;
+    EmuProcessor proc{0x48, 1};
+    PtyLine *pty = nullptr;
+    QList<msgbox::Shown> boxes;
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    QString nextfile;
+    QList<int> progress;
+};
