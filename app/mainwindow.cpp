@@ -16,7 +16,6 @@
 #include "formmainview.h"
 #include "formsetview.h"
 #include "linkmode.h"
-#include "linksettings.h"
 #include "msgbox.h"
 #include "pagewindows.h"
 #include "profile.h"
@@ -25,14 +24,8 @@
 #include "sendbatch.h"
 #include "textplaces.h"
 
-#if PROCCTL_HAS_TCP
-#include "forsettcpip.h"
-#include "net_if.h"
-#endif
-
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDebug>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMdiSubWindow>
@@ -52,9 +45,6 @@ constexpr ModelInfo kModels[] = {
     {kModel26, 1, profile::modelname26},
     {kModel24, 2, profile::modelname24},
 };
-constexpr int kSlots = 13;
-constexpr int kRedrawOnly = 34;
-
 const ModelInfo *modelinfo(byte model)
 {
     for (const ModelInfo &m : kModels)
@@ -125,45 +115,20 @@ MainWindow::MainWindow(QWidget *parent)
     connect(com, &CComCtrl::loadcurprogramisready, this, &MainWindow::loadcurprogramisready);
     connect(com, &CComCtrl::loadcopy, this, &MainWindow::loadcopy);
     connect(com, &CComCtrl::writeok, this, &MainWindow::writeok);
-#if PROCCTL_BLOCK_FLAGS
-    connect(com, &CComCtrl::loadname, this, &MainWindow::loadname);
-#endif
     connect(com, &CComCtrl::muterevok, this, &MainWindow::muterevok);
-#if PROCCTL_BLOCK_FLAGS
-    connect(com, &CComCtrl::loadcurprogram1to25isokflag, this, &MainWindow::loadcurprogram1to25isokflag);
-    connect(com, &CComCtrl::loadwritecurprogram1to25isokflag, this, &MainWindow::loadwritecurprogram1to25isokflag);
-#endif
     connect(com, &CComCtrl::lockreturn, this, &MainWindow::lockreturn);
     connect(com, &CComCtrl::logreturn, this, &MainWindow::logreturn);
     connect(com, &CComCtrl::linkdropped, this, &MainWindow::linkdropped);
     connect(actionNo_Cone, &QAction::triggered, this, &MainWindow::cutconnect);
     connect(actionRS232, &QAction::triggered, this, &MainWindow::set232);
-#if PROCCTL_HAS_TCP
-    connect(actionTCPIP, &QAction::triggered, this, &MainWindow::settcpip);
-#endif
     connect(actionAbout, &QAction::triggered, this, &MainWindow::setabout);
     connect(actionHelp, &QAction::triggered, this, &MainWindow::sethelp);
     connect(actionMQ85XT, &QAction::triggered, this, &MainWindow::addnewbtns);
     connect(actionMQ26XT, &QAction::triggered, this, &MainWindow::addnewbtns26X);
     connect(actionMQ24XT, &QAction::triggered, this, &MainWindow::addnewbtns24X);
-#if PROCCTL_DEVICE_REMOVAL
-    connect(actionClear_ALL, &QAction::triggered, this, &MainWindow::ClearAllDevice);
-    connect(actionDelete, &QAction::triggered, this, &MainWindow::DeleteSelect);
-#endif
     connect(actionFind_Online, &QAction::triggered, this, &MainWindow::finddevice);
     connect(this, &MainWindow::updateguibtns, formchtool, &FormChTool::refreshguibtns);
     connect(formchtool, &FormChTool::startgui, this, &MainWindow::startgui);
-#if PROCCTL_LIST_ONLINE
-    connect(this, &MainWindow::updatebuttonEn, formchtool, &FormChTool::setbuttonEn);
-#endif
-#if PROCCTL_LINK_RESTORE
-    starttimer.setParent(this);
-    // Precise: a coarse timer may end up to 5 % early, before the 2.5 s.
-    starttimer.setTimerType(Qt::PreciseTimer);
-    connect(&starttimer, &QTimer::timeout, this, &MainWindow::Time_set);
-    starttimer.start(2500);
-    connect(this, &MainWindow::readconnectsetting, this, &MainWindow::readTCPsetting);
-#endif
 
     auto addpage = [this](QWidget *page, const char *title) {
         page->setWindowTitle(QString::fromUtf8(title));
@@ -209,10 +174,6 @@ MainWindow::MainWindow(QWidget *parent)
     initsubwindows();
     offlinedevice = gdata->curdevice;
 
-#if PROCCTL_PAGE_REPORTS
-    connect(mainview, &FormMainView::sChangeButtonview, this, &MainWindow::setButtonView);
-    connect(formtoolbutton, &FormToolButton::sChangeButtonview, this, &MainWindow::setButtonView);
-#endif
     connect(this, &MainWindow::updatemainview, mainview, &FormMainView::updatemainview);
     connect(this, &MainWindow::updatemainlock, mainview, &FormMainView::updatemainlock);
     connect(this, &MainWindow::updatedelaylock, delayview, &FormDelay::updatedelaylock);
@@ -230,11 +191,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(eqview, &FormEq::sendtogainview, gainview, &FormGain::messgeformpeq);
     connect(eqview, &FormEq::sendtodelayview, delayview, &FormDelay::messgeformpeq);
 
-#if PROCCTL_DEVICE_REMOVAL
-    // The pages appear with the first device picked (removing them all hides them again).
-    mdiArea->hide();
-    setpagebuttonsenabled(false);
-#endif
+    setupbuild();
 }
 
 // The workers stop before anything they read goes away; the pages go before
@@ -290,22 +247,11 @@ void MainWindow::setbusy(bool on)
     const bool idle = busydepth == 0;
     for (QAction *a : {actionFind_Online, actionMQ85XT, actionMQ26XT, actionMQ24XT, actionRS232, actionNo_Cone})
         a->setEnabled(idle);
-#if PROCCTL_DEVICE_REMOVAL
-    actionDelete->setEnabled(idle);
-    actionClear_ALL->setEnabled(idle);
-#endif
-#if PROCCTL_HAS_TCP
-    actionTCPIP->setEnabled(idle);
-#endif
     formtoolbutton->setEnabled(idle);
     // The pages take no edit either: one made during a read-out would be
     // overwritten by the decode while the processor keeps it.
     mdiArea->setEnabled(idle);
-#if PROCCTL_LIST_ONLINE
-    emit updatebuttonEn(idle ? 1 : 0);
-#else
-    formchtool->setEnabled(idle);
-#endif
+    holdbuildcontrols(idle);
 }
 
 void MainWindow::alloffline()
@@ -332,13 +278,6 @@ void MainWindow::closeport()
     comctrl().comname.clear();
 }
 
-#if PROCCTL_HAS_TCP
-bool MainWindow::tcpsocketconnected() const
-{
-    return tcpdlg && tcpdlg->tcplink->state() == QAbstractSocket::ConnectedState;
-}
-#endif
-
 void MainWindow::showoverview()
 {
     // Closing hides the overview too; showing it brings it back.
@@ -356,21 +295,6 @@ void MainWindow::emitlocks()
 }
 
 // ---- page switching ----
-
-#if PROCCTL_PAGE_REPORTS
-void MainWindow::setButtonView(int i)
-{
-    QPushButton *const buttons[] = {pushButton, pushButton_2, pushButton_3, pushButton_4, pushButton_5, pushButton_6, pushButton_7};
-    if (i < 0 || i > 6)
-        return;
-    for (int k = 0; k < 7; ++k) {
-        // The buttons are auto-exclusive: lift that while unchecking the rest.
-        buttons[k]->setAutoExclusive(false);
-        buttons[k]->setChecked(k == i);
-        buttons[k]->setAutoExclusive(true);
-    }
-}
-#endif
 
 void MainWindow::on_pushButton_clicked()
 {
@@ -426,71 +350,9 @@ void MainWindow::on_pushButton_7_clicked()
 
 // ---- link modes ----
 
-#if PROCCTL_LINK_RESTORE
-void MainWindow::Time_set()
-{
-    emit readconnectsetting();
-    starttimer.stop();
-}
-
-void MainWindow::readTCPsetting()
-{
-    auto settings = linksettings::openkey(linksettings::kTcpKey);
-    const QVariant flag = settings->value(QLatin1String(linksettings::kTcpFlag));
-    if (!flag.isValid()) {
-        settings->setValue(QLatin1String(linksettings::kTcpFlag), QStringLiteral("COM"));
-        qDebug() << "no regedit";
-        return;
-    }
-    const QString mode = flag.toString();
-#if PROCCTL_HAS_TCP
-    if (mode == QLatin1String("TCP")) {
-        actionTCPIP->setChecked(true);
-        if (!tcpokconnection)
-            tcpokconnection = connect(this, &MainWindow::pushButton_ok, tcpdlg, &forsettcpip::on_pushButton_ok_clicked);
-        emit pushButton_ok();
-        if (tcpdlg->tcpconnected) {
-            comshow->setText(QString::fromUtf8("网络正常"));
-            setlinkmode(kLinkTcp);
-            actionNo_Cone->setChecked(false);
-            actionTCPIP->setChecked(true);
-        } else {
-            comshow->setText(QString::fromUtf8("脱机中"));
-            setlinkmode(kLinkNone);
-            tcpdlg->tcpconnected = false;
-            actionNo_Cone->setChecked(true);
-            actionTCPIP->setChecked(false);
-        }
-        return;
-    }
-#endif
-    if (mode == QLatin1String("COM")) {
-        actionRS232->trigger();
-        return;
-    }
-    qDebug() << "no connect";
-}
-
-void MainWindow::writeRegd(QString regvalue)
-{
-    linksettings::openkey(linksettings::kTcpKey)->setValue(QLatin1String(linksettings::kTcpFlag), regvalue);
-}
-#endif
-
 void MainWindow::set232()
 {
-#if PROCCTL_HAS_TCP
-    actionTCPIP->setChecked(false);
-    if (gdata->connectmode == kLinkTcp) {
-        if (tcpsocketconnected()) {
-            tcpdlg->tcplink->disconnecttcp();
-            tcpdlg->tcpconnected = false;
-        }
-        if (comctrl().comopened)
-            closeport();
-        comctrl().stopthreads();
-    }
-#endif
+    leaveotherlink();
     if (actionRS232->isChecked()) {
         if (comctrl().comopened) {
             if (comctrl().findanswered)
@@ -514,9 +376,7 @@ void MainWindow::set232()
                 return;
             }
             comshow->setText(comctrl().getcomname() + QStringLiteral(":OK"));
-#if PROCCTL_LINK_RESTORE
-            writeRegd(QStringLiteral("COM"));
-#endif
+            serialchosen();
             setlinkmode(kLinkSerial);
             return;
         }
@@ -527,48 +387,6 @@ void MainWindow::set232()
     actionNo_Cone->setChecked(true);
     comshow->setText(profile::placetext(profile::textplace::main_comshowoffline));
 }
-
-#if PROCCTL_HAS_TCP
-void MainWindow::settcpip()
-{
-    auto startdatapath = [this]() {
-        comctrl().startthreads();
-        actionNo_Cone->setChecked(false);
-    };
-    if (actionTCPIP->isChecked()) {
-        actionNo_Cone->setChecked(false);
-        actionRS232->setChecked(false);
-        writeRegd(QStringLiteral("TCP"));
-        if (tcpsocketconnected()) {
-            setlinkmode(kLinkTcp);
-            startdatapath();
-            return;
-        }
-        tcpdlg->showtcpipdialog();
-        setlinkmode(kLinkTcp);
-        if (tcpdlg->tcpconnected) {
-            comshow->setText(QString::fromUtf8("网络正常"));
-            actionNo_Cone->setChecked(false);
-            actionTCPIP->setChecked(true);
-            startdatapath();
-        } else {
-            comshow->setText(QString::fromUtf8("脱机中"));
-            tcpdlg->tcpconnected = false;
-            actionNo_Cone->setChecked(true);
-            actionTCPIP->setChecked(false);
-        }
-        return;
-    }
-    if (tcpsocketconnected())
-        tcpdlg->tcplink->disconnecttcp();
-    actionTCPIP->setChecked(false);
-    setlinkmode(kLinkNone);
-    actionNo_Cone->setChecked(true);
-    tcpdlg->tcpconnected = false;
-    comshow->setText(QString::fromUtf8("脱机中"));
-    closeport();
-}
-#endif
 
 void MainWindow::cutconnect()
 {
@@ -590,10 +408,7 @@ void MainWindow::startgui()
     const int generation = ++startgeneration;
     // Edits still pending on the device shown so far go to it, not to this one.
     SendBatch::sendallpending();
-#if PROCCTL_DEVICE_REMOVAL
-    mdiArea->show();
-    setpagebuttonsenabled(true);
-#endif
+    devicepicked();
     gdata->nosendgain = gdata->nosenddelay = gdata->nosendgeq = gdata->nosendpeq = gdata->nosendlimit = 1;
     // A selection that names no listed device shows the offline record.
     CDeviceData *d = finddevicedata(gdata->curmodel, gdata->curaddress);
@@ -623,36 +438,7 @@ void MainWindow::finddevice()
 {
     if (busy())
         return;
-#if PROCCTL_HAS_TCP
-    if (gdata->connectmode == kLinkTcp) {
-        // A link that dropped is dialled again, as serial discovery opens
-        // its port again; one never opened is left to the link actions.
-        if (!tcpsocketconnected() && tcpdropped && tcpdlg) {
-            setbusy(true);
-            tcpdlg->on_pushButton_ok_clicked();
-            setbusy(false);
-            tcpdropped = !tcpdlg->tcpconnected;
-        }
-        if (!tcpsocketconnected()) {
-            comshow->setText(QStringLiteral("Can't Find"));
-            actionRS232->setChecked(false);
-            actionNo_Cone->setChecked(true);
-            actionTCPIP->setChecked(false);
-            return;
-        }
-        setbusy(true);
-        comctrl().startthreads();
-        sendfinddevice();
-        delayms(200);
-        setbusy(false);
-        actionRS232->setChecked(false);
-        actionNo_Cone->setChecked(false);
-        actionTCPIP->setChecked(true);
-        emit updateguibtns(kRedrawOnly);
-        return;
-    }
-#endif
-    if (profile::hastcp && gdata->connectmode != kLinkSerial)
+    if (findonotherlink())
         return;
 
     setbusy(true);
@@ -774,99 +560,6 @@ int MainWindow::slotof(byte model, byte address)
     return -1;
 }
 
-#if PROCCTL_DEVICE_REMOVAL
-// After the list changed: the selection names the slot its device now holds,
-// or, its device gone, nothing (the offline record is shown).
-void MainWindow::followselection()
-{
-    const int n = slotof(gdata->curmodel, gdata->curaddress);
-    if (n >= 0 && finddevicedata(gdata->curmodel, gdata->curaddress)) {
-        gdata->curslot = byte(n);
-        return;
-    }
-    gdata->curslot = kSlots;
-    gdata->curmodel = 0;
-    gdata->curaddress = 0;
-    gdata->curdevice = offlinedevice;
-}
-
-// Removes a record; the pages never keep pointing at a freed one.
-void MainWindow::forgetdevice(byte model, byte address)
-{
-    if (finddevicedata(model, address) == gdata->curdevice)
-        gdata->curdevice = offlinedevice;
-    removedevicedata(model, address);
-}
-
-void MainWindow::DeleteSelect()
-{
-    const int sel = gdata->curslot;
-    if (sel >= kSlots || gdata->slotfound[sel] || gdata->slotonline[sel])
-        return;
-    if (gdata->slotused[sel]) {
-        const QString label = gdata->slotlabel(sel);
-        qDebug() << "device :" << label;
-        byte model = 0;
-        byte address = 0;
-        if (parselabel(label, model, address))
-            forgetdevice(model, address);
-    }
-    gdata->slotused[sel] = 0;
-    for (int j = sel; j < kSlots - 1; ++j) {
-        if (!gdata->slotused[j + 1])
-            continue;
-        gdata->slotused[j] = 1;
-        gdata->setslotlabel(j, gdata->slotlabel(j + 1));
-        gdata->slotfound[j] = gdata->slotfound[j + 1];
-        gdata->slotonline[j] = gdata->slotonline[j + 1];
-        gdata->slotused[j + 1] = 0;
-        gdata->setslotlabel(j + 1, QString());
-        gdata->slotfound[j + 1] = 0;
-        gdata->slotonline[j + 1] = 0;
-    }
-    followselection();
-    mdiArea->hide();
-    nextaddress48 = nextaddress26 = nextaddress24 = 1;
-    handadded = 0;
-    emit updateguibtns(kRedrawOnly);
-}
-
-void MainWindow::ClearAllDevice()
-{
-    for (int i = 0; i < kSlots; ++i) {
-        if (gdata->slotonline[i]) {
-            if (i != 0) {
-                gdata->setslotlabel(0, gdata->slotlabel(i));
-                gdata->slotused[0] = 1;
-                gdata->slotonline[0] = 1;
-                gdata->slotfound[0] = gdata->slotfound[i];
-                gdata->setslotlabel(i, QString());
-                gdata->slotused[i] = 0;
-                gdata->slotonline[i] = 0;
-                gdata->slotfound[i] = 0;
-            }
-        } else if (gdata->slotused[i]) {
-            const QString label = gdata->slotlabel(i);
-            qDebug() << "device :" << label;
-            gdata->slotfound[i] = 0;
-            gdata->slotused[i] = 0;
-            byte model = 0;
-            byte address = 0;
-            if (parselabel(label, model, address))
-                forgetdevice(model, address);
-        } else {
-            gdata->slotfound[i] = 0;
-        }
-    }
-    followselection();
-    mdiArea->hide();
-    setpagebuttonsenabled(false);
-    nextaddress48 = nextaddress26 = nextaddress24 = 1;
-    handadded = 0;
-    emit updateguibtns(kRedrawOnly);
-}
-#endif
-
 void MainWindow::connectdevice()
 {
     if (busy())
@@ -907,9 +600,7 @@ void MainWindow::connectdevice()
             delayms(50);
             gdata->gainpageshown = 0;
             showoverview();
-#if PROCCTL_PAGE_REPORTS
-            setButtonView(0);
-#endif
+            overviewshown();
             // Online only with the processor's settings read: a failed
             // read-out has already taken the record offline.
             setslotonline(loadonlinedata() ? 1 : 0);
@@ -1022,7 +713,7 @@ void MainWindow::loadcurprogramdata(QString strall) { gdata->curdevice->parsepro
 // A flag, a verdict or a written block is taken only from a reply that
 // answers a request still awaited (replywait.h): a late one is no answer to a
 // later request of another kind or for another device.
-static void setifanswer(byte &flag, byte value = 1)
+void MainWindow::setifanswer(byte &flag, byte value)
 {
     if (replywait::answering())
         flag = value;
@@ -1043,11 +734,6 @@ void MainWindow::muterevok(QString str)
 
 void MainWindow::loadcurprogramisready() { setifanswer(gdata->curdevice->readyflag); }
 void MainWindow::loadcopy() { setifanswer(gdata->curdevice->copyflag); }
-#if PROCCTL_BLOCK_FLAGS
-void MainWindow::loadname() { setifanswer(gdata->curdevice->nameflag); }
-void MainWindow::loadcurprogram1to25isokflag() { setifanswer(gdata->curdevice->blockflag); }
-void MainWindow::loadwritecurprogram1to25isokflag() { setifanswer(gdata->curdevice->writeokflag); }
-#endif
 void MainWindow::lockreturn(bool value) { setifanswer(gdata->curdevice->lockreply, value ? 1 : 0); }
 void MainWindow::logreturn() { ++gdata->logreturncount; }
 
@@ -1076,17 +762,11 @@ void MainWindow::linkdropped()
     ++linkdrops;
     for (CDeviceData *d : devicelist())
         d->online = 0;
-    if (profile::hastcp)
-        tcpdropped = gdata->connectmode == kLinkTcp;
     std::fill(std::begin(gdata->slotonline), std::end(gdata->slotonline), byte(0));
     std::fill(std::begin(gdata->slotfound), std::end(gdata->slotfound), byte(0));
     actionNo_Cone->setChecked(true);
     actionRS232->setChecked(false);
-#if PROCCTL_HAS_TCP
-    actionTCPIP->setChecked(false);
-    if (tcpdlg)
-        tcpdlg->tcpconnected = false;
-#endif
+    otherlinkdropped();
     showonlinestate();
     emit updateguibtns(kRedrawOnly);
     emit updatesetview();

@@ -1,8 +1,12 @@
 // The main window: menus, toolbar, device list, status strip and the seven
-// pages as sub-windows. Owns page switching, the link-mode actions, the
-// start-up restore of the last link, and the device operations: discovery,
-// adding and deleting, connecting and reading the current settings, and the
-// slots that store the frame layer's replies in the current device record.
+// pages as sub-windows. Owns page switching, the link-mode actions, and the
+// device operations: discovery, adding, connecting and reading the current
+// settings, and the slots that store the frame layer's replies in the current
+// device record. What only some builds have (their own slots, signals and
+// wiring, guarded below by capability) is each build's own part, in
+// builds/<folder>/app/mainwindowbuild.cpp: the full build's start-up restore
+// of the last link, TCP/IP link mode, device removal, page reports and reply
+// flags; the earlier builds' list held while busy.
 #pragma once
 
 #include "buildconfig.h"
@@ -43,12 +47,6 @@ signals:
     void updategeqlock();
     void updatelimitlock();
     void updatepeqlock();
-#if PROCCTL_LINK_RESTORE
-    void readconnectsetting();
-#endif
-#if PROCCTL_HAS_TCP
-    void pushButton_ok();
-#endif
 
 public slots:
 #if PROCCTL_PAGE_REPORTS
@@ -100,6 +98,17 @@ public slots:
     void readTCPsetting();
     void writeRegd(QString regvalue);
     void Time_set();
+
+signals:
+    // Time_set's request to restore the last link, and the TCP/IP dialog's
+    // OK that restores a TCP/IP link (connected by readTCPsetting).
+    void readconnectsetting();
+    void pushButton_ok();
+
+private:
+    QTimer starttimer;   // 2.5 s after the start, Time_set restores the last link
+
+public slots:
 #endif
     // The link died under the program: every device shows offline.
     void linkdropped();
@@ -126,17 +135,36 @@ private:
     void followselection();
     // Every device record offline (the port closed under them).
     void alloffline();
-#if PROCCTL_HAS_TCP
-    bool tcpsocketconnected() const;
-#endif
+    // A flag or verdict taken only from a reply that answers an awaited request.
+    static void setifanswer(byte &flag, byte value = 1);
+
+    // ---- The build's own part (builds/<folder>/app/mainwindowbuild.cpp) ----
+    // The constructor's last step: the build's own connections and timers,
+    // and the state its window starts in.
+    void setupbuild();
+    // The build's own controls, held with the shared ones while busy.
+    void holdbuildcontrols(bool idle);
+    // Discovery while a link other than the serial line is chosen; true when
+    // the build took the search (or there is none to make).
+    bool findonotherlink();
+    // The serial line chosen: a link other than it is left first.
+    void leaveotherlink();
+    // The build's part of a link that died.
+    void otherlinkdropped();
+    // The serial line opened at the user's choice, for the build to remember.
+    void serialchosen();
+    // A device connected and read, its overview shown.
+    void overviewshown();
+    // A device shown on the pages.
+    void devicepicked();
+
+    static constexpr int kSlots = 13;        // the device list's slots
+    static constexpr int kRedrawOnly = 34;   // updateguibtns: redraw the list, add nothing
 
     byte nextaddress48 = 1;
     byte nextaddress26 = 1;
     byte nextaddress24 = 1;
     int handadded = 0;
-#if PROCCTL_LINK_RESTORE
-    QTimer starttimer;
-#endif
     CDeviceData *offlinedevice = nullptr;
     int busydepth = 0;
     int startgeneration = 0;   // counts the refreshes started by startgui

@@ -4,6 +4,7 @@
 #pragma once
 
 // ---- Main window and device list: slots and signals of this build alone ----
+// (the main window's are defined in app/mainwindowbuild.cpp beside this file)
 #define PROCCTL_LINK_RESTORE 1     // start-up timer that restores the last link, registry flag
 #define PROCCTL_DEVICE_REMOVAL 1   // delete-device and clear-list actions
 #define PROCCTL_PAGE_REPORTS 1     // toolbar and overview report the page they opened

@@ -1,0 +1,341 @@
+// The full build's own part of the main window (the hooks in mainwindow.h):
+// the TCP/IP link mode beside the serial line, the start-up restore of the
+// last link, removing devices from the list, the list's online marks, the
+// page buttons following a page opened elsewhere, and the reply flags of
+// names, blocks and writes.
+#include "mainwindow.h"
+
+#include "appglobals.h"
+#include "ccomctrl.h"
+#include "cglobaldata.h"
+#include "commands.h"
+#include "formchtool.h"
+#include "formmainview.h"
+#include "formtoolbutton.h"
+#include "forsettcpip.h"
+#include "linkmode.h"
+#include "linksettings.h"
+#include "net_if.h"
+#include "protocol.h"
+
+#include <QDebug>
+
+using namespace proto;
+
+namespace {
+
+bool tcpsocketconnected()
+{
+    return tcpdlg && tcpdlg->tcplink->state() == QAbstractSocket::ConnectedState;
+}
+
+} // namespace
+
+// ---- the hooks ----
+
+void MainWindow::setupbuild()
+{
+    CComCtrl *com = &comctrl();
+    connect(com, &CComCtrl::loadname, this, &MainWindow::loadname);
+    connect(com, &CComCtrl::loadcurprogram1to25isokflag, this, &MainWindow::loadcurprogram1to25isokflag);
+    connect(com, &CComCtrl::loadwritecurprogram1to25isokflag, this, &MainWindow::loadwritecurprogram1to25isokflag);
+    connect(actionTCPIP, &QAction::triggered, this, &MainWindow::settcpip);
+    connect(actionClear_ALL, &QAction::triggered, this, &MainWindow::ClearAllDevice);
+    connect(actionDelete, &QAction::triggered, this, &MainWindow::DeleteSelect);
+    connect(this, &MainWindow::updatebuttonEn, formchtool, &FormChTool::setbuttonEn);
+    connect(mainview, &FormMainView::sChangeButtonview, this, &MainWindow::setButtonView);
+    connect(formtoolbutton, &FormToolButton::sChangeButtonview, this, &MainWindow::setButtonView);
+
+    starttimer.setParent(this);
+    // Precise: a coarse timer may end up to 5 % early, before the 2.5 s.
+    starttimer.setTimerType(Qt::PreciseTimer);
+    connect(&starttimer, &QTimer::timeout, this, &MainWindow::Time_set);
+    starttimer.start(2500);
+    connect(this, &MainWindow::readconnectsetting, this, &MainWindow::readTCPsetting);
+
+    // The pages appear with the first device picked (removing them all hides them again).
+    mdiArea->hide();
+    setpagebuttonsenabled(false);
+}
+
+void MainWindow::holdbuildcontrols(bool idle)
+{
+    actionDelete->setEnabled(idle);
+    actionClear_ALL->setEnabled(idle);
+    actionTCPIP->setEnabled(idle);
+    emit updatebuttonEn(idle ? 1 : 0);
+}
+
+bool MainWindow::findonotherlink()
+{
+    if (gdata->connectmode == kLinkTcp) {
+        // A link that dropped is dialled again, as serial discovery opens
+        // its port again; one never opened is left to the link actions.
+        if (!tcpsocketconnected() && tcpdropped && tcpdlg) {
+            setbusy(true);
+            tcpdlg->on_pushButton_ok_clicked();
+            setbusy(false);
+            tcpdropped = !tcpdlg->tcpconnected;
+        }
+        if (!tcpsocketconnected()) {
+            comshow->setText(QStringLiteral("Can't Find"));
+            actionRS232->setChecked(false);
+            actionNo_Cone->setChecked(true);
+            actionTCPIP->setChecked(false);
+            return true;
+        }
+        setbusy(true);
+        comctrl().startthreads();
+        sendfinddevice();
+        delayms(200);
+        setbusy(false);
+        actionRS232->setChecked(false);
+        actionNo_Cone->setChecked(false);
+        actionTCPIP->setChecked(true);
+        emit updateguibtns(kRedrawOnly);
+        return true;
+    }
+    // No link chosen: nothing to search.
+    return gdata->connectmode != kLinkSerial;
+}
+
+void MainWindow::leaveotherlink()
+{
+    actionTCPIP->setChecked(false);
+    if (gdata->connectmode == kLinkTcp) {
+        if (tcpsocketconnected()) {
+            tcpdlg->tcplink->disconnecttcp();
+            tcpdlg->tcpconnected = false;
+        }
+        if (comctrl().comopened)
+            closeport();
+        comctrl().stopthreads();
+    }
+}
+
+void MainWindow::otherlinkdropped()
+{
+    tcpdropped = gdata->connectmode == kLinkTcp;
+    actionTCPIP->setChecked(false);
+    if (tcpdlg)
+        tcpdlg->tcpconnected = false;
+}
+
+void MainWindow::serialchosen()
+{
+    writeRegd(QStringLiteral("COM"));
+}
+
+void MainWindow::overviewshown()
+{
+    setButtonView(0);
+}
+
+void MainWindow::devicepicked()
+{
+    mdiArea->show();
+    setpagebuttonsenabled(true);
+}
+
+// ---- page switching ----
+
+void MainWindow::setButtonView(int i)
+{
+    QPushButton *const buttons[] = {pushButton, pushButton_2, pushButton_3, pushButton_4, pushButton_5, pushButton_6, pushButton_7};
+    if (i < 0 || i > 6)
+        return;
+    for (int k = 0; k < 7; ++k) {
+        // The buttons are auto-exclusive: lift that while unchecking the rest.
+        buttons[k]->setAutoExclusive(false);
+        buttons[k]->setChecked(k == i);
+        buttons[k]->setAutoExclusive(true);
+    }
+}
+
+// ---- link modes ----
+
+void MainWindow::Time_set()
+{
+    emit readconnectsetting();
+    starttimer.stop();
+}
+
+void MainWindow::readTCPsetting()
+{
+    auto settings = linksettings::openkey(linksettings::kTcpKey);
+    const QVariant flag = settings->value(QLatin1String(linksettings::kTcpFlag));
+    if (!flag.isValid()) {
+        settings->setValue(QLatin1String(linksettings::kTcpFlag), QStringLiteral("COM"));
+        qDebug() << "no regedit";
+        return;
+    }
+    const QString mode = flag.toString();
+    if (mode == QLatin1String("TCP")) {
+        actionTCPIP->setChecked(true);
+        if (!tcpokconnection)
+            tcpokconnection = connect(this, &MainWindow::pushButton_ok, tcpdlg, &forsettcpip::on_pushButton_ok_clicked);
+        emit pushButton_ok();
+        if (tcpdlg->tcpconnected) {
+            comshow->setText(QString::fromUtf8("网络正常"));
+            setlinkmode(kLinkTcp);
+            actionNo_Cone->setChecked(false);
+            actionTCPIP->setChecked(true);
+        } else {
+            comshow->setText(QString::fromUtf8("脱机中"));
+            setlinkmode(kLinkNone);
+            tcpdlg->tcpconnected = false;
+            actionNo_Cone->setChecked(true);
+            actionTCPIP->setChecked(false);
+        }
+        return;
+    }
+    if (mode == QLatin1String("COM")) {
+        actionRS232->trigger();
+        return;
+    }
+    qDebug() << "no connect";
+}
+
+void MainWindow::writeRegd(QString regvalue)
+{
+    linksettings::openkey(linksettings::kTcpKey)->setValue(QLatin1String(linksettings::kTcpFlag), regvalue);
+}
+
+void MainWindow::settcpip()
+{
+    auto startdatapath = [this]() {
+        comctrl().startthreads();
+        actionNo_Cone->setChecked(false);
+    };
+    if (actionTCPIP->isChecked()) {
+        actionNo_Cone->setChecked(false);
+        actionRS232->setChecked(false);
+        writeRegd(QStringLiteral("TCP"));
+        if (tcpsocketconnected()) {
+            setlinkmode(kLinkTcp);
+            startdatapath();
+            return;
+        }
+        tcpdlg->showtcpipdialog();
+        setlinkmode(kLinkTcp);
+        if (tcpdlg->tcpconnected) {
+            comshow->setText(QString::fromUtf8("网络正常"));
+            actionNo_Cone->setChecked(false);
+            actionTCPIP->setChecked(true);
+            startdatapath();
+        } else {
+            comshow->setText(QString::fromUtf8("脱机中"));
+            tcpdlg->tcpconnected = false;
+            actionNo_Cone->setChecked(true);
+            actionTCPIP->setChecked(false);
+        }
+        return;
+    }
+    if (tcpsocketconnected())
+        tcpdlg->tcplink->disconnecttcp();
+    actionTCPIP->setChecked(false);
+    setlinkmode(kLinkNone);
+    actionNo_Cone->setChecked(true);
+    tcpdlg->tcpconnected = false;
+    comshow->setText(QString::fromUtf8("脱机中"));
+    closeport();
+}
+
+// ---- removing devices ----
+
+// After the list changed: the selection names the slot its device now holds,
+// or, its device gone, nothing (the offline record is shown).
+void MainWindow::followselection()
+{
+    const int n = slotof(gdata->curmodel, gdata->curaddress);
+    if (n >= 0 && finddevicedata(gdata->curmodel, gdata->curaddress)) {
+        gdata->curslot = byte(n);
+        return;
+    }
+    gdata->curslot = kSlots;
+    gdata->curmodel = 0;
+    gdata->curaddress = 0;
+    gdata->curdevice = offlinedevice;
+}
+
+// Removes a record; the pages never keep pointing at a freed one.
+void MainWindow::forgetdevice(byte model, byte address)
+{
+    if (finddevicedata(model, address) == gdata->curdevice)
+        gdata->curdevice = offlinedevice;
+    removedevicedata(model, address);
+}
+
+void MainWindow::DeleteSelect()
+{
+    const int sel = gdata->curslot;
+    if (sel >= kSlots || gdata->slotfound[sel] || gdata->slotonline[sel])
+        return;
+    if (gdata->slotused[sel]) {
+        const QString label = gdata->slotlabel(sel);
+        qDebug() << "device :" << label;
+        byte model = 0;
+        byte address = 0;
+        if (parselabel(label, model, address))
+            forgetdevice(model, address);
+    }
+    gdata->slotused[sel] = 0;
+    for (int j = sel; j < kSlots - 1; ++j) {
+        if (!gdata->slotused[j + 1])
+            continue;
+        gdata->slotused[j] = 1;
+        gdata->setslotlabel(j, gdata->slotlabel(j + 1));
+        gdata->slotfound[j] = gdata->slotfound[j + 1];
+        gdata->slotonline[j] = gdata->slotonline[j + 1];
+        gdata->slotused[j + 1] = 0;
+        gdata->setslotlabel(j + 1, QString());
+        gdata->slotfound[j + 1] = 0;
+        gdata->slotonline[j + 1] = 0;
+    }
+    followselection();
+    mdiArea->hide();
+    nextaddress48 = nextaddress26 = nextaddress24 = 1;
+    handadded = 0;
+    emit updateguibtns(kRedrawOnly);
+}
+
+void MainWindow::ClearAllDevice()
+{
+    for (int i = 0; i < kSlots; ++i) {
+        if (gdata->slotonline[i]) {
+            if (i != 0) {
+                gdata->setslotlabel(0, gdata->slotlabel(i));
+                gdata->slotused[0] = 1;
+                gdata->slotonline[0] = 1;
+                gdata->slotfound[0] = gdata->slotfound[i];
+                gdata->setslotlabel(i, QString());
+                gdata->slotused[i] = 0;
+                gdata->slotonline[i] = 0;
+                gdata->slotfound[i] = 0;
+            }
+        } else if (gdata->slotused[i]) {
+            const QString label = gdata->slotlabel(i);
+            qDebug() << "device :" << label;
+            gdata->slotfound[i] = 0;
+            gdata->slotused[i] = 0;
+            byte model = 0;
+            byte address = 0;
+            if (parselabel(label, model, address))
+                forgetdevice(model, address);
+        } else {
+            gdata->slotfound[i] = 0;
+        }
+    }
+    followselection();
+    mdiArea->hide();
+    setpagebuttonsenabled(false);
+    nextaddress48 = nextaddress26 = nextaddress24 = 1;
+    handadded = 0;
+    emit updateguibtns(kRedrawOnly);
+}
+
+// ---- reply flags ----
+
+void MainWindow::loadname() { setifanswer(gdata->curdevice->nameflag); }
+void MainWindow::loadcurprogram1to25isokflag() { setifanswer(gdata->curdevice->blockflag); }
+void MainWindow::loadwritecurprogram1to25isokflag() { setifanswer(gdata->curdevice->writeokflag); }
