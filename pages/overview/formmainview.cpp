@@ -317,43 +317,32 @@ void FormMainView::jump(jumpfamily family, int channel)
         gdata->gainjump = channel;
         emit updategaindlg();
         showgainpage();
-#if PROCCTL_PAGE_REPORTS
-        emit sChangeButtonview(1);
-#endif
         break;
     case JumpDelay:
         gdata->delayjump = channel;
         emit updatedelaydlg();
         showdelaypage();
-#if PROCCTL_PAGE_REPORTS
-        emit sChangeButtonview(2);
-#endif
         break;
     case JumpGeq:
         gdata->geqjump = channel;
         emit updategeqdlg();
         showgeqpage();
-#if PROCCTL_PAGE_REPORTS
-        emit sChangeButtonview(3);
-#endif
         break;
     case JumpLimit:
         gdata->limitjump = channel;
         emit updatelimitdlg();
         showlimitpage();
-#if PROCCTL_PAGE_REPORTS
-        emit sChangeButtonview(4);
-#endif
         break;
     case JumpEq:
         gdata->eqjump = channel;
         emit updateeqdlg();
         showeqpage();
-#if PROCCTL_PAGE_REPORTS
-        emit sChangeButtonview(5);
-#endif
         break;
     }
+#if PROCCTL_PAGE_REPORTS
+    // The page numbers of the main window's page buttons: the families' order.
+    emit sChangeButtonview(int(family) + 1);
+#endif
 }
 
 void FormMainView::on_btninmute1_clicked() { mutechannel(0); }

@@ -176,6 +176,7 @@ private slots:
     void timetosend();
 
 private:
+    // In the order of the pages they open (page 1 gain .. page 5 parametric EQ).
     enum jumpfamily { JumpGain, JumpDelay, JumpGeq, JumpLimit, JumpEq };
 
     void mutechannel(int ch);
