@@ -3,7 +3,8 @@
 #                                              build-run, start procctl)
 #                            ./build.sh test  (build everything in build and
 #                                              run every test)
-# Installs the Debian packages that are missing (as root, or through sudo).
+# Both install the Debian packages that are missing (as root, or through
+# sudo); ./build.sh deps only installs them.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -29,6 +30,9 @@ configure_build() {
 }
 
 case "${1:-}" in
+deps)
+    install_missing
+    ;;
 run)
     install_missing
     # The programs alone, in a folder of their own: no suite is compiled
@@ -47,7 +51,7 @@ test)
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(( $(nproc) * 6 ))"
     ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|deps" >&2
     exit 2
     ;;
 esac
