@@ -49,6 +49,8 @@ signals:
     void updatepeqlock();
 
 public slots:
+    // In their declared order (the meta-object's), which puts the reply
+    // flags in two places.
 #if PROCCTL_PAGE_REPORTS
     void setButtonView(int i);
 #endif
@@ -71,7 +73,7 @@ public slots:
     void connectdevice();
     void connectok(QString strdata);
     void cutconnect();
-#if PROCCTL_BLOCK_FLAGS
+#if PROCCTL_BLOCK_FLAGS   // the reply flags' second place
     void loadcurprogram1to25isokflag();
     void loadwritecurprogram1to25isokflag();
 #endif
