@@ -624,7 +624,7 @@ bool MainWindow::loadonlinedata()
     const int drops = linkdrops;
     WaitedRequest wait([this, drops]() { return closing || linkdrops != drops; });
     const bool complete = profile::readpausems > 0
-                              ? blockread::readcurrentscheduled(d, profile::readpausems, profile::readrounds, wait)
+                              ? blockread::readcurrentscheduled(d, blockread::currentschedule(), wait)
                               : blockread::readcurrentsettings(d, wait, {}, blockread::kConnectReadout);
     if (!complete && d->online) {
         // The processor holds settings this record does not: nothing may be

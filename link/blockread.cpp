@@ -98,9 +98,4 @@ bool readcurrentscheduled(CDeviceData *d, const BlockSchedule &schedule, WaitedR
     return takecurrent(d, readscheduled(d, 0, schedule, wait, steps));
 }
 
-bool readcurrentscheduled(CDeviceData *d, int pausems, int rounds, WaitedRequest &wait)
-{
-    return readcurrentscheduled(d, {pausems, rounds, pausems}, wait);
-}
-
 } // namespace blockread

@@ -77,7 +77,5 @@ bool readscheduled(CDeviceData *d, int program, const BlockSchedule &schedule, W
 // copy is replaced and decoded only when all 26 blocks arrived.
 bool readcurrentscheduled(CDeviceData *d, const BlockSchedule &schedule, WaitedRequest &wait,
                           const ScheduleSteps &steps = {});
-// The same, every block asked for `pausems` apart, the missing ones too.
-bool readcurrentscheduled(CDeviceData *d, int pausems, int rounds, WaitedRequest &wait);
 
 } // namespace blockread
