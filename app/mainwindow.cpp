@@ -199,7 +199,7 @@ MainWindow::MainWindow(QWidget *parent)
 // the user's: it leaves, for the device it was made on, before the goodbyes.
 MainWindow::~MainWindow()
 {
-    SendBatch::sendallpending(SendBatch::Why::closing);
+    SendBatch::sendallpending(SendBatch::Why::leaving);
     senddisconnectall();
     if (CPortBase *port = comctrl().serialport)
         port->closecom();
@@ -270,8 +270,10 @@ void MainWindow::setlinkmode(int mode)
     ::setlinkmode(mode);
 }
 
+// Edits still pending go out first: the port is the way to their devices.
 void MainWindow::closeport()
 {
+    SendBatch::sendallpending(SendBatch::Why::leaving);
     if (CPortBase *port = comctrl().serialport)
         port->closecom();
     comctrl().comopened = 0;
@@ -579,7 +581,7 @@ void MainWindow::connectdevice()
     if (d->online) {
         if (profile::listonline)
             d->namesloaded = 0;
-        senddisconnect();
+        SendBatch::saygoodbye();
         setslotonline(0);
     } else {
         if (profile::listonline
@@ -605,7 +607,7 @@ void MainWindow::connectdevice()
             // read-out has already taken the record offline.
             setslotonline(loadonlinedata() ? 1 : 0);
         } else {
-            senddisconnect();
+            SendBatch::saygoodbye();
             setslotonline(0);
         }
     }
@@ -630,7 +632,7 @@ bool MainWindow::loadonlinedata()
         // The processor holds settings this record does not: nothing may be
         // edited or sent as if they were known.
         d->online = 0;
-        senddisconnect();
+        SendBatch::saygoodbye();
     }
     delayms(50);
     startgui();
@@ -642,18 +644,26 @@ bool MainWindow::loadonlinedata()
     return complete;
 }
 
+// The connect and goodbye replies change their sender's record, and only as
+// the answer to what was asked of it; the window shows the change where that
+// record is the one shown.
 void MainWindow::connectok(QString strdata)
 {
-    CDeviceData *d = gdata->curdevice;
+    // A reply nobody awaits (its wait gave up, another device sent it, or a
+    // connect or goodbye asked since undid it) leaves every record as it is.
+    CDeviceData *d = replywait::answerer();
+    if (!d)
+        return;
     const QByteArray b = QByteArray::fromHex(strdata.toLatin1());
     auto databyte = [&b](int k) { return k + 4 < b.size() ? byte(b.at(k + 4)) : byte(0); };
-    // The flags of the slot that lists this record; the offline record has none.
-    const int sel = d == offlinedevice ? -1 : slotof(d->model, d->address);
+    const bool shown = d == gdata->curdevice;
+    // The flags of the slot that lists this record.
+    const int n = slotof(d->model, d->address);
     // A list that shows no online state is redrawn by a connect reply
     // through findcomok.
-    auto setslotonline = [sel](byte on) {
-        if (profile::listonline && sel >= 0)
-            gdata->slotonline[sel] = on;
+    auto setslotonline = [n](byte on) {
+        if (profile::listonline && n >= 0)
+            gdata->slotonline[n] = on;
     };
     auto redrawlist = [this]() {
         if (profile::listonline)
@@ -661,30 +671,34 @@ void MainWindow::connectok(QString strdata)
     };
     if (strdata.mid(4, 2) == QLatin1String("03")) {
         d->online = 0;
-        showonlinestate();
         setslotonline(0);
         redrawlist();
+        if (!shown)
+            return;
+        showonlinestate();
         emit updatesetview();
         emitlocks();
         gdata->gainpageshown = 0;
         showoverview();
         return;
     }
-    // A reply nobody awaits (its wait gave up, or another device sent it), and
-    // one no listed device asked for, leave the record as it is.
-    if (!replywait::answering() || sel < 0)
+    // One no listed device asked for leaves the record as it is.
+    if (n < 0)
         return;
     d->online = 1;
     d->lockstate = databyte(1);
     d->curprogram = databyte(5);
     d->connectflag = 1;
-    showonlinestate();
-    findcomok(gdata->curmodel, gdata->curaddress);
-    emit updatesetview();
-    emitlocks();
+    if (shown)
+        showonlinestate();
+    findcomok(d->model, d->address);
+    if (shown) {
+        emit updatesetview();
+        emitlocks();
+    }
     setslotonline(1);
     redrawlist();
-    if (d->lockstate == 2 || d->lockstate == 4) {
+    if (shown && (d->lockstate == 2 || d->lockstate == 4)) {
         gdata->gainpageshown = 0;
         showoverview();
     }
@@ -705,37 +719,58 @@ void MainWindow::showonlinestate()
 
 // ---- replies ----
 
-// Names and blocks say which program entry or block they are; they are
-// stored as they come.
-void MainWindow::readprogramname(QString strall) { gdata->curdevice->parseprogramname(strall); }
-void MainWindow::loadcurprogramdata(QString strall) { gdata->curdevice->parseprogramblock(strall); }
-
-// A flag, a verdict or a written block is taken only from a reply that
-// answers a request still awaited (replywait.h): a late one is no answer to a
-// later request of another kind or for another device.
-void MainWindow::setifanswer(byte &flag, byte value)
+// Each reply lands in its sender's record, whichever device is shown, and
+// only as the answer to a request still awaited from it (replywait.h): a
+// late one is no answer to a later request of another kind, for another
+// block or for another device.
+void MainWindow::readprogramname(QString strall)
 {
-    if (replywait::answering())
-        flag = value;
+    if (CDeviceData *d = replywait::answerer())
+        d->parseprogramname(strall);
+}
+
+void MainWindow::loadcurprogramdata(QString strall)
+{
+    if (CDeviceData *d = replywait::answerer())
+        d->parseprogramblock(strall);
+}
+
+void MainWindow::setifanswer(byte CDeviceData::*flag, byte value)
+{
+    if (CDeviceData *d = replywait::answerer())
+        d->*flag = value;
 }
 
 void MainWindow::writeok(QString str)
 {
-    if (replywait::answering())
-        gdata->curdevice->setblockwritten(str);
+    if (CDeviceData *d = replywait::answerer())
+        d->setblockwritten(str);
 }
 
+// No request waits for a mute read-back: a processor sends it after a mute
+// edit sent to it, so it is taken from a connected device whenever it comes.
 void MainWindow::muterevok(QString str)
 {
-    gdata->curdevice->parsemuterev(str);
+    CDeviceData *d = replywait::sender();
+    if (!d || !d->online)
+        return;
+    d->parsemuterev(str);
+    if (d != gdata->curdevice)
+        return;
     mainview->updatemetubtn();
     gainview->updatemutebtns();
 }
 
-void MainWindow::loadcurprogramisready() { setifanswer(gdata->curdevice->readyflag); }
-void MainWindow::loadcopy() { setifanswer(gdata->curdevice->copyflag); }
-void MainWindow::lockreturn(bool value) { setifanswer(gdata->curdevice->lockreply, value ? 1 : 0); }
-void MainWindow::logreturn() { ++gdata->logreturncount; }
+void MainWindow::loadcurprogramisready() { setifanswer(&CDeviceData::readyflag); }
+void MainWindow::loadcopy() { setifanswer(&CDeviceData::copyflag); }
+void MainWindow::lockreturn(bool value) { setifanswer(&CDeviceData::lockreply, value ? 1 : 0); }
+
+// The logo's rows are counted only as the answers of the device they were sent to.
+void MainWindow::logreturn()
+{
+    if (replywait::answerer())
+        ++gdata->logreturncount;
+}
 
 // ---- help and about ----
 

@@ -1,9 +1,9 @@
 // The main window: menus, toolbar, device list, status strip and the seven
 // pages as sub-windows. Owns page switching, the link-mode actions, and the
 // device operations: discovery, adding, connecting and reading the current
-// settings, and the slots that store the frame layer's replies in the current
-// device record. What only some builds have (their own slots, signals and
-// wiring, guarded below by capability) is each build's own part, in
+// settings, and the slots that store the frame layer's replies in the record
+// of the device that sent them. What only some builds have (their own slots,
+// signals and wiring, guarded below by capability) is each build's own part, in
 // builds/<folder>/app/mainwindowbuild.cpp: the full build's start-up restore
 // of the last link, TCP/IP link mode, device removal, page reports and reply
 // flags; the earlier builds' list held while busy.
@@ -137,8 +137,9 @@ private:
     void followselection();
     // Every device record offline (the port closed under them).
     void alloffline();
-    // A flag or verdict taken only from a reply that answers an awaited request.
-    static void setifanswer(byte &flag, byte value = 1);
+    // A flag or verdict of the reply's sender, taken only from a reply that
+    // answers a request awaited from it.
+    static void setifanswer(byte CDeviceData::*flag, byte value = 1);
 
     // ---- The build's own part (builds/<folder>/app/mainwindowbuild.cpp) ----
     // The constructor's last step: the build's own connections and timers,

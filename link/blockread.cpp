@@ -3,6 +3,7 @@
 #include "cglobaldata.h"
 #include "commands.h"
 #include "profile.h"
+#include "replywait.h"
 
 #include <algorithm>
 
@@ -28,8 +29,8 @@ bool takecurrent(CDeviceData *d, bool complete)
 bool readimage(CDeviceData *d, int program, const BlockReadTiming &timing, WaitedRequest &wait,
                const std::function<void(int)> &afterblock)
 {
-    // Replies land in the selected record; another one selected meanwhile
-    // would take them.
+    // The requests go to the selected device: once another one is picked,
+    // this read is over.
     WaitedRequest guarded([&wait, d]() { return wait.stopped() || gdata->curdevice != d; });
     std::fill(std::begin(d->blockreceived), std::end(d->blockreceived), byte(0));
     int shared = timing.shared;
@@ -46,8 +47,9 @@ bool readimage(CDeviceData *d, int program, const BlockReadTiming &timing, Waite
         if (!ok)
             return false;
     }
-    // A block's flag could only be set by its own reply, but check all 26:
-    // the assembly slot is decoded only when every block is this read's.
+    // A block's flag is set only by the reply of this device to this read's
+    // request for it (replywait.h); still, all 26 are checked: the assembly
+    // slot is decoded only when every block is this read's.
     return std::all_of(std::begin(d->blockreceived), std::end(d->blockreceived), [](byte f) { return f != 0; });
 }
 
@@ -65,6 +67,8 @@ BlockSchedule currentschedule(int settlems)
 bool readscheduled(CDeviceData *d, int program, const BlockSchedule &s, WaitedRequest &wait,
                    const ScheduleSteps &steps)
 {
+    // Only the replies to this read's requests, while it runs, fill the slot.
+    const replywait::Scope awaiting;
     auto stopped = [&wait, d]() { return wait.stopped() || gdata->curdevice != d; };
     auto missing = [d]() { return std::find(std::begin(d->blockreceived), std::end(d->blockreceived), byte(0)); };
     auto request = [program](int b) { sendreadprogramblock(program, b); };

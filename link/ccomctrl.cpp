@@ -90,13 +90,13 @@ QString CComCtrl::buildframe(byte model, byte id, byte command, const QString &p
 
 void CComCtrl::sendcmd(byte model, byte id, byte command, const QString &payload)
 {
-    replywait::asked(model, id, command);
+    replywait::asked(model, id, command, hexstrtobytes(payload));
     writecmd(buildframe(model, id, command, payload));
 }
 
 void CComCtrl::sendframe(byte model, byte id, byte command, const QString &payload)
 {
-    replywait::asked(model, id, command);
+    replywait::asked(model, id, command, hexstrtobytes(payload));
     writeframe(buildframe(model, id, command, payload));
 }
 
@@ -157,10 +157,6 @@ void CComCtrl::parseframe(const QString &text)
     if (!text.startsWith(QLatin1String(kRepHeadText)) || !text.endsWith(QLatin1String(kRepTailText)))
         return;
     const QString code = text.mid(10, 2);
-    // Every reply is dispatched; the slots that take answers only learn here
-    // whether this one answers a request still awaited from its device.
-    const QByteArray head = hexstrtobytes(text.mid(6, 6));
-    const replywait::Dispatch dispatch(hexbyte(head, 0), hexbyte(head, 1), hexbyte(head, 2));
     // Fields end where the data that the length byte announces ends: a short
     // reply never hands on checksum or trailer characters.
     const int datalen = hexbyte(hexstrtobytes(text.mid(12, 2)), 0);
@@ -168,6 +164,11 @@ void CComCtrl::parseframe(const QString &text)
     auto field = [&text, dataend](int from, int count) {
         return text.mid(from, std::clamp(dataend - from, 0, count));
     };
+    // Every reply is dispatched; the slots learn here who sent it and whether
+    // it answers a request still awaited from that device.
+    const QByteArray head = hexstrtobytes(text.mid(6, 6));
+    const replywait::Dispatch dispatch(hexbyte(head, 0), hexbyte(head, 1), hexbyte(head, 2),
+                                       hexstrtobytes(field(14, 2 * datalen)));
 
     // A reply whose data is stored or shown is taken only at its exact size:
     // a length byte that lies, or two replies run together, is not the

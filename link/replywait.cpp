@@ -1,8 +1,13 @@
 #include "replywait.h"
 
+#include "cdevicedata.h"
+#include "protocol.h"
+
 #include <QList>
 
 #include <algorithm>
+
+using namespace proto;
 
 namespace replywait {
 
@@ -10,13 +15,32 @@ namespace {
 
 constexpr int kUntilAnswered = 0;
 
+// What a request names of what it asks, and its reply repeats at the start of
+// its data: program and block of a block read or write, the program of a name.
+QByteArray keyof(byte command, const QByteArray &data)
+{
+    switch (command) {
+    case kCmdReadBlock:
+    case kCmdWriteBlock:
+        return data.left(2);
+    case kCmdProgramName:
+        return data.left(1);
+    default:
+        return {};
+    }
+}
+
 struct Awaited {
     byte model;
     byte id;
     byte command;
+    QByteArray key;
     int scope;   // the wait's serial, or kUntilAnswered
 
-    bool sameas(const Awaited &o) const { return model == o.model && id == o.id && command == o.command; }
+    bool sameas(const Awaited &o) const
+    {
+        return model == o.model && id == o.id && command == o.command && key == o.key;
+    }
 };
 
 struct State {
@@ -24,7 +48,10 @@ struct State {
     QList<int> scopes;   // open, innermost last
     int lastserial = kUntilAnswered;
     int unwaited = 0;    // depth of untilanswered() calls
-    bool answering = false;
+    bool dispatching = false;
+    bool answer = false;
+    byte model = 0;      // the sender of the reply being dispatched
+    byte id = 0;
 };
 
 State &state()
@@ -74,34 +101,67 @@ void untilanswered(const std::function<void()> &send)
     --state().unwaited;
 }
 
-void asked(byte model, byte id, byte command)
-{
-    const State &s = state();
-    if (s.unwaited > 0)
-        add({model, id, command, kUntilAnswered});
-    else if (!s.scopes.isEmpty())
-        add({model, id, command, s.scopes.last()});
-}
-
-Dispatch::Dispatch(byte model, byte id, byte command)
-    : outer(state().answering)
+void asked(byte model, byte id, byte command, const QByteArray &payload)
 {
     State &s = state();
-    const Awaited reply{model, id, command, kUntilAnswered};
+    // A connect and a goodbye undo each other: asking a device for one ends
+    // the wait for the other's reply from it, so a late one changes nothing.
+    if (command == kCmdConnect || command == kCmdDisconnect) {
+        const byte undone = command == kCmdConnect ? kCmdDisconnect : kCmdConnect;
+        s.awaited.removeIf([model, id, undone](const Awaited &e) {
+            return e.model == model && e.id == id && e.command == undone;
+        });
+    }
+    const Awaited a{model, id, command, keyof(command, payload.mid(1)), kUntilAnswered};
+    if (s.unwaited > 0)
+        add(a);
+    else if (!s.scopes.isEmpty())
+        add({a.model, a.id, a.command, a.key, s.scopes.last()});
+}
+
+Dispatch::Dispatch(byte model, byte id, byte command, const QByteArray &data)
+{
+    State &s = state();
+    outer = {s.dispatching, s.answer, s.model, s.id};
+    const Awaited reply{model, id, command, keyof(command, data), kUntilAnswered};
     const bool awaited = std::any_of(s.awaited.cbegin(), s.awaited.cend(),
                                      [&reply](const Awaited &e) { return e.sameas(reply); });
     s.awaited.removeIf([&reply](const Awaited &e) { return e.scope == kUntilAnswered && e.sameas(reply); });
-    s.answering = awaited;
+    s.dispatching = true;
+    s.answer = awaited;
+    s.model = model;
+    s.id = id;
 }
 
 Dispatch::~Dispatch()
 {
-    state().answering = outer;
+    State &s = state();
+    s.dispatching = outer.open;
+    s.answer = outer.answer;
+    s.model = outer.model;
+    s.id = outer.id;
 }
 
 bool answering()
 {
-    return state().answering;
+    return state().answer;
+}
+
+bool from(const CDeviceData *d)
+{
+    const State &s = state();
+    return s.dispatching && d && d->model == s.model && d->address == s.id;
+}
+
+CDeviceData *sender()
+{
+    const State &s = state();
+    return s.dispatching ? finddevicedata(s.model, s.id) : nullptr;
+}
+
+CDeviceData *answerer()
+{
+    return answering() ? sender() : nullptr;
 }
 
 } // namespace replywait

@@ -1,15 +1,21 @@
-// Which replies answer a request that is still awaited. A wait holds a
-// Scope while it polls; every request the frame layer sends meanwhile makes
-// its reply (the same command, from the device asked) awaited until the
-// scope ends. The frame layer marks each reply it dispatches as an answer or
-// not, and the reply slots that raise a reply flag or take the connect state
-// act only on an answer: a reply that comes after its wait ended, or from
-// another device, changes nothing. GUI thread only.
+// Which replies answer a request that is still awaited, and from whom. A wait
+// holds a Scope while it polls; every request the frame layer sends in that
+// time makes its reply awaited until the scope ends: the same command, from
+// the device asked, and for the requests that name what they ask (a block of
+// a program, a block written, a program's name) the same program, block or
+// name. The frame layer marks each reply it dispatches with its sender and
+// whether it answers. A reply changes only its sender's record, and the slots
+// that store data, raise a reply flag or take the connect state act only on
+// an answer: a reply that comes after its wait ended, from another device, or
+// for another block, changes nothing. GUI thread only.
 #pragma once
+
+#include <QByteArray>
 
 #include <functional>
 
 using byte = unsigned char;
+class CDeviceData;
 
 namespace replywait {
 
@@ -31,25 +37,39 @@ private:
 // for the same reply from that device ends without it.
 void untilanswered(const std::function<void()> &send);
 
-// The frame layer: a request handed to the link.
-void asked(byte model, byte id, byte command);
+// The frame layer: a request handed to the link, with its payload (the
+// length byte first).
+void asked(byte model, byte id, byte command, const QByteArray &payload);
 
-// The frame layer, for the time one reply is dispatched: whether it answers
-// an awaited request (one awaited until answered is answered by it).
+// The frame layer, for the time one reply is dispatched: who sent it, and
+// whether it answers an awaited request (one awaited until answered is
+// answered by it). `data` is the reply's data.
 class Dispatch
 {
 public:
-    Dispatch(byte model, byte id, byte command);
+    Dispatch(byte model, byte id, byte command, const QByteArray &data);
     ~Dispatch();
     Dispatch(const Dispatch &) = delete;
     Dispatch &operator=(const Dispatch &) = delete;
 
 private:
-    bool outer;
+    struct Reply {
+        bool open = false;
+        bool answer = false;
+        byte model = 0;
+        byte id = 0;
+    };
+    Reply outer;
 };
 
-// The reply slots: true while the reply being dispatched is an answer;
-// false outside a dispatch.
+// The reply slots, while a reply is dispatched (all false or null outside):
+// whether it answers a request still awaited from its sender;
 bool answering();
+// whether its sender is the device of `d` (its model and address);
+bool from(const CDeviceData *d);
+// the listed record of its sender (null when no listed device sent it);
+CDeviceData *sender();
+// that record while the reply answers, else null.
+CDeviceData *answerer();
 
 } // namespace replywait

@@ -12,9 +12,9 @@
 //
 // Devices: a pending change belongs to the device record it was made on.
 // It goes out to that device, from that record, whatever device is selected
-// when it leaves; the main window sends every batch's pending changes before
-// it switches device and before it says goodbye as it closes
-// (sendallpending()).
+// when it leaves; every batch's pending changes go out before the main
+// window switches device, and before any goodbye: a disconnect, the link
+// closing, the window closing (sendallpending(), saygoodbye()).
 //
 // Reloads: while the page sets its widgets from the record it holds a
 // SendBatch::Reload. The slots that run because a widget changed then see
@@ -30,6 +30,8 @@
 
 #include "cdevicedata.h"
 #include "cglobaldata.h"
+#include "commands.h"
+#include "replywait.h"
 
 #include <QList>
 #include <QTimer>
@@ -139,15 +141,22 @@ public:
     // Every page's changes go out at once to the device they were made on.
     // When another device is being selected (curmodel and curaddress name it,
     // curdevice is still the old record): those not made on it, before the
-    // pages show it. When the window closes: all of them, the selected
-    // device's and those held while sending is suppressed too, before the
-    // goodbyes.
-    enum class Why { switching, closing };
+    // pages show it. Before a goodbye: all of them, the selected device's and
+    // those held while sending is suppressed too.
+    enum class Why { switching, leaving };
     static void sendallpending(Why why = Why::switching)
     {
         for (SendBatch *b : QList<SendBatch *>(batches()))
-            if (b->pending > 0 && (why == Why::closing || !(b->device == Device::selected())))
+            if (b->pending > 0 && (why == Why::leaving || !(b->device == Device::selected())))
                 b->sendforeign();
+    }
+
+    // Leaving the selected device: what is pending goes out first, then the
+    // goodbye, whose reply is awaited until it comes.
+    static void saygoodbye()
+    {
+        sendallpending(Why::leaving);
+        replywait::untilanswered(senddisconnect);
     }
 
     int pendingcount() const { return pending; }

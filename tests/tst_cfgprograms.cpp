@@ -9,6 +9,7 @@
 #include "dialogcopy.h"
 #include "dialoginputstr.h"
 #include "dialoglink.h"
+#include "emu/emuline.h"
 #include "formsetview.h"
 #include "hextext.h"
 #include "linkfixture.h"
@@ -88,7 +89,7 @@ struct Clock {
                     QByteArray b(2 + kNameLen, ' ');
                     b[0] = char(n);
                     b[1] = 1;
-                    emit comctrl().readprogramname(bytestohexstr(b));
+                    fx->port.inject(EmuLine::reply(fx->device.model, fx->device.address, kCmdProgramName, b));
                 });
             break;
         case kCmdReadBlock: {

@@ -6,6 +6,7 @@
 #include "formdelay.h"
 #include "formgain.h"
 #include "linkfixture.h"
+#include "replywait.h"
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -481,20 +482,35 @@ void TestChannelPages::links()
 void TestChannelPages::meters_data()
 {
     QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("from");       // the sender's id; the shown device is 1
+    QTest::addColumn<bool>("online");    // the shown device
     QTest::addColumn<QList<int>>("heights");
+    const QList<int> unlit(12, 0);
     QTest::newRow("levels 0, 1, 60, 80, 30")
-        << "00013c501e0000000000000a" << QList<int>{135, 118, 0, 0, 60, 135, 135, 135, 135, 135, 135, 100};
+        << "00013c501e0000000000000a" << 1 << true << QList<int>{135, 118, 0, 0, 60, 135, 135, 135, 135, 135, 135, 100};
     QTest::newRow("a short reply leaves the rest unlit")
-        << "3c3c" << QList<int>{0, 0, 135, 135, 135, 135, 135, 135, 135, 135, 135, 135};
+        << "3c3c" << 1 << true << QList<int>{0, 0, 135, 135, 135, 135, 135, 135, 135, 135, 135, 135};
+    QTest::newRow("another device's meters light nothing") << "00013c501e0000000000000a" << 2 << true << unlit;
+    QTest::newRow("a reply for the shown device gone offline lights nothing")
+        << "00013c501e0000000000000a" << 1 << false << unlit;
 }
 
 void TestChannelPages::meters()
 {
     QFETCH(QString, reply);
+    QFETCH(int, from);
+    QFETCH(bool, online);
     QFETCH(QList<int>, heights);
     LinkFixture f;
+    f.device.online = online ? 1 : 0;
     Page p(true);
-    p.gain->readlight(reply);
+    // Every meter shows full before: what is left so is what the reply did not light.
+    for (int i = 0; i < 12; ++i)
+        p.widget->findChild<QWidget *>(member("widgetlights", i + 1))->setGeometry(39, 295, 12, 0);
+    {
+        const replywait::Dispatch dispatching(f.device.model, byte(from), proto::kCmdReadLight, {});
+        p.gain->readlight(reply);
+    }
     for (int i = 0; i < 12; ++i) {
         auto *m = p.widget->findChild<QWidget *>(member("widgetlights", i + 1));
         QCOMPARE(m->geometry(), QRect(39, 295, 12, heights[i]));

@@ -277,12 +277,12 @@ void TestReadout::busyguithreadkeepsreply()
 {
     QVERIFY(selectserial());
     const QByteArray reply = EmuLine::reply(0x48, 1, kCmdLogo, QByteArray::fromHex("05"));
-    const int before = gdata->logreturncount;
+    QSignalSpy taken(&comctrl(), &CComCtrl::logreturn);
     emit line.send(reply.left(6));
     QTRY_VERIFY(comctrl().frameopen());
     emit line.send(reply.mid(6));
     QThread::msleep(300);
-    QTRY_COMPARE_WITH_TIMEOUT(gdata->logreturncount, before + 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(taken.count(), 1, 5000);
     QVERIFY(!comctrl().frameopen());
 }
 

@@ -11,6 +11,7 @@
 #include "commands.h"
 #include "hextext.h"
 #include "numbertext.h"
+#include "replywait.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -238,6 +239,10 @@ void FormGain::timetosendlight()
 
 void FormGain::readlight(QString strdata)
 {
+    // The meters are the shown device's, asked while it is online: a late
+    // reply of one shown before lights nothing.
+    if (!replywait::from(gdata->curdevice) || !gdata->curdevice->online)
+        return;
     for (int i = 0; i < 12; ++i)
         setmeter(i, hexbyte(hexstrtobytes(strdata.mid(2 * i, 2)), 0));
 }

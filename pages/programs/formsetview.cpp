@@ -11,6 +11,8 @@
 #include "msgbox.h"
 #include "profile.h"
 #include "programfiles.h"
+#include "replywait.h"
+#include "sendbatch.h"
 #include "ui_dialoginputstr.h"
 #include "ui_formsetview.h"
 #include "textplaces.h"
@@ -294,7 +296,7 @@ void FormSetView::on_btnconnect_clicked()
     } else if (text == u8("脱机")) {
         if (profile::disconnectclearsnamesloaded)
             device()->namesloaded = 0;
-        senddisconnect();
+        SendBatch::saygoodbye();
     }
 }
 
@@ -673,6 +675,8 @@ void FormSetView::on_pushButton_61_clicked()
     if (op.refused())
         return;
     op.cursor(true);
+    // Only this device's acknowledgements of these rows, while this waits, count.
+    const replywait::Scope awaiting;
     gdata->logreturncount = 0;
     gdata->copylogtexts();
     for (int r = 0; r < kLogoRows && !op.halted(); ++r) {

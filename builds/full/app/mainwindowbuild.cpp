@@ -17,6 +17,7 @@
 #include "linksettings.h"
 #include "net_if.h"
 #include "protocol.h"
+#include "sendbatch.h"
 
 #include <QDebug>
 
@@ -103,6 +104,8 @@ void MainWindow::leaveotherlink()
 {
     actionTCPIP->setChecked(false);
     if (gdata->connectmode == kLinkTcp) {
+        // The link is the way to the devices: what is pending for them goes first.
+        SendBatch::sendallpending(SendBatch::Why::leaving);
         if (tcpsocketconnected()) {
             tcpdlg->tcplink->disconnecttcp();
             tcpdlg->tcpconnected = false;
@@ -231,6 +234,7 @@ void MainWindow::settcpip()
         }
         return;
     }
+    SendBatch::sendallpending(SendBatch::Why::leaving);
     if (tcpsocketconnected())
         tcpdlg->tcplink->disconnecttcp();
     actionTCPIP->setChecked(false);
@@ -336,6 +340,6 @@ void MainWindow::ClearAllDevice()
 
 // ---- reply flags ----
 
-void MainWindow::loadname() { setifanswer(gdata->curdevice->nameflag); }
-void MainWindow::loadcurprogram1to25isokflag() { setifanswer(gdata->curdevice->blockflag); }
-void MainWindow::loadwritecurprogram1to25isokflag() { setifanswer(gdata->curdevice->writeokflag); }
+void MainWindow::loadname() { setifanswer(&CDeviceData::nameflag); }
+void MainWindow::loadcurprogram1to25isokflag() { setifanswer(&CDeviceData::blockflag); }
+void MainWindow::loadwritecurprogram1to25isokflag() { setifanswer(&CDeviceData::writeokflag); }

@@ -57,15 +57,19 @@ std::function<void(int)> passprogress(FormSetView *page, const Poll &p, void (Fo
 
 } // namespace
 
-// Names 1..40, one request each and a pause after it; no reply is awaited.
-// The replies that came meanwhile are counted by their program numbers, so
-// a list that stays partly old is told rather than shown as read.
+// Names 1..40, one request each and a pause after it; no reply is polled
+// for, but the names that answer the requests while they go out are taken.
+// They are counted by their program numbers, so a list that stays partly old
+// is told rather than shown as read.
 void FormSetView::refreshnames()
 {
     CDeviceData *d = device();
     startprogress(said(profile::textplace::set_refreshprogress), said(profile::textplace::set_refreshprogress), 0);
     std::bitset<kPrograms + 1> arrived;
-    const QMetaObject::Connection counting = connect(&comctrl(), &CComCtrl::readprogramname, this, [&arrived](const QString &s) {
+    const replywait::Scope awaiting;
+    const QMetaObject::Connection counting = connect(&comctrl(), &CComCtrl::readprogramname, this, [&arrived, d](const QString &s) {
+        if (!replywait::answering() || !replywait::from(d))
+            return;
         const QByteArray b = hexstrtobytes(s);
         const int n = b.isEmpty() ? 0 : uint8_t(b.at(0));
         if (n >= 1 && n <= kPrograms)
@@ -163,9 +167,10 @@ void FormSetView::remove(Operation &op, int n)
     changed(op, n, ok, Command::Delete, kChangeRedrawsList);
 }
 
-// Asked once, then a pause; no reply is awaited.
+// Asked once, then a pause: the name that answers meanwhile is taken.
 bool FormSetView::readnameback(Operation &op, int n, Command command)
 {
+    const replywait::Scope awaiting;
     sendreadprogramname(n);
     delayms(command == Command::Delete ? kDeletedNamePauseMs : kStoreNamePauseMs);
     return !op.halted();
@@ -183,10 +188,13 @@ void FormSetView::resetall(Operation &op)
         return;
     setprogress(55);
     if (ok) {
-        for (int i = 1; i <= kPrograms && !op.halted(); ++i) {
-            sendreadprogramname(i);
-            delayms(kResetNamePauseMs);
-            setprogress(55 + i);
+        {
+            const replywait::Scope awaiting;
+            for (int i = 1; i <= kPrograms && !op.halted(); ++i) {
+                sendreadprogramname(i);
+                delayms(kResetNamePauseMs);
+                setprogress(55 + i);
+            }
         }
         if (op.halted())
             return;
@@ -267,8 +275,11 @@ bool FormSetView::writeprogram(int p, bool allfile)
         return false;
     }
     delayms(kWrittenPauseMs);
-    sendreadprogramname(p);
-    delayms(kWrittenNamePauseMs);
+    {
+        const replywait::Scope awaiting;
+        sendreadprogramname(p);
+        delayms(kWrittenNamePauseMs);
+    }
     if (wait->stopped())
         return false;
     refreshsaveedprogram(p - 1);
