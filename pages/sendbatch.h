@@ -151,6 +151,15 @@ public:
                 b->sendforeign();
     }
 
+    // A record about to be taken out of the device list: what is pending for
+    // it is dropped, never sent from a record that is gone.
+    static void forget(const CDeviceData *record)
+    {
+        for (SendBatch *b : QList<SendBatch *>(batches()))
+            if (record && b->pending > 0 && b->device.record == record)
+                b->take();
+    }
+
     // Leaving the selected device: what is pending goes out first, then the
     // goodbye, whose reply is awaited until it comes.
     static void saygoodbye()

@@ -265,7 +265,9 @@ void MainWindow::followselection()
 // Removes a record; the pages never keep pointing at a freed one.
 void MainWindow::forgetdevice(byte model, byte address)
 {
-    if (finddevicedata(model, address) == gdata->curdevice)
+    CDeviceData *d = finddevicedata(model, address);
+    SendBatch::forget(d);
+    if (d == gdata->curdevice)
         gdata->curdevice = offlinedevice;
     removedevicedata(model, address);
 }
