@@ -135,12 +135,16 @@ constexpr int kGeqBypassBit = 0x8000;    // bit 15 of a graphic-EQ word
 constexpr uint8_t kPeqBypassBit = 0x80;  // bit 7 of a band's type byte
 constexpr int kPeqTypePhase = 5;         // band whose gain word holds its value
 
+// A block is named by its program and its number: the payload of a block
+// read, the head of a block reply and of a block write.
+constexpr int kBlockRefSize = 2;
+
 // Data sizes of the replies whose data is stored or shown: connect (lock
 // state, running program among seven bytes), meters and mute read-back (one
 // byte per channel), a program block (program, block, 64 bytes).
 constexpr int kConnectReplySize = 7;
 constexpr int kChannelReplySize = 12;
-constexpr int kBlockReplySize = 2 + kBlockSize;
+constexpr int kBlockReplySize = kBlockRefSize + kBlockSize;
 
 // Program-name entry: number, exists, 20 name bytes.
 constexpr int kNameEntrySize = 22;
@@ -170,5 +174,22 @@ constexpr uint8_t kXoverLowPass = 0x01;
 
 // Stored programs: 1..30 user programs, 31..40 presets.
 constexpr int kPrograms = 40;
+
+// Request payloads: the bytes the length byte counts (a block read's is
+// kBlockRefSize). Find, connect, disconnect, meters and reset carry none.
+constexpr int kProgramRefSize = 1;                    // program name, recall, delete: the program
+constexpr int kWriteBlockPayload = kBlockRefSize + kBlockSize;
+constexpr int kLogoPayload = 1 + kLogoRowSize;        // row, its bytes
+constexpr int kLockPayload = 1 + kPasswordLen;        // mode, password
+constexpr int kSavePayload = 1 + kNameLen;            // program, name
+constexpr int kCopyPayload = 2;                       // source and destination channel
+constexpr int kLinkPayload = kChannels;               // one mask a channel
+constexpr int kGainPayload = 1 + kGainRec;            // channel, mute, gain word
+constexpr int kDelayPayload = 1 + kDelayRec;          // channel, delay record
+constexpr int kLimitPayload = 1 + kLimitRec;          // channel, limiter record
+constexpr int kPeqPayload = 2 + kPeqRec;              // channel, band, band record
+constexpr int kGeqPayload = 2 + 2;                    // channel, band, gain word
+constexpr int kXoverPayload = 2 + kXoverRec / 2;      // channel, high or low pass, slope, frequency word
+constexpr int kChannelValuePayload = 2;               // EQ bypass, phase, routing: channel, value
 
 } // namespace proto
