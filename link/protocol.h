@@ -32,6 +32,8 @@ constexpr uint8_t kChecksumMask = 0x7F;
 constexpr uint8_t kModel48 = 0x48;
 constexpr uint8_t kModel26 = 0x26;
 constexpr uint8_t kModel24 = 0x24;
+// The models processors answer as.
+constexpr bool processormodel(uint8_t model) { return model == kModel48 || model == kModel26 || model == kModel24; }
 
 // Command codes (requests and their replies share the code).
 enum Cmd : uint8_t {
@@ -191,5 +193,48 @@ constexpr int kPeqPayload = 2 + kPeqRec;              // channel, band, band rec
 constexpr int kGeqPayload = 2 + 2;                    // channel, band, gain word
 constexpr int kXoverPayload = 2 + kXoverRec / 2;      // channel, high or low pass, slope, frequency word
 constexpr int kChannelValuePayload = 2;               // EQ bypass, phase, routing: channel, value
+
+// The data sizes a processor's reply of a command can have. The replies
+// whose data is stored or shown have their one size; every other reply
+// acknowledges its request and carries at most what the request carried
+// (an echo of it, a part of it, a lock verdict or nothing). most < 0: no
+// processor replies with this command.
+struct ReplySizes {
+    int least;
+    int most;
+};
+constexpr ReplySizes replysizes(uint8_t cmd)
+{
+    auto exactly = [](int size) { return ReplySizes{size, size}; };
+    auto upto = [](int size) { return ReplySizes{0, size}; };
+    switch (cmd) {
+    case kCmdConnect: return exactly(kConnectReplySize);
+    case kCmdReadLight:
+    case kCmdMuteBack: return exactly(kChannelReplySize);
+    case kCmdProgramName: return exactly(kNameEntrySize);
+    case kCmdReadBlock: return exactly(kBlockReplySize);
+    case kCmdFind:
+    case kCmdDisconnect:
+    case kCmdReset: return upto(0);
+    case kCmdRecall:
+    case kCmdDelete: return upto(kProgramRefSize);
+    case kCmdWriteBlock: return upto(kWriteBlockPayload);
+    case kCmdLogo: return upto(kLogoPayload);
+    case kCmdLock: return upto(kLockPayload);
+    case kCmdSave: return upto(kSavePayload);
+    case kCmdCopyChannel: return upto(kCopyPayload);
+    case kCmdLink: return upto(kLinkPayload);
+    case kCmdGain: return upto(kGainPayload);
+    case kCmdDelay: return upto(kDelayPayload);
+    case kCmdLimit: return upto(kLimitPayload);
+    case kCmdPeqBand: return upto(kPeqPayload);
+    case kCmdGeqBand: return upto(kGeqPayload);
+    case kCmdCrossover: return upto(kXoverPayload);
+    case kCmdEqBypass:
+    case kCmdPhase:
+    case kCmdRouting: return upto(kChannelValuePayload);
+    }
+    return {0, -1};
+}
 
 } // namespace proto
