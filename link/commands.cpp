@@ -61,7 +61,7 @@ void sendempty(byte cmd)
 
 void sendprogramnumber(byte cmd, int n)
 {
-    begin(1);
+    begin(kProgramRefSize);
     add(n);
     send(cmd);
 }
@@ -118,7 +118,7 @@ void senddeleteprogram(int n) { sendprogramnumber(kCmdDelete, n); }
 
 void sendreadprogramblock(int program, int block)
 {
-    begin(2);
+    begin(kBlockRefSize);
     add(program);
     add(block);
     send(kCmdReadBlock);
@@ -134,7 +134,7 @@ void sendreadcurblock(int block)
 
 void sendprogramblock(int block, int program)
 {
-    begin(2 + kBlockSize);
+    begin(kWriteBlockPayload);
     addspaced(program);
     addspaced(block);
     const programimage &img = gdata->curdevice->uploadbuffer;
@@ -145,7 +145,7 @@ void sendprogramblock(int block, int program)
 
 void sendlogentry(int row)
 {
-    begin(1 + kLogoRowSize);
+    begin(kLogoPayload);
     addspaced(row);
     for (int i = 0; i < kLogoRowSize; ++i)
         addspaced(gdata->logosend[row * kLogoRowSize + i]);
@@ -154,9 +154,9 @@ void sendlogentry(int row)
 
 void senddevicelock(int mode, const QString &text)
 {
-    begin(9);
+    begin(kLockPayload);
     add(mode);
-    addfixed(text, 8, '\0');
+    addfixed(text, kPasswordLen, '\0');
     send(kCmdLock);
 }
 
@@ -164,7 +164,7 @@ void sendsaveprogram(int n, const QString &text)
 {
     if (!online())
         return;
-    begin(1 + kNameLen);
+    begin(kSavePayload);
     add(n);
     addfixed(text, kNameLen, ' ');
     send(kCmdSave);
@@ -174,7 +174,7 @@ void sendcopychannel(int source, int target)
 {
     if (!online())
         return;
-    begin(2);
+    begin(kCopyPayload);
     add(channelcode(source));
     add(channelcode(target));
     send(kCmdCopyChannel);
@@ -182,7 +182,7 @@ void sendcopychannel(int source, int target)
 
 void sendlink(const QString &text)
 {
-    begin(kChannels);
+    begin(kLinkPayload);
     addfixed(text, kChannels, '\0');
     send(kCmdLink);
 }
@@ -192,7 +192,7 @@ void sendgain(int ch)
     if (!online() || gdata->nosendgain)
         return;
     const chgain &g = gdata->curdevice->gains[ch];
-    begin(4);
+    begin(kGainPayload);
     add(channelcode(ch));
     add(g.mute ? 0x01 : 0x00);
     addword(g.gain);
@@ -204,7 +204,7 @@ void senddelay(int ch)
     if (!online() || gdata->nosenddelay)
         return;
     const delayentry &d = gdata->curdevice->delays[ch];
-    begin(4);
+    begin(kDelayPayload);
     add(channelcode(ch));
     byte bytes[3];
     imagelayout::delaybytes(d, bytes);
@@ -217,7 +217,7 @@ void sendlimit(int ch)
 {
     if (!online() || gdata->nosendlimit)
         return;
-    begin(1 + kLimitRec);
+    begin(kLimitPayload);
     add(channelcode(ch));
     for (byte b : gdata->curdevice->limits[ch].bytes)
         add(b);
@@ -229,7 +229,7 @@ void sendpeqband(int ch, int band)
     if (!online() || gdata->nosendpeq)
         return;
     const peqband &b = gdata->curdevice->peq[ch][band];
-    begin(8);
+    begin(kPeqPayload);
     add(channelcode(ch));
     add(band & 0x0F);
     add(b.type);
@@ -244,7 +244,7 @@ void sendeqbypass(int which)
     if (!online())
         return;
     const int ch = which == 0 ? gdata->peqchannel : gdata->geqchannel;
-    begin(2);
+    begin(kChannelValuePayload);
     add(channelcode(ch));
     add(gdata->curdevice->flags[ch]);
     send(kCmdEqBypass);
@@ -254,7 +254,7 @@ void sendgeqband(int ch, int band)
 {
     if (!online() || gdata->nosendgeq)
         return;
-    begin(4);
+    begin(kGeqPayload);
     add(channelcode(ch));
     add(band);
     addword(gdata->curdevice->geq[ch][band]);
@@ -267,7 +267,7 @@ void sendcrossover(int ch, int which)
         return;
     const int o = ch - kInputs;
     const xoverentry &x = which == 1 ? gdata->curdevice->lpf[o] : gdata->curdevice->hpf[o];
-    begin(5);
+    begin(kXoverPayload);
     add(channelcode(ch));
     add(which == 1 ? 0x01 : 0x00);
     add(x.slope);
@@ -280,7 +280,7 @@ void sendphase(int o)
     if (!online())
         return;
     blockingpause();
-    begin(2);
+    begin(kChannelValuePayload);
     add(kOutputCodeBase + o);
     add(gdata->curdevice->phase[o]);
     send(kCmdPhase);
@@ -291,7 +291,7 @@ void sendrouting(int n)
     if (!online())
         return;
     blockingpause();
-    begin(2);
+    begin(kChannelValuePayload);
     add(kOutputCodeBase + n - 1);
     add(gdata->curdevice->routing[n - 1]);
     send(kCmdRouting);

@@ -32,6 +32,8 @@ constexpr uint8_t kChecksumMask = 0x7F;
 constexpr uint8_t kModel48 = 0x48;
 constexpr uint8_t kModel26 = 0x26;
 constexpr uint8_t kModel24 = 0x24;
+// The models processors answer as.
+constexpr bool processormodel(uint8_t model) { return model == kModel48 || model == kModel26 || model == kModel24; }
 
 // Command codes (requests and their replies share the code).
 enum Cmd : uint8_t {
@@ -135,12 +137,16 @@ constexpr int kGeqBypassBit = 0x8000;    // bit 15 of a graphic-EQ word
 constexpr uint8_t kPeqBypassBit = 0x80;  // bit 7 of a band's type byte
 constexpr int kPeqTypePhase = 5;         // band whose gain word holds its value
 
+// A block is named by its program and its number: the payload of a block
+// read, the head of a block reply and of a block write.
+constexpr int kBlockRefSize = 2;
+
 // Data sizes of the replies whose data is stored or shown: connect (lock
 // state, running program among seven bytes), meters and mute read-back (one
 // byte per channel), a program block (program, block, 64 bytes).
 constexpr int kConnectReplySize = 7;
 constexpr int kChannelReplySize = 12;
-constexpr int kBlockReplySize = 2 + kBlockSize;
+constexpr int kBlockReplySize = kBlockRefSize + kBlockSize;
 
 // Program-name entry: number, exists, 20 name bytes.
 constexpr int kNameEntrySize = 22;
@@ -170,5 +176,65 @@ constexpr uint8_t kXoverLowPass = 0x01;
 
 // Stored programs: 1..30 user programs, 31..40 presets.
 constexpr int kPrograms = 40;
+
+// Request payloads: the bytes the length byte counts (a block read's is
+// kBlockRefSize). Find, connect, disconnect, meters and reset carry none.
+constexpr int kProgramRefSize = 1;                    // program name, recall, delete: the program
+constexpr int kWriteBlockPayload = kBlockRefSize + kBlockSize;
+constexpr int kLogoPayload = 1 + kLogoRowSize;        // row, its bytes
+constexpr int kLockPayload = 1 + kPasswordLen;        // mode, password
+constexpr int kSavePayload = 1 + kNameLen;            // program, name
+constexpr int kCopyPayload = 2;                       // source and destination channel
+constexpr int kLinkPayload = kChannels;               // one mask a channel
+constexpr int kGainPayload = 1 + kGainRec;            // channel, mute, gain word
+constexpr int kDelayPayload = 1 + kDelayRec;          // channel, delay record
+constexpr int kLimitPayload = 1 + kLimitRec;          // channel, limiter record
+constexpr int kPeqPayload = 2 + kPeqRec;              // channel, band, band record
+constexpr int kGeqPayload = 2 + 2;                    // channel, band, gain word
+constexpr int kXoverPayload = 2 + kXoverRec / 2;      // channel, high or low pass, slope, frequency word
+constexpr int kChannelValuePayload = 2;               // EQ bypass, phase, routing: channel, value
+
+// The data sizes a processor's reply of a command can have. The replies
+// whose data is stored or shown have their one size; every other reply
+// acknowledges its request and carries at most what the request carried
+// (an echo of it, a part of it, a lock verdict or nothing). most < 0: no
+// processor replies with this command.
+struct ReplySizes {
+    int least;
+    int most;
+};
+constexpr ReplySizes replysizes(uint8_t cmd)
+{
+    auto exactly = [](int size) { return ReplySizes{size, size}; };
+    auto upto = [](int size) { return ReplySizes{0, size}; };
+    switch (cmd) {
+    case kCmdConnect: return exactly(kConnectReplySize);
+    case kCmdReadLight:
+    case kCmdMuteBack: return exactly(kChannelReplySize);
+    case kCmdProgramName: return exactly(kNameEntrySize);
+    case kCmdReadBlock: return exactly(kBlockReplySize);
+    case kCmdFind:
+    case kCmdDisconnect:
+    case kCmdReset: return upto(0);
+    case kCmdRecall:
+    case kCmdDelete: return upto(kProgramRefSize);
+    case kCmdWriteBlock: return upto(kWriteBlockPayload);
+    case kCmdLogo: return upto(kLogoPayload);
+    case kCmdLock: return upto(kLockPayload);
+    case kCmdSave: return upto(kSavePayload);
+    case kCmdCopyChannel: return upto(kCopyPayload);
+    case kCmdLink: return upto(kLinkPayload);
+    case kCmdGain: return upto(kGainPayload);
+    case kCmdDelay: return upto(kDelayPayload);
+    case kCmdLimit: return upto(kLimitPayload);
+    case kCmdPeqBand: return upto(kPeqPayload);
+    case kCmdGeqBand: return upto(kGeqPayload);
+    case kCmdCrossover: return upto(kXoverPayload);
+    case kCmdEqBypass:
+    case kCmdPhase:
+    case kCmdRouting: return upto(kChannelValuePayload);
+    }
+    return {0, -1};
+}
 
 } // namespace proto

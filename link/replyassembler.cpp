@@ -139,23 +139,48 @@ bool ReplyAssembler::takes(Shape shape)
 // A reply cut short, with the next reply sent right behind it, can look
 // whole: its announced end lands on a trailer of the next one (its own, or
 // 11 22 33 inside its data). The next reply's header then stands inside, and
-// from there a whole reply runs to or past this trailer. Real data holding
-// such a header is told apart once the bytes behind it are in (or the line
-// has gone quiet).
+// from there a whole reply runs to or past this trailer. Real data can hold
+// the header bytes too (a program's name): what follows them there is no
+// reply a processor sends, or it does not end so. Where that needs the bytes
+// behind, it is told once they are in (or the line has gone quiet).
 ReplyAssembler::Inner ReplyAssembler::inner(int end, bool quiet) const
 {
     for (int at = int(pending.indexOf(kHead, kHead.size())); at >= 0 && at < end - 3;
          at = int(pending.indexOf(kHead, at + 1))) {
-        // A reply of either shape inside gives a merge away.
-        int innerend = 0;
-        Shape shape = Shape::Unknown;
-        const Fit f = fit(at, innerend, shape);
-        if (f == Fit::Whole && innerend >= end)
-            return Inner::Merged;
+        Fit f = sendable(at);
+        if (f == Fit::Whole) {
+            // A reply of either shape inside gives a merge away.
+            int innerend = 0;
+            Shape shape = Shape::Unknown;
+            f = fit(at, innerend, shape);
+            if (f == Fit::Whole && innerend >= end)
+                return Inner::Merged;
+        }
         if (f == Fit::Short && !quiet)
             return Inner::Unknown;
     }
     return Inner::Clean;
+}
+
+// Whether the frame at `at` can be a processor's reply by its heading: a
+// processor's model, a command it replies with and a size that reply has.
+// Short while those bytes are still to come, Broken when it cannot.
+ReplyAssembler::Fit ReplyAssembler::sendable(int at) const
+{
+    auto byte = [this](int i) { return static_cast<unsigned char>(pending.at(i)); };
+    if (pending.size() <= at + kPosModel)
+        return Fit::Short;
+    if (!processormodel(byte(at + kPosModel)))
+        return Fit::Broken;
+    if (pending.size() <= at + kPosCmd)
+        return Fit::Short;
+    const ReplySizes sizes = replysizes(byte(at + kPosCmd));
+    if (sizes.most < 0)
+        return Fit::Broken;
+    if (pending.size() <= at + kPosLen)
+        return Fit::Short;
+    const int datalen = byte(at + kPosLen);
+    return datalen >= sizes.least && datalen <= sizes.most ? Fit::Whole : Fit::Broken;
 }
 
 unsigned char ReplyAssembler::checksum(int at, int datalen) const

@@ -5,7 +5,12 @@
 // dropped and the stream is searched again from the byte behind it, so a
 // reply that follows inside it is still found. So is a frame from inside
 // which a whole reply runs to or past its trailer (a cut-short reply run
-// together with the next one). Garbage before a header is dropped.
+// together with the next one), when that inner reply is one a processor can
+// send: a processor's model, a command it replies with, a size that reply
+// has (proto::replysizes). Header bytes in a reply's data that start anything
+// else, as in a program named "DUfXYZ8", leave the reply whole; data that
+// holds a whole reply a processor can send, ending there, cannot be told from
+// two replies run together. Garbage before a header is dropped.
 //
 // The processors on a link send their replies in one shape, with the
 // checksum byte or without. The first whole frame sets the shape; a frame of
@@ -42,6 +47,7 @@ private:
     enum class Inner { Clean, Merged, Unknown };
     Step next(QByteArray &frame, bool quiet);
     Fit fit(int at, int &end, Shape &shape) const;
+    Fit sendable(int at) const;
     Inner inner(int end, bool quiet) const;
     bool takes(Shape shape);
     unsigned char checksum(int at, int datalen) const;

@@ -1,11 +1,12 @@
 // The read-out after connecting, end to end in the main window against an
 // emulated processor behind a pseudo-terminal (and a loopback server): a
-// damaged block is asked for again and stored as sent, a read-out that fails
-// leaves the device offline with the record and pages as they were, blocks
-// dropped several times still complete it, a link that drops ends it at
-// once; a TCP link that dropped is dialled again by discovery; and a reply
-// whose chunks the GUI thread takes late is not given up. Settings live in a
-// temporary folder; only 127.0.0.1 is ever dialled.
+// damaged block is asked for again and stored as sent, a block whose data
+// holds a reply header (in the program's name) is taken as sent, a read-out
+// that fails leaves the device offline with the record and pages as they
+// were, blocks dropped several times still complete it, a link that drops
+// ends it at once; a TCP link that dropped is dialled again by discovery; and
+// a reply whose chunks the GUI thread takes late is not given up. Settings
+// live in a temporary folder; only 127.0.0.1 is ever dialled.
 #include "appglobals.h"
 #include "ccomctrl.h"
 #include "cglobaldata.h"
@@ -44,6 +45,8 @@ private slots:
     void damagedblockaskedagain_data();
     void damagedblockaskedagain();
     void failedreadoutstaysoffline();
+    void headerinnamereadout_data();
+    void headerinnamereadout();
     void linkdropendsreadout();
     void discoveryredialsdroppedtcp();
     void busyguithreadkeepsreply();
@@ -175,6 +178,36 @@ void TestReadout::damagedblockaskedagain()
     QCOMPARE(d->name, QStringLiteral("Online Data"));
     QCOMPARE(workingimage(d).toHex(), processor.current.toHex());
     QVERIFY(blockrequests(block) >= 1 + std::max(drops, inserted >= 0 || lost >= 0 ? 1 : 0));
+    QCOMPARE(window->comshow->text(), QString::fromUtf8("在线..."));
+}
+
+// The current program's name holds a reply header whose length byte
+// announces an end on block 0's own trailer: block 0 is taken as sent and
+// the read-out completes.
+void TestReadout::headerinnamereadout_data()
+{
+    QTest::addColumn<bool>("checksum");
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("DUfXYZ8") << false << QByteArray("DUfXYZ8");
+    QTest::newRow("checksum byte: DUfXYZ9") << true << QByteArray("DUfXYZ9");
+}
+
+void TestReadout::headerinnamereadout()
+{
+    QFETCH(bool, checksum);
+    QFETCH(QByteArray, name);
+    processor.setReplyChecksum(checksum);
+    processor.current.replace(kImgName, kNameLen, name.leftJustified(kNameLen, ' '));
+    QVERIFY(selectserial());
+    CDeviceData *d = gdata->curdevice;
+
+    window->connectdevice();
+
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(' ')));
+    QCOMPARE(d->online, byte(1));
+    QCOMPARE(d->name, QStringLiteral("Online Data"));
+    QCOMPARE(workingimage(d).toHex(), processor.current.toHex());
+    QCOMPARE(comctrl().replyshape(), checksum ? ReplyAssembler::Shape::Summed : ReplyAssembler::Shape::Plain);
     QCOMPARE(window->comshow->text(), QString::fromUtf8("在线..."));
 }
 

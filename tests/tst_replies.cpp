@@ -29,6 +29,10 @@ private slots:
     void shapeforgotten_data();
     void shapeforgotten();
     void cutshortthenanother();
+    void cutshortthenanykind_data();
+    void cutshortthenanykind();
+    void headerindata_data();
+    void headerindata();
     void reentrantchunk();
     void quietlinegivesup_data();
     void quietlinegivesup();
@@ -54,6 +58,27 @@ static QByteArray blockdata(int block, bool trailerinside)
     if (trailerinside)
         d.replace(2 + 10, 3, QByteArray::fromHex("112233"));
     return d;
+}
+
+// Block 0 of a program whose name holds a reply header: "DUfXYZ8" puts
+// 44 55 66 58 59 5a 38 at data bytes 3..9, and the length byte 38 announces
+// an end on the block's own trailer ("DUfXYZ9" behind a checksum byte).
+static QByteArray namedblock(const QByteArray &name)
+{
+    QByteArray d = blockdata(0, false);
+    d.replace(proto::kBlockRefSize + proto::kImgName, int(name.size()), name);
+    return d;
+}
+
+// What a whole block reply makes the frame layer emit; written out, not
+// taken from the assembler under test.
+static QStringList blocklog(const QByteArray &data)
+{
+    QStringList log;
+    if (data.at(1) == 0)
+        log << QStringLiteral("loadcurprogramisready");
+    log << "loadcurprogramdata(" + bytestohexstr(data) + ")" << QStringLiteral("loadcurprogram1to25isokflag");
+    return log;
 }
 
 void TestReplies::dispatch_data()
@@ -123,6 +148,12 @@ void TestReplies::dispatch_data()
     QTest::newRow("short block reply is dropped") << rep(0x61, blockdata(4, false).left(10)) << QStringList{};
     QTest::newRow("long block reply is dropped")
         << rep(0x61, blockdata(4, false) + QByteArray(2, '\7')) << QStringList{};
+    // Header bytes in the data that start no reply a processor sends leave
+    // the block whole, taken at once.
+    QTest::newRow("block 0 of a program named DUfXYZ8")
+        << rep(0x61, namedblock("DUfXYZ8")) << blocklog(namedblock("DUfXYZ8"));
+    QTest::newRow("block 0 of a program named DUfXYZ9, checksum byte")
+        << rep(0x61, namedblock("DUfXYZ9"), true) << blocklog(namedblock("DUfXYZ9"));
 }
 
 void TestReplies::dispatch()
@@ -282,15 +313,15 @@ void TestReplies::garbageanddamage()
 }
 
 // The replies whose data is stored or shown, as the processor sends them.
-static QList<QByteArray> storedreplies()
+static QList<QByteArray> storedreplies(bool sum = false)
 {
     return {
-        rep(0x61, blockdata(7, false)),
-        rep(0x61, blockdata(0, true)),
-        rep(0x02, QByteArray::fromHex("00020000000900")),
-        rep(0x56, QByteArray::fromHex("00112233445566778899aabb")),
-        rep(0x57, QByteArray::fromHex("000100010001000100010001")),
-        rep(0x64, QByteArray::fromHex("0701") + QByteArray("CHURCH HALL 2       ")),
+        rep(0x61, blockdata(7, false), sum),
+        rep(0x61, blockdata(0, true), sum),
+        rep(0x02, QByteArray::fromHex("00020000000900"), sum),
+        rep(0x56, QByteArray::fromHex("00112233445566778899aabb"), sum),
+        rep(0x57, QByteArray::fromHex("000100010001000100010001"), sum),
+        rep(0x64, QByteArray::fromHex("0701") + QByteArray("CHURCH HALL 2       "), sum),
     };
 }
 
@@ -455,6 +486,11 @@ void TestReplies::oneshapeperlink_data()
         << QList<QByteArray>{rep(0x13, logo), rep(0x62, {}, true), rep(0x62, {}, true), rep(0x13, logo),
                              rep(0x62, {}, true), rep(0x62, {}, true), rep(0x13, logo)}
         << QStringList{"logreturn", "logreturn", "logreturn"};
+    const QByteArray named = rep(0x61, namedblock("DUfXYZ9"), true);
+    QTest::newRow("checksum byte: a block whose data holds a reply header, three times, does not change the shape")
+        << QList<QByteArray>{rep(0x13, logo, true), named, named, named, rep(0x13, logo, true), rep(0x13, logo, true)}
+        << QStringList{"logreturn"} + blocklog(namedblock("DUfXYZ9")) + blocklog(namedblock("DUfXYZ9"))
+               + blocklog(namedblock("DUfXYZ9")) + QStringList{"logreturn", "logreturn"};
 }
 
 void TestReplies::oneshapeperlink()
@@ -523,6 +559,154 @@ void TestReplies::cutshortthenanother()
         }
     }
     QVERIFY(cases > 1000);
+}
+
+// Every kind of reply a processor sends, as the emulated processor sends it
+// and, for an acknowledgement, echoing its whole request (long ones with the
+// trailer bytes in their data): right behind a
+// reply cut short at every point, on either link shape, the cut one is never
+// dispatched and this one always is (and sets the shape).
+void TestReplies::cutshortthenanykind_data()
+{
+    using namespace proto;
+    QTest::addColumn<QByteArray>("next");
+    QTest::addColumn<bool>("sum");
+    struct Kind {
+        const char *name;
+        uint8_t cmd;
+        QByteArray payload;
+    };
+    const Kind kinds[] = {
+        {"discovery", kCmdFind, {}},
+        {"connect", kCmdConnect, {}},
+        {"disconnect", kCmdDisconnect, {}},
+        {"meters", kCmdReadLight, {}},
+        {"program name", kCmdProgramName, hexbytes("07")},
+        {"block", kCmdReadBlock, hexbytes("0005")},
+        {"block written", kCmdWriteBlock, blockdata(5, true)},
+        {"recall", kCmdRecall, hexbytes("1f")},
+        {"delete", kCmdDelete, hexbytes("03")},
+        {"reset", kCmdReset, {}},
+        {"save", kCmdSave, hexbytes("05") + QByteArray("STAGE LEFT          ")},
+        {"channel copy", kCmdCopyChannel, hexbytes("0001")},
+        {"link", kCmdLink, hexbytes("030304080707070810204080")},
+        {"lock", kCmdLock, hexbytes("82") + QByteArray("secret  ")},
+        {"logo row", kCmdLogo, hexbytes("03") + blockdata(3, true).left(kLogoRowSize)},
+        {"gain changing a mute", kCmdGain, hexbytes("10009001")},
+        {"delay", kCmdDelay, hexbytes("00077481")},
+        {"limiter", kCmdLimit, hexbytes("170102030405")},
+        {"parametric band", kCmdPeqBand, hexbytes("170385ee0082001a")},
+        {"graphic band", kCmdGeqBand, hexbytes("021e2c81")},
+        {"EQ bypass", kCmdEqBypass, hexbytes("1111")},
+        {"crossover", kCmdCrossover, hexbytes("1000074800")},
+        {"phase", kCmdPhase, hexbytes("1201")},
+        {"routing", kCmdRouting, hexbytes("100a")},
+    };
+    for (bool sum : {false, true}) {
+        const char *shape = sum ? ", checksum byte" : "";
+        for (const Kind &k : kinds) {
+            EmuProcessor proc(kModel48, 1);
+            proc.setReplyChecksum(sum);
+            // Long replies hold the trailer bytes, where a cut reply's end can land.
+            proc.current.replace(kBlockSize * 5, kBlockSize, blockdata(5, true).mid(kBlockRefSize));
+            const QList<QByteArray> out = proc.handle(EmuLine::request(kModel48, 1, k.cmd, k.payload));
+            QVERIFY2(!out.isEmpty(), k.name);
+            for (const QByteArray &reply : out)
+                QTest::addRow("%s: reply %02x%s", k.name, uint8_t(reply.at(kPosCmd)), shape) << reply << sum;
+            const int echoed = uint8_t(out.first().at(kPosLen));
+            if (k.payload.size() > echoed && replysizes(k.cmd).least == 0)
+                QTest::addRow("%s: acknowledgement echoing its request%s", k.name, shape)
+                    << EmuLine::reply(kModel48, 1, k.cmd, k.payload, sum) << sum;
+        }
+        for (uint8_t model : {kModel26, kModel24}) {
+            EmuProcessor proc(model, 31);
+            proc.setReplyChecksum(sum);
+            for (uint8_t cmd : {kCmdConnect, kCmdReadLight})
+                QTest::addRow("model %02x: reply %02x%s", model, cmd, shape)
+                    << proc.handle(EmuLine::request(model, 31, cmd, {})).value(0) << sum;
+        }
+    }
+}
+
+void TestReplies::cutshortthenanykind()
+{
+    QFETCH(QByteArray, next);
+    QFETCH(bool, sum);
+    QVERIFY(!next.isEmpty());
+    const QStringList expected = expectedlog({next});
+    const ReplyAssembler::Shape shape = sum ? ReplyAssembler::Shape::Summed : ReplyAssembler::Shape::Plain;
+    int cases = 0;
+    for (const QByteArray &cut : storedreplies(sum)) {
+        for (int at = 1; at < cut.size(); ++at) {
+            LinkFixture f;
+            ReplyRecorder r(comctrl());
+            f.port.inject(cut.left(at) + next);
+            comctrl().linequiet();
+            QVERIFY2(r.log == expected && comctrl().replyshape() == shape,
+                     qPrintable(QStringLiteral("%1 cut at %2: %3")
+                                    .arg(QString::fromLatin1(cut.toHex()))
+                                    .arg(at)
+                                    .arg(r.log.join(' '))));
+            ++cases;
+        }
+    }
+    QVERIFY(cases > 200);
+}
+
+// A block whose data holds the reply header at any data byte, followed by
+// what no processor sends (an unknown model as in a program named
+// "DUfXYZ8", a processor's model with no reply command, the block command at
+// a size no block has) and a length byte that announces an end on the
+// block's own trailer or on the next reply's: the block is taken whole, then
+// the next.
+void TestReplies::headerindata_data()
+{
+    QTest::addColumn<bool>("sum");
+    QTest::addColumn<QByteArray>("heading");   // model, id, command behind the header
+    QTest::addColumn<bool>("pastend");         // the length reaches the next reply's trailer
+    const struct {
+        const char *name;
+        QByteArray heading;
+        bool pastend;
+    } cases[] = {
+        {"unknown model, ending on the block's trailer", "XYZ", false},
+        {"unknown model, ending on the next reply's trailer", "XYZ", true},
+        {"unknown model, a reply command and a size it has, ending on the block's trailer", "XY`", false},
+        {"unknown model, a reply command and a size it has, ending on the next reply's trailer", "XY`", true},
+        {"a processor's model, no reply command, ending on the block's trailer", "H1Z", false},
+        {"a processor's model, no reply command, ending on the next reply's trailer", "H1Z", true},
+        {"a processor's model, the block command at a size no block has", QByteArray::fromHex("480161"), false},
+    };
+    for (bool sum : {false, true})
+        for (const auto &c : cases)
+            QTest::addRow("%s%s", c.name, sum ? ", checksum bytes" : "") << sum << c.heading << c.pastend;
+}
+
+void TestReplies::headerindata()
+{
+    using namespace proto;
+    QFETCH(bool, sum);
+    QFETCH(QByteArray, heading);
+    QFETCH(bool, pastend);
+    const QByteArray next = rep(kCmdLogo, QByteArray::fromHex("05"), sum);
+    const int blockframe = kFrameOverhead + kBlockReplySize + (sum ? 1 : 0);
+    const int trailer = (pastend ? blockframe + int(next.size()) : blockframe) - 3;
+    for (int at = 0; at + 3 <= kBlockReplySize; ++at) {
+        // The inner frame's data would start behind its own length byte.
+        QByteArray inner = QByteArray::fromHex(kRepHeadText) + heading;
+        inner.append(char(trailer - (kPosData + at + kPosData)));
+        QByteArray data = blockdata(0, false);
+        const int fits = std::min(int(inner.size()), kBlockReplySize - at);
+        data.replace(at, fits, inner.left(fits));
+        const QStringList expected = blocklog(data) << QStringLiteral("logreturn");
+        for (bool bytewise : {false, true}) {
+            const QStringList log = feedquiet(rep(kCmdReadBlock, data, sum) + next, bytewise);
+            QVERIFY2(log == expected, qPrintable(QStringLiteral("header at data byte %1%2: %3")
+                                                     .arg(at)
+                                                     .arg(bytewise ? ", a byte at a time" : "")
+                                                     .arg(log.join(' '))));
+        }
+    }
 }
 
 // A receiver that waits (and so takes the next chunk) while a reply is being

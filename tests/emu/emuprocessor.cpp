@@ -171,7 +171,7 @@ QList<QByteArray> EmuProcessor::handle(const QByteArray &request)
         return {reply(cmd, levels.leftJustified(kChannels, '\0', true))};
 
     case kCmdProgramName: {
-        if (n < 1 || at(0) < 1 || at(0) > kNameEntries)
+        if (n < kProgramRefSize || at(0) < 1 || at(0) > kNameEntries)
             return {};
         const int prog = at(0);
         const bool known = prog <= kPrograms;
@@ -183,7 +183,7 @@ QList<QByteArray> EmuProcessor::handle(const QByteArray &request)
     }
 
     case kCmdRecall: {
-        if (n < 1 || at(0) < 1 || at(0) > kPrograms)
+        if (n < kProgramRefSize || at(0) < 1 || at(0) > kPrograms)
             return {};
         // The PC checks the exists flag first; a recall of an empty slot is
         // acknowledged and leaves the current settings alone.
@@ -196,7 +196,7 @@ QList<QByteArray> EmuProcessor::handle(const QByteArray &request)
     }
 
     case kCmdDelete: {
-        if (n < 1 || at(0) < 1 || at(0) > kPrograms)
+        if (n < kProgramRefSize || at(0) < 1 || at(0) > kPrograms)
             return {};
         // Presets cannot be deleted: acknowledged, nothing changes.
         const int prog = at(0);
@@ -213,19 +213,19 @@ QList<QByteArray> EmuProcessor::handle(const QByteArray &request)
         return {ack(cmd, p)};
 
     case kCmdReadBlock: {
-        if (n < 2)
+        if (n < kBlockRefSize)
             return {};
         const QByteArray *img = image(at(0));
         const int block = at(1);
         if (!img || block >= kBlocks)
             return {};
-        QByteArray data = p.left(2);
+        QByteArray data = p.left(kBlockRefSize);
         data.append(img->mid(kBlockSize * block, kBlockSize));
         return {reply(cmd, data)};
     }
 
     case kCmdWriteBlock: {
-        if (n < 2 + kBlockSize)
+        if (n < kWriteBlockPayload)
             return {};
         const int prog = at(0);
         const int block = at(1);
@@ -253,11 +253,11 @@ QList<QByteArray> EmuProcessor::handle(const QByteArray &request)
                 uploadmask[prog] = 0;
             }
         }
-        return {reply(cmd, p.left(2))};
+        return {reply(cmd, p.left(kBlockRefSize))};
     }
 
     case kCmdSave: {
-        if (n < 1 + kNameLen || at(0) < 1 || at(0) > kUserPrograms)
+        if (n < kSavePayload || at(0) < 1 || at(0) > kUserPrograms)
             return {};
         const int prog = at(0);
         names[prog] = p.mid(1, kNameLen);
@@ -268,7 +268,7 @@ QList<QByteArray> EmuProcessor::handle(const QByteArray &request)
     }
 
     case kCmdCopyChannel: {
-        if (n < 2)
+        if (n < kCopyPayload)
             return {};
         const int src = channelindex(at(0));
         const int dst = channelindex(at(1));
@@ -283,13 +283,13 @@ QList<QByteArray> EmuProcessor::handle(const QByteArray &request)
     }
 
     case kCmdLink:
-        if (n < kChannels)
+        if (n < kLinkPayload)
             return {};
         current.replace(kImgLinks, kChannels, p.left(kChannels));
         return {ack(cmd, p)};
 
     case kCmdLock: {
-        if (n < 1 + kPasswordLen)
+        if (n < kLockPayload)
             return {};
         // Locking an open processor sets the password; a locked one changes
         // level or unlocks only with the same password. Unlocking an open
@@ -312,7 +312,7 @@ QList<QByteArray> EmuProcessor::handle(const QByteArray &request)
     }
 
     case kCmdLogo: {
-        if (n < 1 + kLogoRowSize || at(0) >= kLogoRows)
+        if (n < kLogoPayload || at(0) >= kLogoRows)
             return {};
         logo.replace(at(0) * kLogoRowSize, kLogoRowSize, p.mid(1, kLogoRowSize));
         ++logorows;
@@ -320,7 +320,7 @@ QList<QByteArray> EmuProcessor::handle(const QByteArray &request)
     }
 
     case kCmdGain: {
-        const int ch = channel(4);
+        const int ch = channel(kGainPayload);
         if (ch < 0)
             return {};
         const int k = gainoffset(ch);
@@ -333,7 +333,7 @@ QList<QByteArray> EmuProcessor::handle(const QByteArray &request)
     }
 
     case kCmdDelay: {
-        const int ch = channel(1 + kDelayRec);
+        const int ch = channel(kDelayPayload);
         if (ch < 0)
             return {};
         current.replace(delayoffset(ch), kDelayRec, p.mid(1, kDelayRec));
@@ -341,7 +341,7 @@ QList<QByteArray> EmuProcessor::handle(const QByteArray &request)
     }
 
     case kCmdLimit: {
-        const int ch = channel(1 + kLimitRec);
+        const int ch = channel(kLimitPayload);
         if (ch < 0)
             return {};
         current.replace(limitoffset(ch), kLimitRec, p.mid(1, kLimitRec));
@@ -349,7 +349,7 @@ QList<QByteArray> EmuProcessor::handle(const QByteArray &request)
     }
 
     case kCmdPeqBand: {
-        const int ch = channel(2 + kPeqRec);
+        const int ch = channel(kPeqPayload);
         if (ch < 0 || at(1) >= kPeqBands)
             return {};
         current.replace(peqoffset(ch, at(1)), kPeqRec, p.mid(2, kPeqRec));
@@ -357,7 +357,7 @@ QList<QByteArray> EmuProcessor::handle(const QByteArray &request)
     }
 
     case kCmdGeqBand: {
-        const int ch = channel(4);
+        const int ch = channel(kGeqPayload);
         if (ch < 0 || at(1) >= kGeqBands)
             return {};
         current.replace(geqoffset(ch, at(1)), 2, p.mid(2, 2));
@@ -365,7 +365,7 @@ QList<QByteArray> EmuProcessor::handle(const QByteArray &request)
     }
 
     case kCmdEqBypass: {
-        const int ch = channel(2);
+        const int ch = channel(kChannelValuePayload);
         if (ch < 0)
             return {};
         current[kImgFlags + ch] = p[1];
@@ -373,7 +373,7 @@ QList<QByteArray> EmuProcessor::handle(const QByteArray &request)
     }
 
     case kCmdCrossover: {
-        const int ch = channel(5);
+        const int ch = channel(kXoverPayload);
         if (ch < kInputs || (at(1) != kXoverHighPass && at(1) != kXoverLowPass))
             return {};
         // Each half of the record is slope then frequency word: 3 bytes.
@@ -384,7 +384,7 @@ QList<QByteArray> EmuProcessor::handle(const QByteArray &request)
 
     case kCmdPhase:
     case kCmdRouting: {
-        const int ch = channel(2);
+        const int ch = channel(kChannelValuePayload);
         if (ch < kInputs)
             return {};
         current[(cmd == kCmdPhase ? kImgPhase : kImgRouting) + ch - kInputs] = p[1];
