@@ -447,8 +447,9 @@ void TestSenders::muteback(When when)
 }
 
 // 0x48:01 disconnected by the toolbar, its gains changed on the processor,
-// then connected again: the read-out brings the new gains. Late: after the
-// read-out and the pick, one of its blocks comes again.
+// then connected again: the read-out brings the new gains. Late: the device
+// list takes no pick while the read-out runs, so one of 0x48:01's blocks
+// comes again after the read-out and the pick.
 void TestSenders::block(When when)
 {
     CDeviceData *a = rec48();
@@ -476,6 +477,8 @@ void TestSenders::block(When when)
         pick(kSlot24);
         QByteArray data(1, '\0');
         data.append(char(kGainBlock)).append(p48.current.mid(kGainBlock * kBlockSize, kBlockSize));
+        // The read-out's own reply for that block carried the same data.
+        blocks.clear();
         line.sendRaw(EmuLine::reply(kModel48, 1, kCmdReadBlock, data));
         QTRY_VERIFY_WITH_TIMEOUT(seen(blocks, [&data](const QString &s) { return bytesof(s) == data; }), kReplyMs);
         QCOMPARE(image(a->images[1]).toHex(), p48.current.toHex());
@@ -517,6 +520,7 @@ void TestSenders::name(When when)
         QVERIFY(!shows("P48"));
         QByteArray data("\x01\x01");
         data.append(p48.names[1]);
+        names.clear();
         line.sendRaw(EmuLine::reply(kModel48, 1, kCmdProgramName, data));
         QTRY_VERIFY_WITH_TIMEOUT(seen(names, [&data](const QString &s) { return bytesof(s) == data; }), kReplyMs);
         QVERIFY(!shows("P48"));
