@@ -148,8 +148,8 @@ void putgain(EmuProcessor &p, int ch, bool muted, int gain)
     p.current[gainoffset(ch) + 2] = char(gain >> 8);
 }
 
-// The block of the current settings that holds IN-A's gain.
-constexpr int kGainBlock = 0;
+// The block of the current settings that holds the gains.
+int gainblock() { return gainoffset(0) / kBlockSize; }
 
 // Whether a signal's emissions recorded by `spy` hold one whose first
 // argument `matches`.
@@ -476,7 +476,7 @@ void TestSenders::block(When when)
     if (when == When::late) {
         pick(kSlot24);
         QByteArray data(1, '\0');
-        data.append(char(kGainBlock)).append(p48.current.mid(kGainBlock * kBlockSize, kBlockSize));
+        data.append(char(gainblock())).append(p48.current.mid(gainblock() * kBlockSize, kBlockSize));
         // The read-out's own reply for that block carried the same data.
         blocks.clear();
         line.sendRaw(EmuLine::reply(kModel48, 1, kCmdReadBlock, data));
