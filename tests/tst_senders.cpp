@@ -160,6 +160,13 @@ bool seen(const QSignalSpy &spy, const std::function<bool(const QString &)> &mat
 
 QByteArray bytesof(const QString &hex) { return QByteArray::fromHex(hex.toLatin1()); }
 
+// Whether `replies` (of CComCtrl::connectok) hold one whose text (model, id,
+// command, ...) starts with `head`.
+bool replied(const QSignalSpy &replies, const char *head)
+{
+    return seen(replies, [head](const QString &s) { return s.startsWith(QLatin1String(head), Qt::CaseInsensitive); });
+}
+
 } // namespace
 
 class TestSenders : public QObject
@@ -187,6 +194,8 @@ private:
     void ack(When when);
     void pick(int slot);
     void release(const std::function<bool()> &heldout);
+    void connectreplyheld(When when, const QSignalSpy &replies, const char *other, const char *own,
+                          const std::function<void()> &untaken);
     void showsrecord();
     void nextedits();
 
@@ -359,6 +368,25 @@ void TestSenders::release(const std::function<bool()> &heldout)
     QTRY_VERIFY_WITH_TIMEOUT(heldout(), kReplyMs);
 }
 
+// A connect or goodbye reply of 0x48:01 that is held: other, 0x24:02's own
+// (starting with `other`) comes first and `untaken` checks nothing took it;
+// late, the user picks 0x24:02 first. Then 0x48:01's (starting with `own`)
+// is let out.
+void TestSenders::connectreplyheld(When when, const QSignalSpy &replies, const char *other, const char *own,
+                                   const std::function<void()> &untaken)
+{
+    if (when == When::other) {
+        QTRY_VERIFY_WITH_TIMEOUT(replied(replies, other), kReplyMs);
+        untaken();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    if (when == When::late)
+        pick(kSlot24);
+    if (when != When::asked)
+        release([&replies, own]() { return replied(replies, own); });
+}
+
 // The lock dialog, opened from the toolbar, locks 0x48:01 at level 2 and
 // sends the connect that reads the lock state back, awaited until answered.
 void TestSenders::lockconnect(When when)
@@ -366,9 +394,6 @@ void TestSenders::lockconnect(When when)
     CDeviceData *a = rec48();
     CDeviceData *b = rec24();
     QSignalSpy connects(&comctrl(), &CComCtrl::connectok);
-    auto from = [&connects](const char *who) {
-        return [&connects, who]() { return seen(connects, [who](const QString &s) { return s.startsWith(QLatin1String(who), Qt::CaseInsensitive); }); };
-    };
     if (when == When::other) {
         // Its reply tells a lock state of its own: taken anywhere, it shows.
         p24.lockstate = 3;
@@ -391,15 +416,12 @@ void TestSenders::lockconnect(When when)
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes[1].title, QStringLiteral("加锁成功"));
     QTRY_COMPARE_WITH_TIMEOUT(payloads(p48, kCmdConnect).size(), 1, kReplyMs);
-    if (when == When::other) {
-        QTRY_VERIFY_WITH_TIMEOUT(from("2402")(), kReplyMs);
+    connectreplyheld(when, connects, "240202", "480102", [a, b]() {
         QCOMPARE(a->lockstate, byte(0));
         QCOMPARE(b->lockstate, byte(0));
-    }
-    if (when == When::late)
-        pick(kSlot24);
-    if (when != When::asked)
-        release(from("4801"));
+    });
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE_WITH_TIMEOUT(a->lockstate, byte(2), kReplyMs);
     QCOMPARE(a->online, byte(1));
     QVERIFY2(differences(*b, *before24).isEmpty(), qPrintable(differences(*b, *before24)));
@@ -535,24 +557,18 @@ void TestSenders::goodbye(When when)
     CDeviceData *a = rec48();
     CDeviceData *b = rec24();
     QSignalSpy byes(&comctrl(), &CComCtrl::connectok);
-    auto from = [&byes](const char *who) {
-        return [&byes, who]() { return seen(byes, [who](const QString &s) { return s.startsWith(QLatin1String(who), Qt::CaseInsensitive); }); };
-    };
     if (when == When::other)
         line.answerAlso(kCmdDisconnect, &p24);
     if (when != When::asked)
         line.holdReplies(kModel48, 1, kCmdDisconnect);
     toolbar("btnExcel")->click();
     QTRY_COMPARE_WITH_TIMEOUT(payloads(p48, kCmdDisconnect).size(), 1, kReplyMs);
-    if (when == When::other) {
-        QTRY_VERIFY_WITH_TIMEOUT(from("240203")(), kReplyMs);
+    connectreplyheld(when, byes, "240203", "480103", [a, b]() {
         QCOMPARE(a->online, byte(1));
         QCOMPARE(b->online, byte(1));
-    }
-    if (when == When::late)
-        pick(kSlot24);
-    if (when != When::asked)
-        release(from("480103"));
+    });
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE_WITH_TIMEOUT(a->online, byte(0), kReplyMs);
     QVERIFY2(differences(*b, *before24).isEmpty(), qPrintable(differences(*b, *before24)));
 }
