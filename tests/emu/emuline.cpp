@@ -145,8 +145,31 @@ void EmuLine::holdKind(uint8_t cmd, uint8_t until)
     holdkinds[cmd] = until;
 }
 
+void EmuLine::holdReplies(uint8_t model, uint8_t id, uint8_t cmd)
+{
+    if (!holdfrom.contains(Sender{model, id, cmd}))
+        holdfrom.append({model, id, cmd});
+}
+
+void EmuLine::releaseHeld()
+{
+    holdfrom.clear();
+    for (const QByteArray &r : std::exchange(heldfrom, {}))
+        enqueue(r, 1);
+}
+
+void EmuLine::answerAlso(uint8_t cmd, EmuProcessor *from, uint8_t kind)
+{
+    alsofrom = from;
+    alsocmd = cmd;
+    alsokind = kind;
+}
+
 void EmuLine::resetFaults()
 {
+    holdfrom.clear();
+    heldfrom.clear();
+    answerAlso(0, nullptr);
     delaykinds.clear();
     holdkinds.clear();
     heldlate.clear();
@@ -229,9 +252,11 @@ void EmuLine::dispatch(const QByteArray &f)
         ++lostRequests;
         return;
     }
+    bool reached = false;
     for (EmuProcessor *p : std::as_const(processors)) {
         if (p->model != model || p->id != id)
             continue;
+        reached = true;
         if (inject && uint8_t(f[kPosCmd]) == kCmdReadBlock && uint8_t(f[kPosLen]) >= 2) {
             QByteArray *img = p->image(uint8_t(f[kPosData]));
             const int block = uint8_t(f[kPosData + 1]);
@@ -241,6 +266,13 @@ void EmuLine::dispatch(const QByteArray &f)
         const QList<QByteArray> replies = p->handle(f);
         for (const QByteArray &r : replies)
             produce(r);
+    }
+    const uint8_t cmd = uint8_t(f[kPosCmd]);
+    if (reached && alsofrom && cmd == alsocmd && !(alsofrom->model == model && alsofrom->id == id)) {
+        const QByteArray payload = f.mid(kPosData, uint8_t(f[kPosLen]));
+        for (const QByteArray &r : alsofrom->handle(request(alsofrom->model, alsofrom->id, cmd, payload)))
+            if (alsokind == 0 || uint8_t(r[kPosCmd]) == alsokind)
+                produce(r);
     }
 }
 
@@ -287,6 +319,10 @@ void EmuLine::produce(QByteArray r)
     }
 
     r.chop(std::min(truncate, int(r.size())));
+    if (r.size() > kPosCmd && holdfrom.contains(Sender{uint8_t(r[kPosModel]), uint8_t(r[kPosId]), cmd})) {
+        heldfrom.append(r);
+        return;
+    }
     if (const auto hold = holdkinds.constFind(cmd); hold != holdkinds.cend()) {
         heldlate.append({hold.value(), r});
         return;

@@ -73,6 +73,23 @@ public:
     // answer so late that the PC has asked something else meanwhile. What is
     // still held when the faults are reset is lost.
     void holdKind(uint8_t cmd, uint8_t until);
+    // Hold every reply with command `cmd` from the processor `model`:`id`
+    // until releaseHeld(): an answer that comes only when the test lets it,
+    // after whatever the user did meanwhile. The other processors' replies,
+    // and this one's of other kinds, go out as usual.
+    void holdReplies(uint8_t model, uint8_t id, uint8_t cmd);
+    // Sends every reply held by holdReplies, in the order held, and holds no more.
+    void releaseHeld();
+    // Replies held by holdReplies, not yet released.
+    int heldCount() const { return int(heldfrom.size()); }
+    // When a request with command `cmd` reaches another processor, `from`
+    // answers it too, as if it had been sent to it, right behind the replies
+    // of the one asked: a reply of the same kind from a device nobody asked.
+    // Only its replies with command `kind` go out (all of them when 0). Null
+    // switches it off.
+    void answerAlso(uint8_t cmd, EmuProcessor *from, uint8_t kind = 0);
+    // Everything above back to a plain line; what holdKind or holdReplies
+    // still holds is lost.
     void resetFaults();
 
     // Link faults: lose one data byte (at `at`, 0..65) of the next 0x61
@@ -84,6 +101,7 @@ public:
     void sendRaw(const QByteArray &bytes);
 
     // Writes queued or held back, not yet emitted (0 when the line is quiet).
+    // Replies held by holdReplies are not counted: they wait for the test.
     int pending() const { return int(queue.size()) + (heldreplies > 0 ? 1 : 0); }
 
     int badFrames = 0;            // request frames dropped by the parser
@@ -138,4 +156,14 @@ private:
     QHash<uint8_t, int> delaykinds;
     QHash<uint8_t, uint8_t> holdkinds;   // held command -> releasing command
     QList<QPair<uint8_t, QByteArray>> heldlate;   // releasing command, reply
+    struct Sender
+    {
+        uint8_t model, id, cmd;
+        bool operator==(const Sender &o) const { return model == o.model && id == o.id && cmd == o.cmd; }
+    };
+    QList<Sender> holdfrom;        // whose replies of which kind holdReplies holds
+    QList<QByteArray> heldfrom;    // held by holdReplies, in order
+    EmuProcessor *alsofrom = nullptr;
+    uint8_t alsocmd = 0;
+    uint8_t alsokind = 0;
 };

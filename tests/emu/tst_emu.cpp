@@ -53,6 +53,8 @@ private slots:
     void knobs_data();
     void knobs();
     void holdkind();
+    void holdreplies();
+    void answeralso();
 };
 
 void TstEmu::framebuilders()
@@ -435,6 +437,101 @@ void TstEmu::holdkind()
     line.receive(EmuLine::request(kModel48, 1, kCmdDisconnect, {}));
     QVERIFY(drain(line));
     QCOMPARE(commands(), QByteArray("64020303"));
+}
+
+// Only the replies of the kind held, from the processor named, wait; the
+// release sends them in order, and a reset loses what is still held.
+void TstEmu::holdreplies()
+{
+    EmuProcessor a(kModel48, 1), b(kModel24, 2);
+    EmuLine line;
+    line.addProcessor(&a);
+    line.addProcessor(&b);
+    auto senders = [&line]() {
+        QByteArray out;
+        for (const QByteArray &c : std::as_const(line.written))
+            out.append(char(c[kPosId])).append(char(replycmd(c)));
+        return out.toHex();
+    };
+    line.holdReplies(kModel48, 1, kCmdReadBlock);
+    line.receive(EmuLine::request(kModel48, 1, kCmdReadBlock, hex("0003")));
+    line.receive(EmuLine::request(kModel24, 2, kCmdReadBlock, hex("0003")));
+    line.receive(EmuLine::request(kModel48, 1, kCmdConnect, {}));
+    line.receive(EmuLine::request(kModel48, 1, kCmdReadBlock, hex("0004")));
+    QVERIFY(drain(line));
+    QCOMPARE(senders(), QByteArray("02610102"));
+    QCOMPARE(line.heldCount(), 2);
+    line.releaseHeld();
+    QCOMPARE(line.heldCount(), 0);
+    QVERIFY(drain(line));
+    QCOMPARE(senders(), QByteArray("0261010201610161"));
+    QCOMPARE(uint8_t(line.written[2][kPosData + 1]), uint8_t(3));
+    QCOMPARE(uint8_t(line.written[3][kPosData + 1]), uint8_t(4));
+    QCOMPARE(line.repliesSent, 4);
+
+    // Released once, held no more.
+    line.receive(EmuLine::request(kModel48, 1, kCmdReadBlock, hex("0005")));
+    QVERIFY(drain(line));
+    QCOMPARE(line.written.size(), 5);
+
+    line.holdReplies(kModel48, 1, kCmdDisconnect);
+    line.receive(EmuLine::request(kModel48, 1, kCmdDisconnect, {}));
+    QVERIFY(drain(line));
+    QCOMPARE(line.heldCount(), 1);
+    line.resetFaults();
+    QCOMPARE(line.heldCount(), 0);
+    line.receive(EmuLine::request(kModel48, 1, kCmdDisconnect, {}));
+    QVERIFY(drain(line));
+    QCOMPARE(senders().right(4), QByteArray("0103"));
+    QCOMPARE(line.written.size(), 6);
+}
+
+// The other processor answers a request meant for another one too, behind
+// the asked one's replies, with its own model, id and data, and only with
+// the kind asked for; a request nobody on the line has gets no such answer.
+void TstEmu::answeralso()
+{
+    EmuProcessor a(kModel48, 1), b(kModel24, 2);
+    b.names[1] = QByteArray("OTHER").leftJustified(kNameLen, ' ');
+    b.exists[1] = true;
+    EmuLine line;
+    line.addProcessor(&a);
+    line.addProcessor(&b);
+    line.answerAlso(kCmdProgramName, &b);
+    line.receive(EmuLine::request(kModel48, 1, kCmdProgramName, hex("01")));
+    QVERIFY(drain(line));
+    QCOMPARE(line.written.size(), 2);
+    QCOMPARE(uint8_t(line.written[0][kPosModel]), uint8_t(kModel48));
+    QCOMPARE(uint8_t(line.written[1][kPosModel]), uint8_t(kModel24));
+    QCOMPARE(uint8_t(line.written[1][kPosId]), uint8_t(2));
+    QCOMPARE(replydata(line.written[1]).mid(2, 5), QByteArray("OTHER"));
+    // It handled a request as addressed to itself.
+    QCOMPARE(b.requests.size(), 1);
+    QCOMPARE(uint8_t(b.requests[0][kPosModel]), uint8_t(kModel24));
+
+    // Asked itself, it answers once; an address nobody has, not at all.
+    line.receive(EmuLine::request(kModel24, 2, kCmdProgramName, hex("01")));
+    line.receive(EmuLine::request(kModel26, 7, kCmdProgramName, hex("01")));
+    QVERIFY(drain(line));
+    QCOMPARE(line.written.size(), 3);
+
+    // Only the mute read-back of a gain command that changes a mute.
+    line.written.clear();
+    line.answerAlso(kCmdGain, &b, kCmdMuteBack);
+    line.receive(EmuLine::request(kModel48, 1, kCmdGain, hex("00009001")));
+    QVERIFY(drain(line));
+    QByteArray cmds;
+    for (const QByteArray &c : std::as_const(line.written))
+        cmds.append(char(c[kPosId])).append(char(replycmd(c)));
+    QCOMPARE(cmds.toHex(), QByteArray("015001570257"));
+    QCOMPARE(replydata(line.written[2]), b.mutes());
+    QCOMPARE(uint8_t(b.mutes()[0]), uint8_t(0));
+
+    line.answerAlso(0, nullptr);
+    line.written.clear();
+    line.receive(EmuLine::request(kModel48, 1, kCmdProgramName, hex("02")));
+    QVERIFY(drain(line));
+    QCOMPARE(line.written.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TstEmu)
