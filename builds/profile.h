@@ -87,6 +87,9 @@ extern const bool lockedshowsrecall;
 extern const bool disconnectclearsnamesloaded;
 // The pause between opening a program file to save and reading the program it takes.
 extern const int savefilepausems;
+// Whether Ctrl+L shows and hides the logo group, which then starts hidden;
+// otherwise the group is always shown and the page takes no key of its own.
+extern const bool logokey;
 
 // ---- Channel and EQ pages ----
 // The gain page's level-meter period in milliseconds.

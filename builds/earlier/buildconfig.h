@@ -26,7 +26,5 @@
 // Fixed polls; no once-per-connection name slot: refprogram() reads all
 // names again.
 #define PROCCTL_PROGRAMS_WAITED 0
-// The logo group is always shown; no key toggles it.
-#define PROCCTL_PROGRAMS_LOGO_KEY 0
 // The link dialog declares its re-read first.
 #define PROCCTL_LINK_REREAD_FIRST 1

@@ -33,11 +33,12 @@ const unsigned char defaultphases[8] = {1, 0, 1, 0, 1, 0, 1, 0};
 
 // ---- Program page ----
 // The presets first; a locked processor still offers the recall; every
-// list refresh reads all names again.
+// list refresh reads all names again; the logo group is always shown.
 const int openingtab = 1;
 const bool lockedshowsrecall = true;
 const bool disconnectclearsnamesloaded = false;
 const int savefilepausems = 0;
+const bool logokey = false;
 
 // ---- Channel and EQ pages ----
 const int meterinterval = 300;

@@ -26,7 +26,5 @@
 // Waited requests with tries and time-outs; the names are read once per
 // connection by their own slot (refprogram()).
 #define PROCCTL_PROGRAMS_WAITED 1
-// Ctrl+L shows and hides the logo group, which starts hidden.
-#define PROCCTL_PROGRAMS_LOGO_KEY 1
 // The link dialog declares its apply first and its re-read last.
 #define PROCCTL_LINK_REREAD_FIRST 0

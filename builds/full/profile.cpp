@@ -36,11 +36,13 @@ const unsigned char defaultphases[8] = {0, 0, 0, 0, 0, 0, 0, 0};
 
 // ---- Program page ----
 // The user programs first; a locked processor offers none of the program
-// buttons; the names are read once per connection.
+// buttons; the names are read once per connection; the logo group is shown
+// by Ctrl+L.
 const int openingtab = 0;
 const bool lockedshowsrecall = false;
 const bool disconnectclearsnamesloaded = true;
 const int savefilepausems = 50;
+const bool logokey = true;
 
 // ---- Channel and EQ pages ----
 const int meterinterval = 100;

@@ -136,9 +136,8 @@ FormSetView::FormSetView(QWidget *parent)
     ui->pushButton_61->hide();
     ui->btnloadcurdata->hide();
     setbuttonsvisible(false);
-#if PROCCTL_PROGRAMS_LOGO_KEY
-    ui->groupBox_5->hide();
-#endif
+    if (profile::logokey)
+        ui->groupBox_5->hide();
 }
 
 FormSetView::~FormSetView()
@@ -338,13 +337,13 @@ void FormSetView::on_pushButton_31_clicked()
 
 void FormSetView::keyPressEvent(QKeyEvent *event)
 {
-#if PROCCTL_PROGRAMS_LOGO_KEY
+    if (!profile::logokey) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     if (event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_L)
         logovisible = !logovisible;
     ui->groupBox_5->setVisible(logovisible);
-#else
-    QWidget::keyPressEvent(event);
-#endif
 }
 
 void FormSetView::closeEvent(QCloseEvent *event)

@@ -51,9 +51,7 @@ public:
     std::function<void()> connectrequest;
 
     QProgressDialog progress;
-#if PROCCTL_PROGRAMS_LOGO_KEY
-    bool logovisible = false;
-#endif
+    bool logovisible = false;   // Ctrl+L's state, where the build has the key
     Ui::FormSetView *ui;
 
 signals:
