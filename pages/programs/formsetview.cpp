@@ -88,13 +88,7 @@ void FormSetView::setfilechooser(FileChooser chooser)
 FormSetView::FormSetView(QWidget *parent)
     : QWidget(parent), ui(new Ui::FormSetView)
 {
-#if PROCCTL_PROGRAMS_WAITED
-    // The automatic refresh keeps its by-name slot; this never-shown button
-    // is what the by-name connection finds for it.
-    auto *ref1 = new QPushButton(this);
-    ref1->setObjectName(QStringLiteral("btn_ref1"));
-    ref1->hide();
-#endif
+    setupwaits();
     ui->setupUi(this);
     // Texts the builds word differently.
     ui->label_5->setText(profile::placetext(profile::textplace::set_label_5));

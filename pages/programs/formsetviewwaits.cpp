@@ -8,6 +8,8 @@
 #include "commands.h"
 #include "ui_formsetview.h"
 
+#include <QPushButton>
+
 #include <algorithm>
 
 using namespace proto;
@@ -40,6 +42,23 @@ bool allset(const byte *flags)
 }
 
 } // namespace
+
+// ---- wiring ----
+
+// The automatic refresh keeps its by-name slot; this never-shown button is
+// what the by-name connection finds for it.
+void FormSetView::setupwaits()
+{
+    auto *ref1 = new QPushButton(this);
+    ref1->setObjectName(QStringLiteral("btn_ref1"));
+    ref1->hide();
+}
+
+// The names are read once per connection, by their own slot.
+void (FormSetView::*refprogramslot())()
+{
+    return &FormSetView::on_btn_ref1_clicked;
+}
 
 // ---- program commands ----
 

@@ -57,6 +57,18 @@ std::function<void(int)> passprogress(FormSetView *page, const Poll &p, void (Fo
 
 } // namespace
 
+// ---- wiring ----
+
+// Nothing of their own: a request for the names is the list's refresh.
+void FormSetView::setupwaits() {}
+
+void (FormSetView::*refprogramslot())()
+{
+    return &FormSetView::on_btn_ref_clicked;
+}
+
+// ---- program commands ----
+
 // Names 1..40, one request each and a pause after it; no reply is awaited.
 // The replies that came meanwhile are counted by their program numbers, so
 // a list that stays partly old is told rather than shown as read.
