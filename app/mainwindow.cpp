@@ -623,9 +623,7 @@ bool MainWindow::loadonlinedata()
     // held. A link that drops ends the read-out at once.
     const int drops = linkdrops;
     WaitedRequest wait([this, drops]() { return closing || linkdrops != drops; });
-    const bool complete = profile::readpausems > 0
-                              ? blockread::readcurrentscheduled(d, blockread::currentschedule(), wait)
-                              : blockread::readcurrentsettings(d, wait, {}, blockread::kConnectReadout);
+    const bool complete = blockread::readcurrent(d, profile::readout, wait);
     if (!complete && d->online) {
         // The processor holds settings this record does not: nothing may be
         // edited or sent as if they were known.

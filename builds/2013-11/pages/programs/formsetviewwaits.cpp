@@ -109,7 +109,7 @@ bool FormSetView::readsettings()
     CDeviceData *d = device();
     startprogress(said(profile::textplace::set_loadcurrentprogress), said(profile::textplace::set_loadcurrentprogress), 0);
     const bool ok = blockread::readcurrentscheduled(
-        d, blockread::currentschedule(), *wait,
+        d, blockread::readschedule(profile::settingsread), *wait,
         {{}, [this](int b) { setprogress(3 * b); }, [this]() { setprogress(80); }});
     if (wait->stopped())
         return false;
@@ -229,7 +229,7 @@ bool FormSetView::readblocks(int n, int spacing, int tail)
         setprogress(50);
         return true;
     };
-    return blockread::readscheduled(d, n, {spacing, profile::readrounds, kReadReRequestMs, tail}, *wait,
+    return blockread::readscheduled(d, n, {spacing, profile::settingsread.rerequests, kReadReRequestMs, tail}, *wait,
                                     {block0, [this](int b) { setprogress(50 + b); }, [this]() { setprogress(80); }});
 }
 
