@@ -4,12 +4,10 @@
 #include "dialogabout.h"
 #include "dialogcom.h"
 #include "mainwindow.h"
+#include "startbuild.h"
 
 #if PROCCTL_HAS_TCP
 #include "forsettcpip.h"
-#endif
-#if PROCCTL_HAS_CONFIGFILE
-#include "cconfigfile.h"
 #endif
 
 #include <QApplication>
@@ -35,10 +33,7 @@ static int run(QApplication &app)
     }
 
     applystylesheet(&window);
-#if PROCCTL_HAS_CONFIGFILE
-    // Read when the About box was made; an absent title leaves the window untitled.
-    window.setWindowTitle(CConfigFile::instance().value(QStringLiteral("Title")));
-#endif
+    startbuild(window);
 
     window.show();
     return app.exec();

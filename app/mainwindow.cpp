@@ -71,7 +71,8 @@ int guitypeof(byte model)
 bool MainWindow::parselabel(const QString &label, byte &model, byte &address)
 {
     for (const ModelInfo &m : kModels) {
-        if (label.left(8) == QLatin1String(m.name) + QLatin1Char(':')) {
+        // The prefix devicelabel() writes for the model, whatever its name's length.
+        if (label.startsWith(QLatin1String(m.name) + QLatin1Char(':'))) {
             bool ok = false;
             const int id = label.right(2).toInt(&ok, 16);
             if (!ok)
@@ -130,8 +131,8 @@ MainWindow::MainWindow(QWidget *parent)
     connect(this, &MainWindow::updateguibtns, formchtool, &FormChTool::refreshguibtns);
     connect(formchtool, &FormChTool::startgui, this, &MainWindow::startgui);
 
-    auto addpage = [this](QWidget *page, const char *title) {
-        page->setWindowTitle(QString::fromUtf8(title));
+    auto addpage = [this](QWidget *page, const QString &title) {
+        page->setWindowTitle(title);
         return mdiArea->addSubWindow(page);
     };
     mainview = new FormMainView(mdiArea);
@@ -147,7 +148,7 @@ MainWindow::MainWindow(QWidget *parent)
     limitview = new FormLimit(mdiArea);
     gdata->winlimit = addpage(limitview, "压限 窗口");
     setview = new FormSetView(mdiArea);
-    gdata->winset = addpage(setview, profile::text(profile::textplace::main_settingswindow));
+    gdata->winset = addpage(setview, profile::placetext(profile::textplace::main_settingswindow));
 
     connect(formtoolbutton, &FormToolButton::connectcom, this, &MainWindow::connectdevice);
     connect(formtoolbutton, &FormToolButton::updataallviews, this, &MainWindow::startgui);
@@ -625,9 +626,7 @@ bool MainWindow::loadonlinedata()
     // held. A link that drops ends the read-out at once.
     const int drops = linkdrops;
     WaitedRequest wait([this, drops]() { return closing || linkdrops != drops; });
-    const bool complete = profile::readpausems > 0
-                              ? blockread::readcurrentscheduled(d, blockread::currentschedule(), wait)
-                              : blockread::readcurrentsettings(d, wait, {}, blockread::kConnectReadout);
+    const bool complete = blockread::readcurrent(d, profile::readout, wait);
     if (!complete && d->online) {
         // The processor holds settings this record does not: nothing may be
         // edited or sent as if they were known.

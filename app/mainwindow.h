@@ -129,7 +129,8 @@ private:
     void setbusy(bool on);
     void showoverview();
     void emitlocks();
-    // The record of a slot's label, or null; a label with no known prefix names none.
+    // The model and id a slot's label names; false for a label with no known
+    // prefix or no id.
     static bool parselabel(const QString &label, byte &model, byte &address);
     void forgetdevice(byte model, byte address);
     // The slot listing the device, -1 when none does.

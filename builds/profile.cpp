@@ -14,8 +14,10 @@ const bool hastcp = PROCCTL_HAS_TCP != 0;
 const bool listonline = PROCCTL_LIST_ONLINE != 0;
 const bool typedderivedunits = PROCCTL_TYPED_DERIVED_UNITS != 0;
 
+namespace {
+
 // The build's own wording where its profile gives one, else the full build's.
-const char *text(textplace place)
+const char *wordingat(textplace place)
 {
     for (int i = 0; i < ownwordings; ++i)
         if (ownwording[i].place == place)
@@ -28,6 +30,13 @@ const char *text(textplace place)
 #undef PROCCTL_TEXT_FULL
     }
     return "";
+}
+
+} // namespace
+
+QString placetext(textplace place)
+{
+    return QString::fromUtf8(wordingat(place));
 }
 
 } // namespace profile

@@ -66,13 +66,31 @@ extern const bool sweeplead;
 extern const int sweepfirst48;
 extern const bool sweeppausefirst;
 
-// Read-out after connecting: the pause after each block request and the
-// re-request rounds for blocks still missing; a pause of 0 waits for each
-// block's reply in turn instead. A build that reads on this schedule reads
-// the current settings so everywhere, and re-requests blocks that many times
-// in every block read (blockread::currentschedule).
-extern const int readpausems;
-extern const int readrounds;
+// Reading a processor's current settings: how the 26 block requests go out.
+enum class readmode {
+    // Each block is asked for and its reply waited for before the next one:
+    // looked for every 150 ms from `pausems` after the request on, for
+    // `timeoutms`, and asked for again as `tries` and `rerequests` allow
+    // (blockread::readimage).
+    waited,
+    // The blocks are asked for `pausems` apart whatever comes back; then the
+    // lowest one still missing is asked for again, as far apart, up to
+    // `rerequests` times (blockread::readscheduled).
+    scheduled,
+};
+struct readpacing {
+    readmode mode;
+    int pausems;      // after each block request
+    int timeoutms;    // waited: how long a request is looked for after its pause; scheduled: 0
+    int tries;        // waited: the requests of a block in its own turn; scheduled: 1, the pass's
+    int rerequests;   // the requests of blocks still missing beyond those, in all
+};
+// The read-out after connecting.
+extern const readpacing readout;
+// The program page's read of the current settings; where reads are
+// scheduled, also the copy and link dialogs' read-backs and the re-requests
+// of every program read.
+extern const readpacing settingsread;
 
 // The built-in default program: the record's program name and the output phases (1 = 180°).
 extern const char *const defaultname;
@@ -87,6 +105,9 @@ extern const bool lockedshowsrecall;
 extern const bool disconnectclearsnamesloaded;
 // The pause between opening a program file to save and reading the program it takes.
 extern const int savefilepausems;
+// Whether Ctrl+L shows and hides the logo group, which then starts hidden;
+// otherwise the group is always shown and the page takes no key of its own.
+extern const bool logokey;
 
 // ---- Channel and EQ pages ----
 // The gain page's level-meter period in milliseconds.

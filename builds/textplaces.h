@@ -151,9 +151,7 @@ struct wording {
 extern const wording *const ownwording;
 extern const int ownwordings;
 
-// The build's text at a place, UTF-8 (defined in builds/profile.cpp).
-const char *text(textplace place);
-
-inline QString placetext(textplace place) { return QString::fromUtf8(text(place)); }
+// The build's text at a place (defined in builds/profile.cpp).
+QString placetext(textplace place);
 
 } // namespace profile

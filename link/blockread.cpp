@@ -59,9 +59,15 @@ bool readcurrentsettings(CDeviceData *d, WaitedRequest &wait, const std::functio
     return takecurrent(d, readimage(d, 0, timing, wait, afterblock));
 }
 
-BlockSchedule currentschedule(int settlems)
+BlockReadTiming waitedtiming(const profile::readpacing &p)
 {
-    return {profile::readpausems, profile::readrounds, profile::readpausems, settlems};
+    const WaitTiming block = {p.pausems, p.timeoutms, p.tries};
+    return {block, block, p.rerequests};
+}
+
+BlockSchedule readschedule(const profile::readpacing &p, int settlems)
+{
+    return {p.pausems, p.rerequests, p.pausems, settlems};
 }
 
 bool readscheduled(CDeviceData *d, int program, const BlockSchedule &s, WaitedRequest &wait,
@@ -100,6 +106,13 @@ bool readcurrentscheduled(CDeviceData *d, const BlockSchedule &schedule, WaitedR
                           const ScheduleSteps &steps)
 {
     return takecurrent(d, readscheduled(d, 0, schedule, wait, steps));
+}
+
+bool readcurrent(CDeviceData *d, const profile::readpacing &pacing, WaitedRequest &wait)
+{
+    if (pacing.mode == profile::readmode::scheduled)
+        return readcurrentscheduled(d, readschedule(pacing), wait);
+    return readcurrentsettings(d, wait, {}, waitedtiming(pacing));
 }
 
 } // namespace blockread

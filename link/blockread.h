@@ -10,6 +10,10 @@
 
 #include <functional>
 
+namespace profile {
+struct readpacing;
+}
+
 struct BlockReadTiming {
     WaitTiming first;   // block 0
     WaitTiming rest;    // blocks 1..25
@@ -20,13 +24,6 @@ struct BlockReadTiming {
 
 namespace blockread {
 
-// Reading the current settings: the connect read-out, the program page and
-// the read-backs after copy and link.
-constexpr BlockReadTiming kCurrentSettings = {{120, 3500, 3}, {120, 3500, 3}};
-// The read-out after connecting: each block asked once, then up to 11
-// re-requests in all for the blocks that did not come.
-constexpr BlockReadTiming kConnectReadout = {{120, 3500, 1}, {120, 3500, 1}, 11};
-
 // Reads program `program` (0: current settings) of the selected processor
 // into the assembly slot of `d`, which must be the selected record. Stops at
 // the first block that does not arrive in its tries (its own and what is
@@ -36,8 +33,8 @@ bool readimage(CDeviceData *d, int program, const BlockReadTiming &timing, Waite
 
 // The current settings into the working copy, decoded; nothing changes
 // unless all 26 blocks arrived.
-bool readcurrentsettings(CDeviceData *d, WaitedRequest &wait, const std::function<void(int)> &afterblock = {},
-                         const BlockReadTiming &timing = kCurrentSettings);
+bool readcurrentsettings(CDeviceData *d, WaitedRequest &wait, const std::function<void(int)> &afterblock,
+                         const BlockReadTiming &timing);
 
 // A read on a fixed schedule, for the builds that send each request once and
 // look at the blocks' flags only after pauses: a pass over the blocks
@@ -50,9 +47,11 @@ struct BlockSchedule {
     int settlems = 0;
 };
 
-// The build's schedule for the current settings (its profile's read pacing),
-// with `settlems` between the pass and the re-requests.
-BlockSchedule currentschedule(int settlems = 0);
+// What a read pacing of the build's profile (builds/profile.h) makes: the
+// timing of a waited read, and the schedule of a scheduled one, with
+// `settlems` between its pass and its re-requests.
+BlockReadTiming waitedtiming(const profile::readpacing &pacing);
+BlockSchedule readschedule(const profile::readpacing &pacing, int settlems = 0);
 
 // What the caller of a scheduled read does between its steps; each may be
 // left empty.
@@ -77,5 +76,8 @@ bool readscheduled(CDeviceData *d, int program, const BlockSchedule &schedule, W
 // copy is replaced and decoded only when all 26 blocks arrived.
 bool readcurrentscheduled(CDeviceData *d, const BlockSchedule &schedule, WaitedRequest &wait,
                           const ScheduleSteps &steps = {});
+
+// The current settings read as `pacing` says, in its mode.
+bool readcurrent(CDeviceData *d, const profile::readpacing &pacing, WaitedRequest &wait);
 
 } // namespace blockread

@@ -9,8 +9,9 @@
 
 // The class differs between builds (its signals), so only a build's own
 // code may see it; code compiled once reaches the frame layer through
-// framelink.h.
-#if !defined(PROCCTL_VARIANT_full) && !defined(PROCCTL_VARIANT_cfg) && !defined(PROCCTL_VARIANT_early)
+// framelink.h. A build's own code, whichever the build, is given
+// PROCCTL_HAS_TCP with its profile (builds/variants.cmake); shared code is not.
+#ifndef PROCCTL_HAS_TCP
 #error "ccomctrl.h is per-build: code compiled once for every build includes framelink.h"
 #endif
 #include "buildconfig.h"

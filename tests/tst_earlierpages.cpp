@@ -16,7 +16,7 @@
 #include "linkfixture.h"
 #include "pagewindows.h"
 #include "profile.h"
-#if !PROCCTL_VARIANT_full
+#if !defined(PROCCTL_VARIANT_full)
 #include "earlierdelay.h"
 #endif
 
@@ -34,9 +34,9 @@
 namespace {
 
 // 0 full, 1 the 2013-11 build, 2 the 2013-06 build.
-#if PROCCTL_VARIANT_full
+#if defined(PROCCTL_VARIANT_full)
 constexpr int kBuild = 0;
-#elif PROCCTL_VARIANT_cfg
+#elif defined(PROCCTL_VARIANT_cfg)
 constexpr int kBuild = 1;
 #else
 constexpr int kBuild = 2;
@@ -122,7 +122,7 @@ class TestEarlierPages : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-#if !PROCCTL_VARIANT_full
+#if !defined(PROCCTL_VARIANT_full)
     void delayexamples_data();
     void delayexamples();
     void delaywholerange();
@@ -157,7 +157,7 @@ void TestEarlierPages::initTestCase()
              QString::fromLatin1(kBuild == 0 ? "procctl" : kBuild == 1 ? "procctl-cfg" : "procctl-early"));
 }
 
-#if !PROCCTL_VARIANT_full
+#if !defined(PROCCTL_VARIANT_full)
 using earlierdelay::Constants;
 
 void TestEarlierPages::delayexamples_data()

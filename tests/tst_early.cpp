@@ -17,7 +17,7 @@ using namespace proto;
 using Read = std::function<int(const CDeviceData &)>;
 Q_DECLARE_METATYPE(Read)
 
-#if PROCCTL_VARIANT_early
+#if defined(PROCCTL_VARIANT_early)
 constexpr bool kEarly = true;
 #else
 constexpr bool kEarly = false;

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QtTest>
 
-#if PROCCTL_VARIANT_early
+#if defined(PROCCTL_VARIANT_early)
 constexpr bool kEarly = true;
 #else
 constexpr bool kEarly = false;

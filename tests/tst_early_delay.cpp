@@ -24,9 +24,9 @@ using namespace proto;
 namespace {
 
 // 0 full, 1 the 2013-11 build, 2 the 2013-06 build.
-#if PROCCTL_VARIANT_full
+#if defined(PROCCTL_VARIANT_full)
 constexpr int kBuild = 0;
-#elif PROCCTL_VARIANT_cfg
+#elif defined(PROCCTL_VARIANT_cfg)
 constexpr int kBuild = 1;
 #else
 constexpr int kBuild = 2;

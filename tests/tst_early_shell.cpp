@@ -38,7 +38,7 @@
 #include <QtTest>
 #include <algorithm>
 
-#if PROCCTL_VARIANT_early
+#if defined(PROCCTL_VARIANT_early)
 constexpr bool kEarly = true;
 #else
 constexpr bool kEarly = false;

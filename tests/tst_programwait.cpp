@@ -10,6 +10,7 @@
 #include "emu/emuline.h"
 #include "emu/emuprocessor.h"
 #include "linkfixture.h"
+#include "profile.h"
 #include "waitedrequest.h"
 
 #include <QtTest>
@@ -208,7 +209,7 @@ void TestProgramWait::blockreadunderfaults()
     for (int i = 0; i < proto::kImageSize; ++i)
         proc.current[i] = char((i * 13) & 0x7F);
 
-    BlockReadTiming timing = blockread::kCurrentSettings;
+    BlockReadTiming timing = blockread::waitedtiming(profile::settingsread);
     if (fault == QLatin1String("drop7")) {
         line.dropBlock(7, 2);
         timing = {{20, 300, 3}, {20, 300, 3}};

@@ -26,18 +26,22 @@ const bool sweeppausefirst = true;
 // Every read of the current settings (the read-out, the program page, the
 // channel dialogs' re-read): 26 requests 120 ms apart, then up to 11
 // re-requests as far apart. A program read re-requests as often.
-const int readpausems = 120;
-const int readrounds = 11;
+namespace {
+constexpr readpacing kRead = {readmode::scheduled, 120, 0, 1, 11};
+}
+const readpacing readout = kRead;
+const readpacing settingsread = kRead;
 const char *const defaultname = "tovarelin";
 const unsigned char defaultphases[8] = {1, 0, 1, 0, 1, 0, 1, 0};
 
 // ---- Program page ----
 // The presets first; a locked processor still offers the recall; every
-// list refresh reads all names again.
+// list refresh reads all names again; the logo group is always shown.
 const int openingtab = 1;
 const bool lockedshowsrecall = true;
 const bool disconnectclearsnamesloaded = false;
 const int savefilepausems = 0;
+const bool logokey = false;
 
 // ---- Channel and EQ pages ----
 const int meterinterval = 300;

@@ -28,19 +28,24 @@ const char *const helpfile = "/HELP.chm";
 const bool sweeplead = true;
 const int sweepfirst48 = 1;
 const bool sweeppausefirst = false;
-// Each block's reply waited for in turn.
-const int readpausems = 0;
-const int readrounds = 0;
+// Each block's reply waited for in turn, from 120 ms after its request on,
+// for 3.5 s: the read-out asks for each block once, then up to 11 times more
+// in all for those that did not come; the program page asks for each block
+// up to three times.
+const readpacing readout = {readmode::waited, 120, 3500, 1, 11};
+const readpacing settingsread = {readmode::waited, 120, 3500, 3, 0};
 const char *const defaultname = "MEMORY";
 const unsigned char defaultphases[8] = {0, 0, 0, 0, 0, 0, 0, 0};
 
 // ---- Program page ----
 // The user programs first; a locked processor offers none of the program
-// buttons; the names are read once per connection.
+// buttons; the names are read once per connection; the logo group is shown
+// by Ctrl+L.
 const int openingtab = 0;
 const bool lockedshowsrecall = false;
 const bool disconnectclearsnamesloaded = true;
 const int savefilepausems = 50;
+const bool logokey = true;
 
 // ---- Channel and EQ pages ----
 const int meterinterval = 100;

@@ -16,9 +16,6 @@
 #include <QTimer>
 
 namespace {
-#if PROCCTL_DELAY_SWITCHES
-const byte kDelayOn = 0x80;
-#endif
 const char *const kFamilies[3][4] = {
     {"Editdelaymi", "sldrdelaymi", "btndelaymiup", "btndelaymidown"},
     {"Editdelayme", "sldrdelayme", "btndelaymeup", "btndelaymedown"},
@@ -42,11 +39,6 @@ FormDelay::FormDelay(QWidget *parent)
     QPushButton *const channelbuttons[12] = {ui->btnina, ui->btninb, ui->btninc, ui->btnind,
                                              ui->btnout1, ui->btnout2, ui->btnout3, ui->btnout4,
                                              ui->btnout5, ui->btnout6, ui->btnout7, ui->btnout8};
-#if PROCCTL_DELAY_SWITCHES
-    QPushButton *const onoff[12] = {ui->delayswitch1, ui->delayswitch2, ui->delayoswitch3, ui->delayswitch4,
-                                    ui->delayswitch01, ui->delayswitch02, ui->delayswitch03, ui->delayswitch04,
-                                    ui->delayswitch05, ui->delayswitch06, ui->delayswitch07, ui->delayswitch08};
-#endif
     for (int i = 0; i < 12; ++i) {
         const int s = i + 1;
         for (int u = 0; u < 3; ++u) {
@@ -54,11 +46,9 @@ FormDelay::FormDelay(QWidget *parent)
             sliders[u][i] = qobject_cast<QSlider *>(named(kFamilies[u][1], s));
         }
         chbuttons[i] = channelbuttons[i];
-#if PROCCTL_DELAY_SWITCHES
-        switches[i] = onoff[i];
-#endif
         strips[i] = findChild<QWidget *>(QStringLiteral("widgetdelay%1").arg(s));
     }
+    bindswitches();
     // The three sliders of a strip hold one step count: a ring of three.
     for (int i = 0; i < 12; ++i) {
         connect(sliders[0][i], &QSlider::valueChanged, sliders[1][i], &QSlider::setValue);
@@ -216,26 +206,6 @@ void FormDelay::typed(int n, DelayUnit unit)
     }
 }
 
-#if PROCCTL_DELAY_SWITCHES
-void FormDelay::switched(int n)
-{
-    const int k = n - 1;
-    makecurrent(k);
-    const bool on = switches[k]->isChecked();
-    gdata->curdevice->delays[k].on = on ? kDelayOn : 0;
-    if (gdata->nosenddelay)
-        batch.hold(k);
-    else
-        senddelay(k);
-    if (channellinked(k)) {
-        for (int m : linkmembers(k)) {
-            switches[m]->setChecked(on);
-            gdata->curdevice->delays[m].on = on ? kDelayOn : 0;
-        }
-    }
-}
-#endif
-
 void FormDelay::timetosend()
 {
     if (!gdata || !gdata->curdevice)
@@ -281,10 +251,7 @@ void FormDelay::updatenewdata()
     gdata->nosenddelay = 1;
     {
         const SendBatch::Reload reload(batch);
-#if PROCCTL_DELAY_SWITCHES
-        for (int i = 0; i < 12; ++i)
-            switches[i]->setChecked(gdata->curdevice->delays[i].on == kDelayOn);
-#endif
+        showswitches();
         for (int i = 0; i < 12; ++i)
             sliders[0][i]->setValue(gdata->curdevice->delaycode(i));
     }
@@ -367,17 +334,3 @@ void FormDelay::on_sldrdelaymi_9_valueChanged(int value) { stepschanged(9, value
 void FormDelay::on_sldrdelaymi_10_valueChanged(int value) { stepschanged(10, value); }
 void FormDelay::on_sldrdelaymi_11_valueChanged(int value) { stepschanged(11, value); }
 void FormDelay::on_sldrdelaymi_12_valueChanged(int value) { stepschanged(12, value); }
-#if PROCCTL_DELAY_SWITCHES
-void FormDelay::on_delayswitch1_clicked() { switched(1); }
-void FormDelay::on_delayswitch2_clicked() { switched(2); }
-void FormDelay::on_delayoswitch3_clicked() { switched(3); }
-void FormDelay::on_delayswitch4_clicked() { switched(4); }
-void FormDelay::on_delayswitch01_clicked() { switched(5); }
-void FormDelay::on_delayswitch02_clicked() { switched(6); }
-void FormDelay::on_delayswitch03_clicked() { switched(7); }
-void FormDelay::on_delayswitch04_clicked() { switched(8); }
-void FormDelay::on_delayswitch05_clicked() { switched(9); }
-void FormDelay::on_delayswitch06_clicked() { switched(10); }
-void FormDelay::on_delayswitch07_clicked() { switched(11); }
-void FormDelay::on_delayswitch08_clicked() { switched(12); }
-#endif

@@ -155,6 +155,10 @@ private:
     DelayDisplay shown(int strip, int steps) const;
     int typedsteps(int strip, DelayUnit unit, const QString &text) const;
     QString showtext(float value) const;
+    // The build's switches (its piece delayswitches.cpp): found once, shown
+    // from the record on every reload; a build without them has none to show.
+    void bindswitches();
+    void showswitches();
 #if PROCCTL_DELAY_SWITCHES
     void switched(int strip);
 #endif

@@ -90,13 +90,7 @@ void FormSetView::setfilechooser(FileChooser chooser)
 FormSetView::FormSetView(QWidget *parent)
     : QWidget(parent), ui(new Ui::FormSetView)
 {
-#if PROCCTL_PROGRAMS_WAITED
-    // The automatic refresh keeps its by-name slot; this never-shown button
-    // is what the by-name connection finds for it.
-    auto *ref1 = new QPushButton(this);
-    ref1->setObjectName(QStringLiteral("btn_ref1"));
-    ref1->hide();
-#endif
+    setupwaits();
     ui->setupUi(this);
     // Texts the builds word differently.
     ui->label_5->setText(profile::placetext(profile::textplace::set_label_5));
@@ -138,9 +132,8 @@ FormSetView::FormSetView(QWidget *parent)
     ui->pushButton_61->hide();
     ui->btnloadcurdata->hide();
     setbuttonsvisible(false);
-#if PROCCTL_PROGRAMS_LOGO_KEY
-    ui->groupBox_5->hide();
-#endif
+    if (profile::logokey)
+        ui->groupBox_5->hide();
 }
 
 FormSetView::~FormSetView()
@@ -340,13 +333,13 @@ void FormSetView::on_pushButton_31_clicked()
 
 void FormSetView::keyPressEvent(QKeyEvent *event)
 {
-#if PROCCTL_PROGRAMS_LOGO_KEY
+    if (!profile::logokey) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     if (event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_L)
         logovisible = !logovisible;
     ui->groupBox_5->setVisible(logovisible);
-#else
-    QWidget::keyPressEvent(event);
-#endif
 }
 
 void FormSetView::closeEvent(QCloseEvent *event)

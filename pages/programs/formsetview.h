@@ -51,9 +51,7 @@ public:
     std::function<void()> connectrequest;
 
     QProgressDialog progress;
-#if PROCCTL_PROGRAMS_LOGO_KEY
-    bool logovisible = false;
-#endif
+    bool logovisible = false;   // Ctrl+L's state, where the build has the key
     Ui::FormSetView *ui;
 
 signals:
@@ -104,6 +102,9 @@ private:
     bool stopping() const;
     void busycursor(bool on);
     // The waits, one source per wait form (the build's own).
+    // What the wait form wires up of its own, before the form's slots are
+    // connected by name.
+    void setupwaits();
     void refreshnames();
     bool readsettings();
     void recall(Operation &op, int n);
@@ -141,12 +142,6 @@ private:
     Operation *current = nullptr;
 };
 
-// The slot the main window's and the toolbar's refprogram() requests go to.
-inline void (FormSetView::*refprogramslot())()
-{
-#if PROCCTL_PROGRAMS_WAITED
-    return &FormSetView::on_btn_ref1_clicked;
-#else
-    return &FormSetView::on_btn_ref_clicked;
-#endif
-}
+// The slot the main window's and the toolbar's refprogram() requests go to
+// (the build's wait form's choice, in its source).
+void (FormSetView::*refprogramslot())();

@@ -6,7 +6,10 @@
 
 #include "cglobaldata.h"
 #include "commands.h"
+#include "profile.h"
 #include "ui_formsetview.h"
+
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -23,7 +26,6 @@ constexpr WaitTiming kDelete{100, 2000, 4};
 constexpr WaitTiming kDeleteName{120, 2000, 3};
 constexpr WaitTiming kReset{100, 15000, 4};
 constexpr WaitTiming kResetName{100, 2000, 3};
-constexpr BlockReadTiming kReadCurrent = blockread::kCurrentSettings;
 constexpr BlockReadTiming kReadToWorking{{100, 3000, 4}, {100, 2000, 3}};
 constexpr BlockReadTiming kReadToSlot{{100, 3000, 4}, {100, 2000, 4}};
 constexpr WaitTiming kWriteSingle{120, 2000, 3};
@@ -40,6 +42,23 @@ bool allset(const byte *flags)
 }
 
 } // namespace
+
+// ---- wiring ----
+
+// The automatic refresh keeps its by-name slot; this never-shown button is
+// what the by-name connection finds for it.
+void FormSetView::setupwaits()
+{
+    auto *ref1 = new QPushButton(this);
+    ref1->setObjectName(QStringLiteral("btn_ref1"));
+    ref1->hide();
+}
+
+// The names are read once per connection, by their own slot.
+void (FormSetView::*refprogramslot())()
+{
+    return &FormSetView::on_btn_ref1_clicked;
+}
 
 // ---- program commands ----
 
@@ -75,7 +94,8 @@ bool FormSetView::readsettings()
 {
     CDeviceData *d = device();
     startprogress(tr("加载当前数据..."), tr("加载当前数据..."), 0);
-    const bool ok = blockread::readcurrentsettings(d, *wait, [this](int b) { setprogress(3 * b); }, timing::kReadCurrent);
+    const bool ok = blockread::readcurrentsettings(d, *wait, [this](int b) { setprogress(3 * b); },
+                                                   blockread::waitedtiming(profile::settingsread));
     if (wait->stopped())
         return false;
     if (!ok) {

@@ -8,6 +8,7 @@
 #include "commands.h"
 #include "pagepolls.h"
 #include "pollwait.h"
+#include "profile.h"
 #include "textplaces.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ channelreadback::Outcome readback(Dialog dialog, QProgressDialog &progress, cons
     WaitedRequest wait(stop);
     const int first = dialog == Dialog::Copy ? 20 : 30;
     const bool complete = blockread::readcurrentscheduled(
-        d, blockread::currentschedule(kReReadSettleMs), wait,
+        d, blockread::readschedule(profile::settingsread, kReReadSettleMs), wait,
         {{}, [&progress, first](int b) { progress.setValue(first + 2 * b); }, [&progress]() { progress.setValue(80); }});
     if (complete) {
         progress.setValue(90);

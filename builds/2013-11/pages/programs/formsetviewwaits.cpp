@@ -28,9 +28,6 @@ namespace {
 
 QString u8(const char *text) { return QString::fromUtf8(text); }
 
-// The build's wording at a place of the page.
-QString said(profile::textplace place) { return profile::placetext(place); }
-
 // A stored or deleted program's row alone is shown again.
 constexpr bool kChangeRedrawsList = false;
 
@@ -57,6 +54,18 @@ std::function<void(int)> passprogress(FormSetView *page, const Poll &p, void (Fo
 
 } // namespace
 
+// ---- wiring ----
+
+// Nothing of their own: a request for the names is the list's refresh.
+void FormSetView::setupwaits() {}
+
+void (FormSetView::*refprogramslot())()
+{
+    return &FormSetView::on_btn_ref_clicked;
+}
+
+// ---- program commands ----
+
 // Names 1..40, one request each and a pause after it; no reply is polled
 // for, but the names that answer the requests while they go out are taken.
 // They are counted by their program numbers, so a list that stays partly old
@@ -64,7 +73,8 @@ std::function<void(int)> passprogress(FormSetView *page, const Poll &p, void (Fo
 void FormSetView::refreshnames()
 {
     CDeviceData *d = device();
-    startprogress(said(profile::textplace::set_refreshprogress), said(profile::textplace::set_refreshprogress), 0);
+    startprogress(profile::placetext(profile::textplace::set_refreshprogress),
+                  profile::placetext(profile::textplace::set_refreshprogress), 0);
     std::bitset<kPrograms + 1> arrived;
     const replywait::Scope awaiting;
     const QMetaObject::Connection counting = connect(&comctrl(), &CComCtrl::readprogramname, this, [&arrived, d](const QString &s) {
@@ -99,9 +109,10 @@ void FormSetView::refreshnames()
 bool FormSetView::readsettings()
 {
     CDeviceData *d = device();
-    startprogress(said(profile::textplace::set_loadcurrentprogress), said(profile::textplace::set_loadcurrentprogress), 0);
+    startprogress(profile::placetext(profile::textplace::set_loadcurrentprogress),
+                  profile::placetext(profile::textplace::set_loadcurrentprogress), 0);
     const bool ok = blockread::readcurrentscheduled(
-        d, blockread::currentschedule(), *wait,
+        d, blockread::readschedule(profile::settingsread), *wait,
         {{}, [this](int b) { setprogress(3 * b); }, [this]() { setprogress(80); }});
     if (wait->stopped())
         return false;
@@ -111,7 +122,7 @@ bool FormSetView::readsettings()
     }
     setprogress(90);
     delayms(50);
-    d->name = said(profile::textplace::record_onlinename);
+    d->name = profile::placetext(profile::textplace::record_onlinename);
     emit updataallviews();
     setprogress(100);
     return true;
@@ -120,7 +131,7 @@ bool FormSetView::readsettings()
 void FormSetView::recall(Operation &op, int n)
 {
     CDeviceData *d = device();
-    startprogress(tr("调用程式..."), said(profile::textplace::set_recallprogresslabel), 1);
+    startprogress(tr("调用程式..."), profile::placetext(profile::textplace::set_recallprogresslabel), 1);
     op.cursor(true);
     const bool ok = pollwait::poll(d->readyflag, [n]() { sendloadprogram(n); }, kRecall.pause, kRecall.count,
                                    passprogress(this, kRecall, &FormSetView::setprogress),
@@ -179,7 +190,8 @@ bool FormSetView::readnameback(Operation &op, int n, Command command)
 void FormSetView::resetall(Operation &op)
 {
     CDeviceData *d = device();
-    startprogress(said(profile::textplace::set_resetprogress), said(profile::textplace::set_resetprogress), 1);
+    startprogress(profile::placetext(profile::textplace::set_resetprogress),
+                  profile::placetext(profile::textplace::set_resetprogress), 1);
     op.cursor(true);
     const bool ok = pollwait::poll(d->readyflag, []() { sendresetprograms(); }, kReset.pause, kReset.count,
                                    passprogress(this, kReset, &FormSetView::setprogress),
@@ -225,14 +237,15 @@ bool FormSetView::readblocks(int n, int spacing, int tail)
         setprogress(50);
         return true;
     };
-    return blockread::readscheduled(d, n, {spacing, profile::readrounds, kReadReRequestMs, tail}, *wait,
+    return blockread::readscheduled(d, n, {spacing, profile::settingsread.rerequests, kReadReRequestMs, tail}, *wait,
                                     {block0, [this](int b) { setprogress(50 + b); }, [this]() { setprogress(80); }});
 }
 
 bool FormSetView::readcurrentprogram(int n, bool toworking)
 {
     CDeviceData *d = device();
-    startprogress(said(profile::textplace::set_readprogramprogress), said(profile::textplace::set_readprogramprogress), 1);
+    startprogress(profile::placetext(profile::textplace::set_readprogramprogress),
+                  profile::placetext(profile::textplace::set_readprogramprogress), 1);
     const bool ok = readblocks(n, kReadToWorkingSpacingMs, 50);
     if (wait->stopped())
         return false;
@@ -245,8 +258,8 @@ bool FormSetView::readcurrentprogram(int n, bool toworking)
 bool FormSetView::readprogram(int n)
 {
     CDeviceData *d = device();
-    startprogress(said(profile::textplace::set_readallprogresstitle),
-                  QString::number(n) + said(profile::textplace::set_readallprogresslabel), 1);
+    startprogress(profile::placetext(profile::textplace::set_readallprogresstitle),
+                  QString::number(n) + profile::placetext(profile::textplace::set_readallprogresslabel), 1);
     const bool ok = readblocks(n, kReadToSlotSpacingMs, 50);
     if (wait->stopped())
         return false;
@@ -263,8 +276,10 @@ bool FormSetView::writeprogram(int p, bool allfile)
     CDeviceData *d = device();
     // A single program keeps the plain wording; a file of all programs has the
     // build's own.
-    startprogress(allfile ? said(profile::textplace::set_writeallprogresstitle) : tr("写数据..."),
-                  allfile ? QString::number(p) + said(profile::textplace::set_writeallprogresslabel) : tr("写数据..."), 1);
+    startprogress(allfile ? profile::placetext(profile::textplace::set_writeallprogresstitle) : tr("写数据..."),
+                  allfile ? QString::number(p) + profile::placetext(profile::textplace::set_writeallprogresslabel)
+                          : tr("写数据..."),
+                  1);
     const bool ok = pollwait::writeblocks(
         d->blockwritten, [p](int b) { sendprogramblock(b, p); }, writeschedule(), [this](int v) { setprogress(v); },
         [this]() { return wait->stopped(); });

@@ -18,7 +18,7 @@ struct Poll {
 // List refresh: each name 100 ms after its request, progress 2i.
 constexpr int kNamePauseMs = 100;
 // The current settings are read on the profile's read pacing
-// (profile::readpausems, profile::readrounds), progress 3b.
+// (profile::settingsread), progress 3b.
 constexpr Poll kRecall{150, 41, 0, 2};
 // Store: 100 ms pauses, the flag read after the first `storelooks`, then a
 // last look after `storelastpause`.
