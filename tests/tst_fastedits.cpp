@@ -9,6 +9,7 @@
 #include "ccomctrl.h"
 #include "cglobaldata.h"
 #include "commands.h"
+#include "editcheck.h"
 #include "emu/emuline.h"
 #include "emu/emuprocessor.h"
 #include "eqfixture.h"
@@ -33,6 +34,8 @@
 #include <algorithm>
 #include <memory>
 
+using namespace editcheck;
+
 namespace {
 
 int word(const QByteArray &image, int at) { return uint8_t(image[at]) | uint8_t(image[at + 1]) << 8; }
@@ -42,62 +45,8 @@ QString member(const char *family, int n)
     return n == 1 ? QString::fromLatin1(family) : QStringLiteral("%1_%2").arg(QLatin1String(family)).arg(n);
 }
 
-// Payloads of the frames of `cmd` a processor got.
-QList<QByteArray> payloads(const EmuProcessor &p, uint8_t cmd)
-{
-    QList<QByteArray> out;
-    for (const QByteArray &r : p.requests)
-        if (uint8_t(r.at(proto::kPosCmd)) == cmd)
-            out.append(r.mid(proto::kPosData, uint8_t(r.at(proto::kPosLen))));
-    return out;
-}
-
-// The channel codes of those frames, in order.
-QList<int> channelsof(const EmuProcessor &p, uint8_t cmd)
-{
-    QList<int> out;
-    for (const QByteArray &b : payloads(p, cmd))
-        out.append(uint8_t(b.at(0)));
-    return out;
-}
-
 constexpr int kOut2 = 5;
 constexpr int kOut3 = 6;
-
-int channelofcode(int code) { return code < proto::kOutputCodeBase ? code : code - proto::kOutputCodeBase + proto::kInputs; }
-
-// The settings a processor holds now, decoded as a record.
-std::unique_ptr<CDeviceData> decoded(const EmuProcessor &p)
-{
-    auto d = std::make_unique<CDeviceData>();
-    std::copy(p.current.cbegin(), p.current.cend(), d->images[1].begin());
-    d->decodeprogram();
-    return d;
-}
-
-// What an edit of `what` sets in a record: the values of channel `ch` (and
-// band `band`) that its command carries.
-QList<int> editedvalues(const CDeviceData &d, const QString &what, int ch, int band)
-{
-    QList<int> v;
-    if (what == QLatin1String("limiter")) {
-        for (byte b : d.limits[ch].bytes)
-            v << b;
-    } else if (what == QLatin1String("crossover")) {
-        const xoverentry &hp = d.hpf[ch - proto::kInputs];
-        v << hp.slope << hp.freq;
-    } else if (what == QLatin1String("peq")) {
-        const peqband &b = d.peq[ch][band];
-        v << b.type << b.freq << b.gain << b.q;
-    } else if (what == QLatin1String("geq")) {
-        v << d.geq[ch][band];
-    } else if (what == QLatin1String("gain")) {
-        v << d.gains[ch].mute << d.gains[ch].gain;
-    } else {
-        v << d.delaycode(ch);
-    }
-    return v;
-}
 
 }
 
@@ -301,15 +250,8 @@ void TestFastEdits::editthenswitch_data()
 {
     QTest::addColumn<QString>("what");
     QTest::addColumn<int>("cmd");
-    for (const char *w : {"limiter", "crossover", "peq", "geq", "gain", "delay"}) {
-        const int cmd = QByteArray(w) == "limiter"     ? proto::kCmdLimit
-                        : QByteArray(w) == "crossover" ? proto::kCmdCrossover
-                        : QByteArray(w) == "peq"       ? proto::kCmdPeqBand
-                        : QByteArray(w) == "geq"       ? proto::kCmdGeqBand
-                        : QByteArray(w) == "gain"      ? proto::kCmdGain
-                                                       : proto::kCmdDelay;
-        QTest::newRow(w) << QString::fromLatin1(w) << cmd;
-    }
+    for (const char *w : {"limiter", "crossover", "peq", "geq", "gain", "delay"})
+        QTest::newRow(w) << QString::fromLatin1(w) << int(commandof(QString::fromLatin1(w)));
 }
 
 // An edit on the first device, then at once the second device picked: the

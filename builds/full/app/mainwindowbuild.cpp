@@ -104,14 +104,14 @@ void MainWindow::leaveotherlink()
 {
     actionTCPIP->setChecked(false);
     if (gdata->connectmode == kLinkTcp) {
-        // The link is the way to the devices: what is pending for them goes first.
-        SendBatch::sendallpending(SendBatch::Why::leaving);
+        // The data path closes before the socket: what is pending for the
+        // devices goes out and the writer has written it (closeport).
+        if (comctrl().comopened)
+            closeport();
         if (tcpsocketconnected()) {
             tcpdlg->tcplink->disconnecttcp();
             tcpdlg->tcpconnected = false;
         }
-        if (comctrl().comopened)
-            closeport();
         comctrl().stopthreads();
     }
 }
@@ -234,7 +234,9 @@ void MainWindow::settcpip()
         }
         return;
     }
-    SendBatch::sendallpending(SendBatch::Why::leaving);
+    // The data path closes first, while the link is still TCP/IP: what is
+    // pending goes out and the writer has written it before the socket goes.
+    closeport();
     if (tcpsocketconnected())
         tcpdlg->tcplink->disconnecttcp();
     actionTCPIP->setChecked(false);
@@ -242,7 +244,6 @@ void MainWindow::settcpip()
     actionNo_Cone->setChecked(true);
     tcpdlg->tcpconnected = false;
     comshow->setText(QString::fromUtf8("脱机中"));
-    closeport();
 }
 
 // ---- removing devices ----
