@@ -351,6 +351,8 @@ void TestGoodbyes::editthenleave()
             QVERIFY(!comctrl().comopened);
         if (way == kSerialPicked)
             QVERIFY(comctrl().comopened && gdata->connectmode == kLinkSerial);
+        // Its link gone, the record is not left online for edits to go nowhere.
+        QCOMPARE(first->online, byte(0));
     }
     QTRY_VERIFY2_WITH_TIMEOUT(!payloads(proc, cmd).isEmpty(), "the edit never reached the processor", 5000);
     if (saysgoodbye(way))

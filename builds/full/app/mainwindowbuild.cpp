@@ -113,6 +113,9 @@ void MainWindow::leaveotherlink()
             tcpdlg->tcpconnected = false;
         }
         comctrl().stopthreads();
+        // The processors were reached over TCP/IP: none stays online for
+        // edits to go out on the serial line to a processor never connected there.
+        alloffline();
     }
 }
 
@@ -243,6 +246,8 @@ void MainWindow::settcpip()
     setlinkmode(kLinkNone);
     actionNo_Cone->setChecked(true);
     tcpdlg->tcpconnected = false;
+    // No device can be reached now: none stays online for edits to go nowhere.
+    alloffline();
     comshow->setText(QString::fromUtf8("脱机中"));
 }
 
