@@ -283,8 +283,10 @@ void MainWindow::closeport()
 
 void MainWindow::showoverview()
 {
-    // Closing hides the overview too; showing it brings it back.
+    // Closing hides the overview too; showing it brings it back, and the
+    // page buttons then say it is in front.
     bringup(gdata->winmain);
+    overviewshown();
 }
 
 void MainWindow::emitlocks()
@@ -603,7 +605,6 @@ void MainWindow::connectdevice()
             delayms(50);
             gdata->gainpageshown = 0;
             showoverview();
-            overviewshown();
             // Online only with the processor's settings read: a failed
             // read-out has already taken the record offline.
             setslotonline(loadonlinedata() ? 1 : 0);
@@ -684,6 +685,10 @@ void MainWindow::connectok(QString strdata)
     // One no listed device asked for leaves the record as it is.
     if (n < 0)
         return;
+    // An edit made while it was offline stays in the record: the processor
+    // holds its own settings, which the read-out brings in.
+    if (!d->online)
+        SendBatch::forget(d);
     d->online = 1;
     d->lockstate = databyte(1);
     d->curprogram = databyte(5);

@@ -157,7 +157,7 @@ private:
     void otherlinkdropped();
     // The serial line opened at the user's choice, for the build to remember.
     void serialchosen();
-    // A device connected and read, its overview shown.
+    // The overview brought to the front (a device connected, left or locked).
     void overviewshown();
     // A device shown on the pages.
     void devicepicked();

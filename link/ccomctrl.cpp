@@ -54,7 +54,7 @@ void CComCtrl::setport(CPortBase *port)
     serialport = port;
     resetreplies();
     if (port) {
-        portsignals.append(connect(port, &CPortBase::linkchanged, this, &CComCtrl::resetreplies));
+        portsignals.append(connect(port, &CPortBase::linkchanged, this, &CComCtrl::newlink));
         portsignals.append(connect(port, &CPortBase::linkdropped, this, &CComCtrl::serialdropped));
         portsignals.append(connect(port, &CPortBase::linequiet, this, &CComCtrl::linequiet));
     }
@@ -64,6 +64,14 @@ void CComCtrl::resetreplies()
 {
     assembler.clear();
     replymode = linkmode();
+}
+
+// The link opened, closed or dropped: a new stream, and nothing asked on the
+// old one is answered on it.
+void CComCtrl::newlink()
+{
+    resetreplies();
+    replywait::endlink();
 }
 
 QString CComCtrl::makesum(const QString &text)
@@ -240,12 +248,12 @@ bool CComCtrl::opencom()
 
 void CComCtrl::startthreads()
 {
-    resetreplies();
+    newlink();
     if (!serialport)
         return;
 #if PROCCTL_HAS_TCP
     if (net_if *link = tcplink()) {
-        connect(link, &net_if::linkchanged, this, &CComCtrl::resetreplies, Qt::UniqueConnection);
+        connect(link, &net_if::linkchanged, this, &CComCtrl::newlink, Qt::UniqueConnection);
         connect(link, &net_if::linkdropped, this, &CComCtrl::tcpdropped, Qt::UniqueConnection);
     }
 #endif
@@ -262,7 +270,7 @@ void CComCtrl::stopthreads()
     if (serialport)
         serialport->deletethreads();
     comopened = 0;
-    resetreplies();
+    newlink();
 }
 
 // The serial device vanished under an open port: it is closed as a close by
@@ -273,7 +281,7 @@ void CComCtrl::serialdropped()
         serialport->closecom();
     comopened = 0;
     comname.clear();
-    resetreplies();
+    newlink();
     emit linkdropped();
 }
 

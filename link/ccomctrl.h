@@ -104,6 +104,8 @@ private:
     bool canhandover() const;
     bool probe(int index);
     void dispatchready();
+    // The link opened, closed or dropped: its replies and its waits start anew.
+    void newlink();
 
     ReplyAssembler assembler;
     int replymode = 0;         // the link mode the assembler's replies came in

@@ -2,6 +2,7 @@
 
 #include "devicetext.h"
 #include "hextext.h"
+#include "replywait.h"
 
 #include <algorithm>
 #include <cstring>
@@ -156,6 +157,9 @@ void removedevicedata(byte model, byte address)
     if (!d)
         return;
     thelist().items.removeOne(d);
+    // A reply to what was asked of the record's device is no answer to a
+    // record added again at its address.
+    replywait::forget(model, address);
     delete d;
 }
 

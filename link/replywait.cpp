@@ -46,6 +46,7 @@ struct Awaited {
 struct State {
     QList<Awaited> awaited;
     QList<int> scopes;   // open, innermost last
+    QList<int> stale;    // open, but begun on a link since closed
     int lastserial = kUntilAnswered;
     int unwaited = 0;    // depth of untilanswered() calls
     bool dispatching = false;
@@ -83,6 +84,7 @@ Scope::~Scope()
 {
     State &s = state();
     s.scopes.removeAll(serial);
+    s.stale.removeAll(serial);
     QList<Awaited> ended;
     for (const Awaited &e : std::as_const(s.awaited))
         if (e.scope == serial)
@@ -101,6 +103,18 @@ void untilanswered(const std::function<void()> &send)
     --state().unwaited;
 }
 
+void endlink()
+{
+    State &s = state();
+    s.awaited.clear();
+    s.stale = s.scopes;
+}
+
+void forget(byte model, byte id)
+{
+    state().awaited.removeIf([model, id](const Awaited &e) { return e.model == model && e.id == id; });
+}
+
 void asked(byte model, byte id, byte command, const QByteArray &payload)
 {
     State &s = state();
@@ -115,7 +129,7 @@ void asked(byte model, byte id, byte command, const QByteArray &payload)
     const Awaited a{model, id, command, keyof(command, payload.mid(1)), kUntilAnswered};
     if (s.unwaited > 0)
         add(a);
-    else if (!s.scopes.isEmpty())
+    else if (!s.scopes.isEmpty() && !s.stale.contains(s.scopes.last()))
         add({a.model, a.id, a.command, a.key, s.scopes.last()});
 }
 

@@ -7,7 +7,11 @@
 // whether it answers. A reply changes only its sender's record, and the slots
 // that store data, raise a reply flag or take the connect state act only on
 // an answer: a reply that comes after its wait ended, from another device, or
-// for another block, changes nothing. GUI thread only.
+// for another block, changes nothing. A wait belongs to the link it was sent
+// on and to the record it was sent for: when the link opens or closes
+// (endlink()) every request awaited on it is ended, and a scope opened
+// before makes nothing awaited any more; when a record is removed
+// (forget()) the requests sent to its device are ended. GUI thread only.
 #pragma once
 
 #include <QByteArray>
@@ -36,6 +40,13 @@ private:
 // polls for them: each stays awaited until its reply comes, or until a wait
 // for the same reply from that device ends without it.
 void untilanswered(const std::function<void()> &send);
+
+// The frame layer: the link opened, closed or dropped. No reply to a
+// request sent before is an answer any more, whatever wait is still open.
+void endlink();
+
+// A record leaves the device list: nothing sent to its device is awaited.
+void forget(byte model, byte id);
 
 // The frame layer: a request handed to the link, with its payload (the
 // length byte first).

@@ -14,7 +14,12 @@
 // It goes out to that device, from that record, whatever device is selected
 // when it leaves; every batch's pending changes go out before the main
 // window switches device, and before any goodbye: a disconnect, the link
-// closing, the window closing (sendallpending(), saygoodbye()).
+// closing, the window closing (sendallpending(), saygoodbye()). A change
+// that goes out on its own after a pause (afterpause()) is pending here for
+// the time of the pause, so the same holds for it. A change made while its
+// record is offline is the record's alone: it is never sent, not even once
+// the device is connected (forget(); the read-out then shows the
+// processor's values).
 //
 // Reloads: while the page sets its widgets from the record it holds a
 // SendBatch::Reload. The slots that run because a widget changed then see
@@ -124,6 +129,20 @@ public:
             send(take());
     }
 
+    // A change of key that goes out at once after a pause of `ms` (a mute):
+    // owed to its device from now on, so a pick of another device, a goodbye
+    // or a link change during the pause sends it first; after the pause it
+    // goes out, or with the first tick once `suppress` is down. Returns
+    // whether the device it was made on is still the selected one.
+    bool afterpause(int key, int ms, const byte &suppress)
+    {
+        const Device made = Device::selected();
+        count(key);
+        delayms(ms);
+        sendnow(suppress != 0);
+        return made == Device::selected();
+    }
+
     // Everything pending at once, as when a page leaves the channel the
     // changes were made on; while suppressed it leaves with the next tick.
     void sendnow(bool suppressed)
@@ -151,8 +170,9 @@ public:
                 b->sendforeign();
     }
 
-    // A record about to be taken out of the device list: what is pending for
-    // it is dropped, never sent from a record that is gone.
+    // What is pending for a record is dropped: one about to be taken out of
+    // the device list (nothing is sent from a record that is gone), or one
+    // coming online (what was made offline is the record's alone).
     static void forget(const CDeviceData *record)
     {
         for (SendBatch *b : QList<SendBatch *>(batches()))

@@ -6,11 +6,17 @@
 // the serial and TCP/IP actions), reaches the processor it was made on
 // before the goodbye or before the link closes, and nothing of it reaches
 // another processor. A device removed from the list with an edit pending
-// gets nothing, and neither does one added again at its address. Settings
-// live in a temporary folder; only 127.0.0.1 is ever dialled.
+// gets nothing, and neither does one added again at its address. The edits
+// that go out on their own (the mutes after their pause, polarity, routing,
+// the EQ dialog's mute and bypass-all) reach the device they were made on
+// however fast the user picks another device, says goodbye or closes the
+// link; an edit made while the device is offline is never sent, not even when
+// it is connected at once. Settings live in a temporary folder; only
+// 127.0.0.1 is ever dialled.
 #include "appglobals.h"
 #include "ccomctrl.h"
 #include "cglobaldata.h"
+#include "commands.h"
 #include "editcheck.h"
 #include "emu/emuline.h"
 #include "emu/emuprocessor.h"
@@ -19,6 +25,7 @@
 #include "formgain.h"
 #include "formgeq.h"
 #include "formlimit.h"
+#include "formmainview.h"
 #include "formsetview.h"
 #include "formtoolbutton.h"
 #include "forsettcpip.h"
@@ -31,6 +38,8 @@
 #include "tempsettings.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -53,13 +62,14 @@ enum Way {
     kSerialUnchecked,   // the serial action unchecked: the port closes
     kTcpUnchecked,      // the TCP/IP action unchecked: the socket closes
     kSerialPicked,      // the serial action picked on the TCP/IP link: the socket closes
+    kOtherPicked,       // the other device picked in the list
 };
 
 const char *wayname(int way)
 {
     static const char *const names[] = {"toolbar button", "program page button", "disconnect action",
                                         "serial action unchecked", "TCP/IP action unchecked",
-                                        "serial action picked"};
+                                        "serial action picked", "other device picked"};
     return names[way];
 }
 
@@ -72,6 +82,35 @@ struct Edit {
     int channel;
 };
 constexpr Edit kEdits[] = {{"gain", 0}, {"delay", 0}, {"limiter", 0}, {"geq", 4}, {"peq", 0}, {"crossover", 4}};
+
+// The edits that leave on their own, not in a batch: the page that holds the
+// button (its page button), the button, the command and the channel.
+struct Switch {
+    const char *what;
+    int page;
+    const char *button;
+    uint8_t cmd;
+    int channel;
+};
+const Switch kSwitches[] = {
+    {"gain page mute", 1, "btngainm", proto::kCmdGain, 0},
+    {"overview mute", 0, "btninmute1", proto::kCmdGain, 0},
+    {"overview polarity", 0, "btnlimitinon", proto::kCmdPhase, 4},
+    {"overview routing", 0, "btnoutB", proto::kCmdRouting, 4},
+    {"EQ dialog mute", 5, "btngainm", proto::kCmdGain, 0},
+    {"EQ dialog bypass all", 5, "btneqbypassall", proto::kCmdEqBypass, 0},
+};
+
+// What a switch sets in a record, for its channel.
+QList<int> switchedvalues(const CDeviceData &d, uint8_t cmd, int ch)
+{
+    switch (cmd) {
+    case proto::kCmdPhase: return {d.phase[ch - proto::kInputs]};
+    case proto::kCmdRouting: return {d.routing[ch - proto::kInputs]};
+    case proto::kCmdEqBypass: return {d.flags[ch] & 0x01};
+    default: return {d.gains[ch].mute};
+    }
+}
 
 // Where the processor's requests hold the first frame of `cmd`; -1 when none.
 int firstframe(const EmuProcessor &p, uint8_t cmd)
@@ -117,6 +156,9 @@ private slots:
     void tcpipaction() { editthenleave(); }
     void removedevice_data();
     void removedevice();
+    void switchthenleave_data();
+    void switchthenleave();
+    void offlineeditthenconnect();
 
 private:
     // The table of one test: every edit, left by each (way, on TCP/IP) of `ways`.
@@ -129,6 +171,9 @@ private:
     void edit(QWidget *page, const QString &what);
     void leave(int way);
     void addfirstbyhand();
+    // Everything the window sent so far has reached `p`: a meter request
+    // sent last has arrived.
+    void settle(const EmuProcessor &p);
     QPushButton *button(QWidget *page, const char *name) { return page->findChild<QPushButton *>(QLatin1String(name)); }
 
     TempSettings *settings = nullptr;
@@ -295,6 +340,10 @@ void TestGoodbyes::leave(int way)
         QVERIFY(!window->actionRS232->isChecked());
         window->actionRS232->trigger();
         break;
+    case kOtherPicked:
+        window->formchtool->findChild<QPushButton *>(QStringLiteral("btnleft26X"))->click();
+        QCOMPARE(gdata->curdevice, finddevicedata(0x48, 2));
+        break;
     }
 }
 
@@ -439,6 +488,129 @@ void TestGoodbyes::removedevice()
     QCOMPARE(channelsof(serial1, proto::kCmdGain), QList<int>{1});
     QCOMPARE(payloads(serial2, proto::kCmdGain).size(), 0);
     QVERIFY2(!stillpending, "the edit of the removed device was still pending");
+}
+
+void TestGoodbyes::settle(const EmuProcessor &p)
+{
+    const auto asked = [&p]() { return payloads(p, proto::kCmdReadLight).size(); };
+    const auto before = asked();
+    sendreadlight();
+    QTRY_VERIFY_WITH_TIMEOUT(asked() > before, 5000);
+}
+
+void TestGoodbyes::switchthenleave_data()
+{
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<int>("way");
+    for (int way : {kOtherPicked, kToolbarButton, kDisconnectAction})
+        for (int e = 0; e < int(std::size(kSwitches)); ++e)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(kSwitches[e].what), QLatin1String(wayname(way)))))
+                << e << way;
+}
+
+// A switch clicked on the first device, and the way of leaving taken while
+// the click is still handled (a mute's pause) or right after it: the switch's
+// frame, with the record's value, reaches the first processor once, before
+// the goodbye, and nothing of it the second one (online beside it where the
+// user picks it). After the goodbye the overview is in front, its page
+// button checked, and the page's own button brings the page back.
+void TestGoodbyes::switchthenleave()
+{
+    QFETCH(int, edit);
+    QFETCH(int, way);
+    const Switch &sw = kSwitches[edit];
+    connectfirst(false);
+    if (QTest::currentTestFailed())
+        return;
+    if (way == kOtherPicked) {
+        QVERIFY(shellfixture::selectdevice(window, 0x48, 2, 1));
+        QVERIFY(shellfixture::connectselected(window));
+        QVERIFY(shellfixture::selectdevice(window, 0x48, 1, 0));
+        QTRY_VERIFY(loaded());
+    }
+    QPushButton *const pagebuttons[] = {window->pushButton, window->pushButton_2, window->pushButton_3, window->pushButton_4,
+                                        window->pushButton_5, window->pushButton_6, window->pushButton_7};
+    QWidget *page = sw.page == 0   ? static_cast<QWidget *>(shellfixture::showpage<FormMainView>(window, window->pushButton))
+                    : sw.page == 1 ? static_cast<QWidget *>(shellfixture::showpage<FormGain>(window, window->pushButton_2))
+                                   : static_cast<QWidget *>(shellfixture::showpage<FormEq>(window, window->pushButton_6));
+    QVERIFY(page);
+    if (sw.page == 5)
+        button(page, "btnina")->click();
+    QVERIFY(QTest::qWaitFor(loaded, shellfixture::kSetupDeadlineMs));
+    CDeviceData *first = gdata->curdevice;
+    QCOMPARE(first, finddevicedata(0x48, 1));
+    const auto before = std::make_unique<CDeviceData>(*first);
+    QPushButton *clicked = button(page, sw.button);
+    QVERIFY(clicked);
+    for (EmuProcessor *p : {&serial1, &serial2})
+        p->requests.clear();
+
+    auto left = std::make_shared<bool>(false);
+    QTimer::singleShot(0, this, [this, way, left]() {
+        leave(way);
+        *left = true;
+    });
+    clicked->click();
+    QTRY_VERIFY(*left);
+    if (QTest::currentTestFailed())
+        return;
+
+    if (saysgoodbye(way)) {
+        QTRY_VERIFY_WITH_TIMEOUT(firstframe(serial1, proto::kCmdDisconnect) >= 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(first->online, byte(0), 5000);
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(!payloads(serial1, sw.cmd).isEmpty(), "the edit never reached the processor", 5000);
+    if (saysgoodbye(way))
+        QVERIFY2(firstframe(serial1, sw.cmd) < firstframe(serial1, proto::kCmdDisconnect), "the edit came after the goodbye");
+    if (way == kOtherPicked)
+        settle(serial2);
+    QCOMPARE(payloads(serial1, sw.cmd).size(), 1);
+    QCOMPARE(channelofcode(uint8_t(payloads(serial1, sw.cmd).first().at(0))), sw.channel);
+    const QList<int> switched = switchedvalues(*first, sw.cmd, sw.channel);
+    QVERIFY(switched != switchedvalues(*before, sw.cmd, sw.channel));
+    QCOMPARE(switchedvalues(*decoded(serial1), sw.cmd, sw.channel), switched);
+    QCOMPARE(payloads(serial2, sw.cmd).size(), 0);
+
+    if (way == kToolbarButton) {
+        QTRY_VERIFY(gdata->winmain->isVisible() && window->mdiArea->activeSubWindow() == gdata->winmain);
+        for (int k = 0; k < 7; ++k)
+            QCOMPARE(pagebuttons[k]->isChecked(), k == 0);
+        if (sw.page != 0) {
+            QMdiSubWindow *const shown = sw.page == 1 ? gdata->wingain : gdata->wineq;
+            pagebuttons[sw.page]->click();
+            QTRY_COMPARE(window->mdiArea->activeSubWindow(), shown);
+            QVERIFY(pagebuttons[sw.page]->isChecked());
+        }
+    }
+}
+
+// Edits made while the device is offline, a gain step (batched) and a mute
+// (after its pause) on IN-A, then at once the device connected: nothing of
+// them reaches the processor, and the read-out shows its own values.
+void TestGoodbyes::offlineeditthenconnect()
+{
+    QVERIFY(shellfixture::showwindow(window));
+    QVERIFY(shellfixture::openserial(window, pty));
+    window->findcomok(0x48, 1);
+    QVERIFY(shellfixture::selectdevice(window, 0x48, 1));
+    QCOMPARE(gdata->curdevice->online, byte(0));
+    auto *gain = shellfixture::showpage<FormGain>(window, window->pushButton_2);
+    QVERIFY(gain);
+    QTRY_VERIFY(loaded());
+    const auto before = std::make_unique<CDeviceData>(*gdata->curdevice);
+    serial1.requests.clear();
+
+    edit(gain, QStringLiteral("gain"));
+    button(gain, "btngainm")->click();
+    QVERIFY(editedvalues(*gdata->curdevice, QStringLiteral("gain"), 0, 0)
+            != editedvalues(*before, QStringLiteral("gain"), 0, 0));
+    QVERIFY(shellfixture::connectselected(window));
+    QTRY_VERIFY(loaded());
+    settle(serial1);
+    QCOMPARE(payloads(serial1, proto::kCmdGain).size(), 0);
+    QCOMPARE(editedvalues(*gdata->curdevice, QStringLiteral("gain"), 0, 0),
+             editedvalues(*decoded(serial1), QStringLiteral("gain"), 0, 0));
+    QVERIFY2(!pending(gain), "an edit made offline still waits to go out");
 }
 
 QTEST_MAIN(TestGoodbyes)

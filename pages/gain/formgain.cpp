@@ -69,14 +69,16 @@ FormGain::FormGain(QWidget *parent)
     connect(sendtimer, &QTimer::timeout, this, &FormGain::timetosend);
     // Where a send pauses the meters, each send holds their requests off
     // for another interval.
-    batch.bind(sendtimer, [this](const QList<int> &channels) {
+    const SendBatch::Sender sendchannels = [this](const QList<int> &channels) {
         if (profile::gainsendstopsmeter)
             metertimer->stop();
         for (int ch : channels)
             sendgain(ch);
         if (profile::gainsendstopsmeter)
             metertimer->start(profile::meterinterval);
-    });
+    };
+    batch.bind(sendtimer, sendchannels);
+    mutebatch.bind(sendtimer, sendchannels);
     curchannel = 0;
     ui->widgetgainlockback->hide();
     for (QWidget *m : meters)
@@ -189,25 +191,19 @@ void FormGain::boxfinished(int s)
 void FormGain::mutepressed(int s)
 {
     const int c = s - 1;
-    const CDeviceData *before = gdata->curdevice;
     makecurrent(c);
     byte &mute = gdata->curdevice->gains[c].mute;
     mute = mute == 0 ? 1 : 0;
     mutes[c]->setStyleSheet(QString::fromLatin1(mute ? kMuteOn : kMuteOff));
-    delayms(50);
-    // The wait lets the user pick another device, or delete this one: the
-    // record is taken again, and a mute whose device is no longer selected
-    // stays in its record (the switch reloads the page).
-    CDeviceData *dev = gdata->curdevice;
-    if (dev != before) {
+    // The pause lets the user pick another device, or leave this one: the
+    // mute is owed to this one meanwhile and goes there first. The linked
+    // channels follow in the record of a device still shown.
+    if (!mutebatch.afterpause(c, 50, gdata->nosendgain)) {
         updatemutebtns();
         emit upmetubtns();
         return;
     }
-    if (gdata->nosendgain)
-        batch.hold(c);
-    else
-        sendgain(c);
+    CDeviceData *dev = gdata->curdevice;
     if (channellinked(c)) {
         for (int m : linkmembers(c))
             dev->gains[m].mute = dev->gains[c].mute;
@@ -227,6 +223,7 @@ void FormGain::timetosend()
     if (!gdata || !gdata->curdevice)
         return;
     batch.tick(gdata->nosendgain != 0);
+    mutebatch.tick(gdata->nosendgain != 0);
 }
 
 void FormGain::timetosendlight()

@@ -1,6 +1,6 @@
 // The gain page: gain and mute of the twelve channels, typed dB values and
 // level meters. Edits go into the current device record first; gain changes
-// leave in batches on the 50 ms send timer, mutes at once, and linked
+// leave in batches on the 50 ms send timer, mutes 50 ms after the click, and linked
 // channels follow the edited one. GUI thread only.
 #pragma once
 
@@ -135,6 +135,7 @@ private:
     QTimer *sendtimer;
     QTimer *metertimer;
     SendBatch batch;
+    SendBatch mutebatch;   // mutes, for their pause and while sending is suppressed
     NewestLoad loads;
     ViewUpdate view;
     int curchannel = 0;

@@ -117,7 +117,7 @@ FormMainView::FormMainView(QWidget *parent)
 
 FormMainView::~FormMainView() = default;
 
-// Mutes refused while the pages reloaded go out once the reload has ended.
+// Mutes go out after their pause, or once a reload that suppressed them has ended.
 void FormMainView::timetosend()
 {
     if (!gdata || !gdata->curdevice)
@@ -239,22 +239,16 @@ void FormMainView::updatepeqbypass()
 // The edited channel is sent; linked channels follow in the record only.
 void FormMainView::mutechannel(int ch)
 {
-    const CDeviceData *before = gdata->curdevice;
     chgain &g = gdata->curdevice->gains[ch];
     const byte m = g.mute ? 0 : 1;
     mutebtn[ch]->setStyleSheet(QLatin1String(m ? kMuteOn : kMuteOff));
     g.mute = m;
-    delayms(50);
-    // The wait lets the user pick another device, or delete this one: a mute
-    // whose device is no longer selected stays in its record.
-    if (gdata->curdevice != before) {
+    // The pause lets the user pick another device, or leave this one: the
+    // mute is owed to this one meanwhile and goes there first.
+    if (!held.afterpause(ch, 50, gdata->nosendgain)) {
         updatemetubtn();
         return;
     }
-    if (gdata->nosendgain)
-        held.hold(ch);
-    else
-        sendgain(ch);
 
     if (!channellinked(ch))
         return;

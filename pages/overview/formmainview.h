@@ -195,5 +195,5 @@ private:
     QLabel *outlabel[proto::kOutputs];
     QPushButton *phasebtn[proto::kOutputs];
     QTimer *sendtimer;
-    SendBatch held;   // mutes refused while sending was suppressed
+    SendBatch held;   // mutes, for their pause and while sending is suppressed
 };
