@@ -182,10 +182,13 @@ private slots:
     void fromother();
     void late_data();
     void late();
+    void afterlinkend_data();
+    void afterlinkend();
 
 private:
     void table(const QStringList &names);
     void run(When when);
+    void lock48();
     void lockconnect(When when);
     void muteback(When when);
     void block(When when);
@@ -389,18 +392,8 @@ void TestSenders::connectreplyheld(When when, const QSignalSpy &replies, const c
 
 // The lock dialog, opened from the toolbar, locks 0x48:01 at level 2 and
 // sends the connect that reads the lock state back, awaited until answered.
-void TestSenders::lockconnect(When when)
+void TestSenders::lock48()
 {
-    CDeviceData *a = rec48();
-    CDeviceData *b = rec24();
-    QSignalSpy connects(&comctrl(), &CComCtrl::connectok);
-    if (when == When::other) {
-        // Its reply tells a lock state of its own: taken anywhere, it shows.
-        p24.lockstate = 3;
-        line.answerAlso(kCmdConnect, &p24);
-    }
-    if (when != When::asked)
-        line.holdReplies(kModel48, 1, kCmdConnect);
     bool acted = false;
     QTimer::singleShot(0, this, [&]() {
         auto *dlg = qobject_cast<DialogDeviceLock *>(QApplication::activeModalWidget());
@@ -416,6 +409,24 @@ void TestSenders::lockconnect(When when)
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes[1].title, QStringLiteral("加锁成功"));
     QTRY_COMPARE_WITH_TIMEOUT(payloads(p48, kCmdConnect).size(), 1, kReplyMs);
+}
+
+// The lock's connect and its reply, by `when`.
+void TestSenders::lockconnect(When when)
+{
+    CDeviceData *a = rec48();
+    CDeviceData *b = rec24();
+    QSignalSpy connects(&comctrl(), &CComCtrl::connectok);
+    if (when == When::other) {
+        // Its reply tells a lock state of its own: taken anywhere, it shows.
+        p24.lockstate = 3;
+        line.answerAlso(kCmdConnect, &p24);
+    }
+    if (when != When::asked)
+        line.holdReplies(kModel48, 1, kCmdConnect);
+    lock48();
+    if (QTest::currentTestFailed())
+        return;
     connectreplyheld(when, connects, "240202", "480102", [a, b]() {
         QCOMPARE(a->lockstate, byte(0));
         QCOMPARE(b->lockstate, byte(0));
@@ -625,6 +636,83 @@ void TestSenders::ack(When when)
         QCOMPARE(a->copyflag, byte(1));
     }
     QVERIFY2(differences(*b, *before24).isEmpty(), qPrintable(differences(*b, *before24)));
+}
+
+void TestSenders::afterlinkend_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("disconnect action, then the serial action") << 0;
+    QTest::newRow("serial action unchecked, then checked again") << 1;
+    QTest::newRow("discovery sweep") << 2;
+    QTest::newRow("deleted, and a 4IN8OUT added by hand at its address") << 3;
+}
+
+// The lock's connect to 0x48:01 awaits its reply until it comes; the reply is
+// held while the user ends the link and opens it again (and, in the last row,
+// deletes the record and adds one by hand at its address). Let out on the new
+// link it answers nothing: the record stays offline, the window says so, and
+// a mute clicked on it sends nothing.
+void TestSenders::afterlinkend()
+{
+    QFETCH(int, how);
+    QSignalSpy connects(&comctrl(), &CComCtrl::connectok);
+    line.holdReplies(kModel48, 1, kCmdConnect);
+    lock48();
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(line.heldCount() > 0, kReplyMs);
+    switch (how) {
+    case 0:
+    case 3:
+        window->actionNo_Cone->trigger();
+        window->actionRS232->trigger();
+        break;
+    case 1:
+        window->actionRS232->trigger();
+        QVERIFY(!comctrl().comopened);
+        window->actionRS232->trigger();
+        break;
+    case 2:
+        window->finddevice();
+        break;
+    }
+    QTRY_VERIFY(comctrl().comopened);
+    QCOMPARE(rec48()->online, byte(0));
+    if (how == 3) {
+        QCOMPARE(gdata->curdevice, rec48());
+        window->actionDelete->trigger();
+        QVERIFY(!rec48());
+        window->actionMQ85XT->trigger();
+        QVERIFY(rec48());
+    }
+    CDeviceData *a = rec48();
+    const auto before48 = std::make_unique<CDeviceData>(*a);
+    release([&connects]() { return replied(connects, "480102"); });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(differences(*a, *before48).isEmpty(), qPrintable(differences(*a, *before48)));
+    QCOMPARE(a->online, byte(0));
+    if (gdata->curdevice != a) {
+        // Added by hand, it may stand in the other slot now.
+        const int slot = gdata->slotlabel(kSlot48) == QLatin1String("4IN8OUT:01") ? kSlot48 : kSlot24;
+        QCOMPARE(gdata->slotlabel(slot), QStringLiteral("4IN8OUT:01"));
+        window->formchtool->findChild<QPushButton *>(QLatin1String(slot == kSlot48 ? "btnleft48X" : "btnleft26X"))->click();
+        QCOMPARE(gdata->curdevice, a);
+    }
+    showsrecord();
+    if (QTest::currentTestFailed())
+        return;
+
+    FormGain *gain = shellfixture::showpage<FormGain>(window, window->pushButton_2);
+    QVERIFY(gain);
+    QTRY_COMPARE(gdata->nosendgain, byte(0));
+    p48.requests.clear();
+    gain->findChild<QPushButton *>(QStringLiteral("btngainm"))->click();
+    // A request of the test's own, sent behind the click: once it is there,
+    // anything the click sent would be too.
+    comctrl().sendcmd(kModel48, 1, kCmdReadLight, QStringLiteral("00"));
+    QTRY_COMPARE_WITH_TIMEOUT(payloads(p48, kCmdReadLight).size(), 1, kReplyMs);
+    QCOMPARE(payloads(p48, kCmdGain).size(), 0);
 }
 
 // The selected device's record on its pages: online state in the toolbar
