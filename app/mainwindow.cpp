@@ -31,6 +31,8 @@
 #include <QMdiSubWindow>
 #include <QUrl>
 
+#include <optional>
+
 using namespace proto;
 
 namespace {
@@ -109,7 +111,13 @@ MainWindow::MainWindow(QWidget *parent)
     handadded = 0;
 
     CComCtrl *com = &comctrl();
-    connect(com, &CComCtrl::findok, this, &MainWindow::findcomok);
+    // A discovery reply lists its sender only as the answer to a request of
+    // the sweep that still waits for it; findcomok itself also serves the
+    // connect reply and the internal additions.
+    connect(com, &CComCtrl::findok, this, [this](byte model, byte id) {
+        if (replywait::answering())
+            findcomok(model, id);
+    });
     connect(com, &CComCtrl::connectok, this, &MainWindow::connectok);
     connect(com, &CComCtrl::readprogramname, this, &MainWindow::readprogramname);
     connect(com, &CComCtrl::loadcurprogramdata, this, &MainWindow::loadcurprogramdata);
@@ -456,28 +464,37 @@ void MainWindow::finddevice()
     comctrl().findanswered = 0;
     comctrl().comindex = 0;
     QApplication::setOverrideCursor(Qt::BusyCursor);
+    // A port's sweep waits for its answers from its first request until the
+    // port is left: only what it asked, and only meanwhile, is an answer.
+    std::optional<replywait::Scope> listening;
+    auto sweep = [&listening]() {
+        listening.emplace();
+        sendfinddevice();
+    };
     for (int r = 0; r <= 30 && !closing; ++r) {
         if (r == 0) {
             if (comctrl().findfirstcom() == QLatin1String("nocom"))
                 break;
             if (comctrl().opencom())
-                sendfinddevice();
+                sweep();
             delayms(200);
         } else if (r >= 2) {
             if (comctrl().comopened) {
                 delayms(100);
+                listening.reset();
                 closeport();
             }
             const QString next = comctrl().findnextcom();
             if (next == QLatin1String("endcom"))
                 break;
             if (next != QLatin1String("nocom") && comctrl().opencom())
-                sendfinddevice();
+                sweep();
             delayms(200);
         }
         if (comctrl().findanswered)
             break;
     }
+    listening.reset();
     QApplication::restoreOverrideCursor();
     if (comctrl().findanswered) {
         comshow->setText(comctrl().getcomname() + QStringLiteral(":OK"));

@@ -184,7 +184,9 @@ void CComCtrl::parseframe(const QString &text)
     auto exact = [datalen, dataend](int size) { return datalen == size && dataend == 14 + 2 * size; };
 
     if (code == QLatin1String("01")) {
-        findanswered = 1;
+        // Only the answer to a sweep's request says a processor is on the line.
+        if (replywait::answering())
+            findanswered = 1;
         const QByteArray b = hexstrtobytes(text.mid(6, 4));
         emit findok(hexbyte(b, 0), hexbyte(b, 1));
     } else if (code == QLatin1String("02")) {

@@ -199,19 +199,31 @@ void TestCfgShell::startupopensnothing()
     QVERIFY(boxes.isEmpty());
 }
 
+// The sweep's requests and pace, and what it lists: the processors it asked
+// that answered within its wait, never a discovery reply nobody asked for.
+// Beside the first answer come an EQ-bypass acknowledgement of 0x48:01 whose
+// id byte the line lost (it reads as a discovery reply from 0x48:22, an id
+// the sweep never asks) and one from 0x26:05, which the sweep has not asked
+// yet; after the sweep, one from 0x26:03.
 void TestCfgShell::sweep()
 {
     shellfixture::storeports({ptyA->slavepath()});
     makewindow();
+    QSignalSpy found(&comctrl(), &CComCtrl::findok);
     QElapsedTimer t;
     qint64 first = -1;
     Watch watch([&]() {
-        if (first < 0 && !proc0.requests.isEmpty())
+        if (first < 0 && !proc0.requests.isEmpty()) {
             first = t.elapsed();
+            lineA.sendRaw(QByteArray::fromHex("44556648220100112233"));
+            lineA.sendRaw(EmuLine::reply(0x26, 5, proto::kCmdFind, {}));
+        }
     });
     t.start();
     window->finddevice();
     const qint64 took = t.elapsed();
+    // Both stray replies came during the sweep.
+    QCOMPARE(found.size(), 4);
     // The first request waits its 50 ms too, and goes to id 0.
     QVERIFY2(first >= 50, qPrintable(QString::number(first)));
     QCOMPARE(count(proc0, proto::kCmdFind), 1);
@@ -226,6 +238,11 @@ void TestCfgShell::sweep()
     QCOMPARE(window->comshow->text(), ptyA->slavepath() + QStringLiteral(":OK"));
     QVERIFY(window->actionRS232->isChecked());
     QVERIFY(!window->actionNo_Cone->isChecked());
+
+    lineA.sendRaw(EmuLine::reply(0x26, 3, proto::kCmdFind, {}));
+    QTRY_COMPARE_WITH_TIMEOUT(found.size(), 5, 10000);
+    QCOMPARE(devicelist().size(), 2);
+    QVERIFY(!gdata->slotused[2]);
 }
 
 void TestCfgShell::connectandread_data()

@@ -5,16 +5,18 @@
 // connect button, the program page's offline button, the disconnect action,
 // the serial and TCP/IP actions), reaches the processor it was made on
 // before the goodbye or before the link closes, and nothing of it reaches
-// another processor. A device removed from the list with an edit pending
-// gets nothing, and neither does one added again at its address. The edits
-// that go out on their own (the mutes after their pause, polarity, routing,
-// the EQ dialog's mute and bypass-all) reach the device they were made on
-// however fast the user picks another device, says goodbye or closes the
-// link; an edit made while the device is offline is never sent, not even when
-// it is connected at once. Settings live in a temporary folder; only
-// 127.0.0.1 is ever dialled.
+// another processor; where another link was picked, the record is offline
+// and a next edit goes out on neither link. A device removed from the list
+// with an edit pending gets nothing, and neither does one added again at its
+// address. The edits that go out on their own (the mutes after their pause,
+// polarity, routing, the EQ dialog's mute and bypass-all) reach the device
+// they were made on however fast the user picks another device, says goodbye
+// or closes the link; an edit made while the device is offline is never
+// sent, not even when it is connected at once. Settings live in a temporary
+// folder; only 127.0.0.1 is ever dialled.
 #include "appglobals.h"
 #include "ccomctrl.h"
+#include "cportbase.h"
 #include "cglobaldata.h"
 #include "commands.h"
 #include "editcheck.h"
@@ -40,6 +42,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -62,6 +65,7 @@ enum Way {
     kSerialUnchecked,   // the serial action unchecked: the port closes
     kTcpUnchecked,      // the TCP/IP action unchecked: the socket closes
     kSerialPicked,      // the serial action picked on the TCP/IP link: the socket closes
+    kTcpPicked,         // the TCP/IP action picked on the serial line: the port closes
     kOtherPicked,       // the other device picked in the list
 };
 
@@ -69,11 +73,12 @@ const char *wayname(int way)
 {
     static const char *const names[] = {"toolbar button", "program page button", "disconnect action",
                                         "serial action unchecked", "TCP/IP action unchecked",
-                                        "serial action picked", "other device picked"};
+                                        "serial action picked", "TCP/IP action picked", "other device picked"};
     return names[way];
 }
 
 bool saysgoodbye(int way) { return way == kToolbarButton || way == kProgramPage; }
+bool picksotherlink(int way) { return way == kSerialPicked || way == kTcpPicked; }
 
 // The edits, one a batched page: its name for editcheck, and the channel
 // the page shows when the edit is made.
@@ -164,6 +169,7 @@ private:
     // The table of one test: every edit, left by each (way, on TCP/IP) of `ways`.
     static void rows(std::initializer_list<std::pair<int, bool>> ways);
     void editthenleave();
+    void nextedit(QWidget *page, const QString &what, EmuProcessor &landed);
     // The window on the serial or TCP/IP link with both processors found,
     // the first one selected, connected and read.
     void connectfirst(bool tcp);
@@ -240,7 +246,13 @@ void TestGoodbyes::toolbarbutton_data() { rows({{kToolbarButton, false}, {kToolb
 void TestGoodbyes::programpagebutton_data() { rows({{kProgramPage, false}, {kProgramPage, true}}); }
 void TestGoodbyes::disconnectaction_data() { rows({{kDisconnectAction, false}, {kDisconnectAction, true}}); }
 void TestGoodbyes::serialaction_data() { rows({{kSerialUnchecked, false}, {kSerialPicked, true}}); }
-void TestGoodbyes::tcpipaction_data() { rows({{kTcpUnchecked, true}}); }
+void TestGoodbyes::tcpipaction_data()
+{
+    rows({{kTcpUnchecked, true}});
+    // Every batch is flushed on the way out as for the other ways: one edit
+    // shows it, and the records left offline.
+    QTest::newRow("gain, TCP/IP action picked, serial") << QStringLiteral("gain") << 0 << int(kTcpPicked) << false;
+}
 
 void TestGoodbyes::connectfirst(bool tcp)
 {
@@ -344,6 +356,23 @@ void TestGoodbyes::leave(int way)
         window->formchtool->findChild<QPushButton *>(QStringLiteral("btnleft26X"))->click();
         QCOMPARE(gdata->curdevice, finddevicedata(0x48, 2));
         break;
+    case kTcpPicked: {
+        // The TCP/IP dialog asks for the address (the loopback server's,
+        // stored before the window was made) and dials it.
+        QVERIFY(!window->actionTCPIP->isChecked());
+        bool dialled = false;
+        QTimer::singleShot(0, this, [&dialled]() {
+            auto *dlg = qobject_cast<forsettcpip *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            QCOMPARE(dlg->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->text(), QStringLiteral("127.0.0.1"));
+            dlg->findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
+            dialled = true;
+        });
+        window->actionTCPIP->trigger();
+        QVERIFY(dialled);
+        QVERIFY(tcpdlg->tcpconnected);
+        break;
+    }
     }
 }
 
@@ -358,6 +387,8 @@ void TestGoodbyes::editthenleave()
     QFETCH(int, way);
     QFETCH(bool, tcp);
     EmuProcessor &proc = tcp ? tcp1 : serial1;
+    if (way == kTcpPicked)
+        shellfixture::storetcp(server->port());
     connectfirst(tcp);
     if (QTest::currentTestFailed())
         return;
@@ -397,9 +428,13 @@ void TestGoodbyes::editthenleave()
         if (tcp)
             QVERIFY(tcpdlg->tcplink->state() != QAbstractSocket::ConnectedState);
         else
-            QVERIFY(!comctrl().comopened);
+            QVERIFY(!comctrl().serialport->isopen());
         if (way == kSerialPicked)
             QVERIFY(comctrl().comopened && gdata->connectmode == kLinkSerial);
+        else if (way == kTcpPicked)
+            QVERIFY(comctrl().comopened && gdata->connectmode == kLinkTcp);
+        else
+            QVERIFY(!comctrl().comopened);
         // Its link gone, the record is not left online for edits to go nowhere.
         QCOMPARE(first->online, byte(0));
     }
@@ -419,6 +454,26 @@ void TestGoodbyes::editthenleave()
         if (other != &proc)
             QCOMPARE(payloads(*other, cmd).size(), 0);
     QVERIFY2(!stillpending, "the edit was still pending once the device was left");
+    if (picksotherlink(way))
+        nextedit(page, what, tcp ? serial1 : tcp1);
+}
+
+// On the link picked, the record left offline: an edit on it goes out on
+// neither link. A request sent behind it reaches `landed`, the processor at
+// its address on that link, after anything the edit would have sent.
+void TestGoodbyes::nextedit(QWidget *page, const QString &what, EmuProcessor &landed)
+{
+    const uint8_t cmd = commandof(what);
+    for (EmuProcessor *p : {&serial1, &serial2, &tcp1, &tcp2})
+        p->requests.clear();
+    edit(page, what);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(!pending(page));
+    comctrl().sendcmd(0x48, 1, proto::kCmdReadLight, QStringLiteral("00"));
+    QTRY_VERIFY_WITH_TIMEOUT(firstframe(landed, proto::kCmdReadLight) >= 0, 5000);
+    for (const EmuProcessor *p : {&serial1, &serial2, &tcp1, &tcp2})
+        QCOMPARE(payloads(*p, cmd).size(), 0);
 }
 
 void TestGoodbyes::removedevice_data()

@@ -8,7 +8,8 @@
 // after the user picked 0x24:02. Each row checks both records, what the
 // selected device's pages show, and the frame the next edit sends to each
 // device. The two processors hold different gains, mutes and program names,
-// so a reply stored in the wrong record shows. Settings live in a temporary
+// so a reply stored in the wrong record shows. A discovery reply that answers
+// no request of a running sweep lists nothing. Settings live in a temporary
 // folder.
 #include "ccomctrl.h"
 #include "cglobaldata.h"
@@ -184,6 +185,7 @@ private slots:
     void late();
     void afterlinkend_data();
     void afterlinkend();
+    void straydiscovery();
 
 private:
     void table(const QStringList &names);
@@ -201,6 +203,7 @@ private:
                           const std::function<void()> &untaken);
     void showsrecord();
     void nextedits();
+    QStringList listed() const;
 
     CDeviceData *rec48() const { return finddevicedata(kModel48, 1); }
     CDeviceData *rec24() const { return finddevicedata(kModel24, 2); }
@@ -331,6 +334,84 @@ void TestSenders::late_data()
 }
 
 void TestSenders::late() { run(When::late); }
+
+// The device list's labels, each with its found mark.
+QStringList TestSenders::listed() const
+{
+    QStringList out;
+    for (int n = 0; n < 13; ++n)
+        if (gdata->slotused[n])
+            out << gdata->slotlabel(n) + (gdata->slotfound[n] ? QStringLiteral(" found") : QString());
+    return out;
+}
+
+// Discovery replies that answer nothing a sweep asked: with both processors
+// connected, an EQ-bypass acknowledgement of 0x48:01 whose id byte the line
+// lost (it reads as a whole discovery reply from 0x48:22) and one from a
+// 0x26:03 nobody asked; during a sweep, the same damaged one (an id the sweep
+// never asks) and one from 0x24:05 before the sweep has asked it; after the
+// sweep's wait, one from 0x26:03 again. None of them changes the list or the
+// records, nor tells the sweep a processor answered.
+void TestSenders::straydiscovery()
+{
+    const QByteArray lostid = QByteArray::fromHex("44556648220100112233");
+    QSignalSpy found(&comctrl(), &CComCtrl::findok);
+    auto dispatched = [&found](int count) {
+        return [&found, count]() { return found.size() >= count; };
+    };
+    const QStringList before = listed();
+    QCOMPARE(before, (QStringList{"4IN8OUT:01 found", "2IN4OUT:02 found"}));
+    comctrl().findanswered = 0;
+
+    line.sendRaw(lostid);
+    line.sendRaw(EmuLine::reply(kModel26, 3, kCmdFind, {}));
+    QTRY_VERIFY_WITH_TIMEOUT(dispatched(2)(), kReplyMs);
+    QCOMPARE(found.at(0).at(0).value<byte>(), byte(kModel48));
+    QCOMPARE(found.at(0).at(1).value<byte>(), byte(0x22));
+    QCOMPARE(listed(), before);
+    QCOMPARE(devicelist().size(), 2);
+    QCOMPARE(comctrl().findanswered, byte(0));
+    for (CDeviceData *d : {rec48(), rec24()})
+        QCOMPARE(d->online, byte(1));
+
+    // The sweep asks 0x48:01 first: the stray replies go out with its answer.
+    found.clear();
+    bool injected = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&]() {
+        if (injected || payloads(p48, kCmdFind).isEmpty())
+            return;
+        injected = true;
+        line.sendRaw(lostid);
+        line.sendRaw(EmuLine::reply(kModel24, 5, kCmdFind, {}));
+    });
+    watch.start(1);
+    window->actionFind_Online->trigger();
+    watch.stop();
+    QVERIFY(injected);
+    auto from = [&found](byte model, byte id) {
+        return std::any_of(found.cbegin(), found.cend(), [model, id](const QList<QVariant> &a) {
+            return a.at(0).value<byte>() == model && a.at(1).value<byte>() == id;
+        });
+    };
+    QVERIFY(from(kModel48, 0x22));
+    QVERIFY(from(kModel24, 5));
+    QVERIFY(from(kModel48, 1));
+    QVERIFY(from(kModel24, 2));
+    QCOMPARE(window->comshow->text(), pty->slavepath() + QStringLiteral(":OK"));
+    QCOMPARE(listed(), before);
+    QCOMPARE(devicelist().size(), 2);
+
+    const int seen = int(found.size());
+    std::fill(std::begin(gdata->slotfound), std::end(gdata->slotfound), byte(0));
+    comctrl().findanswered = 0;
+    line.sendRaw(EmuLine::reply(kModel26, 3, kCmdFind, {}));
+    line.sendRaw(EmuLine::reply(kModel48, 1, kCmdFind, {}));
+    QTRY_VERIFY_WITH_TIMEOUT(dispatched(seen + 2)(), kReplyMs);
+    QCOMPARE(listed(), (QStringList{"4IN8OUT:01", "2IN4OUT:02"}));
+    QCOMPARE(devicelist().size(), 2);
+    QCOMPARE(comctrl().findanswered, byte(0));
+}
 
 void TestSenders::run(When when)
 {

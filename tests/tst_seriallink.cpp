@@ -12,6 +12,7 @@
 #include "myserialport.h"
 #include "portnames.h"
 #include "ptyline.h"
+#include "replywait.h"
 #include "sendthread.h"
 #include "serialsettings.h"
 #include "tempsettings.h"
@@ -216,9 +217,11 @@ void TestSerialLink::repliesdispatchedonceeach()
 }
 
 // Of three ports the second does not open: the scan skips it and finds the
-// processor on the third.
+// processor on the third. The requests are sent as a sweep sends them,
+// waiting for their answers.
 void TestSerialLink::portscanskipsportthatdoesnotopen()
 {
+    const replywait::Scope sweep;
     closeport();
     const QString gone = settings.dir.filePath(QStringLiteral("ttyGONE"));
     setcomportlist({quietname, gone, portname});

@@ -17,6 +17,7 @@
 #include "linksettings.h"
 #include "net_if.h"
 #include "protocol.h"
+#include "replywait.h"
 #include "sendbatch.h"
 
 #include <QDebug>
@@ -87,8 +88,12 @@ bool MainWindow::findonotherlink()
         }
         setbusy(true);
         comctrl().startthreads();
-        sendfinddevice();
-        delayms(200);
+        {
+            // The sweep's answers are those that come while it waits.
+            const replywait::Scope listening;
+            sendfinddevice();
+            delayms(200);
+        }
         setbusy(false);
         actionRS232->setChecked(false);
         actionNo_Cone->setChecked(false);
@@ -214,6 +219,14 @@ void MainWindow::settcpip()
         actionNo_Cone->setChecked(false);
     };
     if (actionTCPIP->isChecked()) {
+        // Leaving the serial line as the other actions do: what is pending
+        // goes out on it before the port closes, and no record stays online
+        // for edits to go to a processor never connected over TCP/IP.
+        if (gdata->connectmode != kLinkTcp) {
+            if (comctrl().comopened)
+                closeport();
+            alloffline();
+        }
         actionNo_Cone->setChecked(false);
         actionRS232->setChecked(false);
         writeRegd(QStringLiteral("TCP"));
