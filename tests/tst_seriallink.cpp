@@ -217,11 +217,10 @@ void TestSerialLink::repliesdispatchedonceeach()
 }
 
 // Of three ports the second does not open: the scan skips it and finds the
-// processor on the third. The requests are sent as a sweep sends them,
-// waiting for their answers.
+// processor on the third. The requests are sent as a sweep sends them, each
+// port's waiting for their answers on that port.
 void TestSerialLink::portscanskipsportthatdoesnotopen()
 {
-    const replywait::Scope sweep;
     closeport();
     const QString gone = settings.dir.filePath(QStringLiteral("ttyGONE"));
     setcomportlist({quietname, gone, portname});
@@ -232,14 +231,18 @@ void TestSerialLink::portscanskipsportthatdoesnotopen()
 
     QCOMPARE(comctrl().findfirstcom(), quietname);
     QVERIFY(comctrl().opencom());
-    comctrl().sendcmd(kTestModel, kTestId, proto::kCmdFind, QStringLiteral("00"));
-    QTRY_COMPARE_WITH_TIMEOUT(quietprocessor.requests.size(), 1, 5000);
-    QCOMPARE(comctrl().findanswered, byte(0));
+    {
+        const replywait::Scope sweep;
+        comctrl().sendcmd(kTestModel, kTestId, proto::kCmdFind, QStringLiteral("00"));
+        QTRY_COMPARE_WITH_TIMEOUT(quietprocessor.requests.size(), 1, 5000);
+        QCOMPARE(comctrl().findanswered, byte(0));
+    }
     closeport();
 
     QCOMPARE(comctrl().findnextcom(), portname);
     QCOMPARE(comctrl().comindex, 2);
     QVERIFY(comctrl().opencom());
+    const replywait::Scope sweep;
     comctrl().sendcmd(kTestModel, kTestId, proto::kCmdFind, QStringLiteral("00"));
     QTRY_VERIFY_WITH_TIMEOUT(comctrl().findanswered == 1, 5000);
     QCOMPARE(comctrl().getcomname(), portname);
