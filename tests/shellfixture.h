@@ -2,8 +2,8 @@
 // dialogs made as main makes them, the one serial connect set-up (and its
 // TCP/IP counterpart), a page opened by its button, the tear-down that leaves
 // no device and no link behind (a failed set-up too), a faster clock for the
-// program's waits, and a catcher for warnings that mean a broken form or
-// style sheet.
+// program's waits, a catcher for warnings that mean a broken form or
+// style sheet, and one for boxes where a suite expects none.
 #pragma once
 
 #include "appglobals.h"
@@ -22,6 +22,7 @@
 #include "linkmode.h"
 #include "linksettings.h"
 #include "mainwindow.h"
+#include "msgbox.h"
 #include "ptyline.h"
 #if PROCCTL_HAS_TCP
 #include "tcpline.h"
@@ -60,6 +61,31 @@ inline bool &goodbyesent()
     return sent;
 }
 
+// The boxes shown since the last tear-down in a suite that catches them,
+// each as "title: text".
+inline QStringList &strayboxes()
+{
+    static QStringList list;
+    return list;
+}
+
+// From initTestCase of a suite that expects no box: each box is recorded
+// and answered Ok (no question takes it for yes) instead of waiting in its
+// modal loop until the entry's time limit. The connect set-up stops at the
+// first one and the tear-down fails the test, naming them.
+inline void catchboxes()
+{
+    msgbox::sethandler([](const msgbox::Shown &b) {
+        strayboxes().append(QStringLiteral("\"%1: %2\"").arg(b.title, b.text));
+        return QMessageBox::Ok;
+    });
+}
+
+inline QString boxesnamed(const QStringList &boxes = strayboxes())
+{
+    return QStringLiteral("box shown: ") + boxes.join(QStringLiteral(", "));
+}
+
 inline void teardown(MainWindow *&window)
 {
     if (window)
@@ -69,6 +95,9 @@ inline void teardown(MainWindow *&window)
     while (!devicelist().isEmpty())
         removedevicedata(devicelist().first()->model, devicelist().first()->address);
     setlinkmode(kLinkNone);
+    // A box the suite did not expect fails the test that showed it.
+    const QStringList boxes = std::exchange(strayboxes(), {});
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxesnamed(boxes)));
 }
 
 // The program's waits keep their real length: they are the time the
@@ -235,10 +264,12 @@ inline bool selectdevice(MainWindow *window, byte model, byte address, byte slot
 inline bool connectselected(MainWindow *window)
 {
     CDeviceData *d = gdata->curdevice;
+    // A box (a failed read-out says so in one) ends the set-up at once.
+    const qsizetype boxes = strayboxes().size();
     for (int attempt = 0; attempt < 3 && d && !d->online; ++attempt) {
         QSignalSpy replies(&comctrl(), &CComCtrl::connectok);
         window->connectdevice();
-        if (d->online)
+        if (d->online || strayboxes().size() != boxes)
             break;
         const bool goodbyeanswered = QTest::qWaitFor([&replies]() {
             return std::any_of(replies.cbegin(), replies.cend(),
@@ -249,6 +280,10 @@ inline bool connectselected(MainWindow *window)
         if (!goodbyeanswered)
             qWarning("connect set-up: the goodbye after failed connect %d was not answered (%lld replies seen)",
                      attempt + 1, qlonglong(replies.count()));
+    }
+    if (strayboxes().size() != boxes) {
+        qWarning("connect set-up: the connect showed a box (%s)", qPrintable(boxesnamed()));
+        return false;
     }
     if (!d || !d->online || window->busy()) {
         qWarning("connect set-up: the device did not connect (%s)", qPrintable(window->comshow->text()));

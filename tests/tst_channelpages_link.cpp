@@ -66,6 +66,7 @@ void TestChannelPagesLink::initTestCase()
 {
     // The page timers keep their intervals; only the waits run faster.
     shellfixture::usefastclock();
+    shellfixture::catchboxes();
     line.addProcessor(&proc);
     pty = new PtyLine(&line, this);
     QVERIFY(pty->isvalid());

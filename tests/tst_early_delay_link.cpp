@@ -55,6 +55,7 @@ private:
 void TestEarlyDelayLink::initTestCase()
 {
     shellfixture::usefastclock();
+    shellfixture::catchboxes();
     shellfixture::catchbadwarnings();
     line.addProcessor(&proc);
     pty = new PtyLine(&line, this);

@@ -69,6 +69,7 @@ private:
 void TestEarlyLink::initTestCase()
 {
     shellfixture::usefastclock();
+    shellfixture::catchboxes();
     shellfixture::catchbadwarnings();
     line.addProcessor(&proc);
     pty = new PtyLine(&line, this);

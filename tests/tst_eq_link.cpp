@@ -82,6 +82,7 @@ private:
 void TestEqLink::initTestCase()
 {
     shellfixture::usefastclock();
+    shellfixture::catchboxes();
     shellfixture::catchbadwarnings();
     line.addProcessor(&proc);
     line.addProcessor(&small);

@@ -87,6 +87,7 @@ private:
 void TestFastEdits::initTestCase()
 {
     shellfixture::usefastclock();
+    shellfixture::catchboxes();
     shellfixture::catchbadwarnings();
     line.addProcessor(&proc1);
     line.addProcessor(&proc2);

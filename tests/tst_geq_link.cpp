@@ -63,6 +63,7 @@ private:
 void TestGeqLink::initTestCase()
 {
     shellfixture::usefastclock();
+    shellfixture::catchboxes();
     shellfixture::catchbadwarnings();
     line.addProcessor(&proc);
     line.addProcessor(&small);

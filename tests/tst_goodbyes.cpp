@@ -199,6 +199,7 @@ private:
 void TestGoodbyes::initTestCase()
 {
     shellfixture::usefastclock();
+    shellfixture::catchboxes();
     shellfixture::catchbadwarnings();
     serialline.addProcessor(&serial1);
     serialline.addProcessor(&serial2);

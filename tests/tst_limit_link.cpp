@@ -80,6 +80,7 @@ void TestLimitLink::initTestCase()
 {
     // The page timer keeps its interval; only the waits run faster.
     shellfixture::usefastclock();
+    shellfixture::catchboxes();
     shellfixture::catchbadwarnings();
     line.addProcessor(&proc48);
     line.addProcessor(&proc26);

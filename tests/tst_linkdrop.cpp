@@ -51,6 +51,7 @@ private:
 void TestLinkDrop::initTestCase()
 {
     shellfixture::usefastclock();
+    shellfixture::catchboxes();
     line.addProcessor(&processor);
 }
 

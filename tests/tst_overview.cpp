@@ -98,6 +98,7 @@ void TestOverview::initTestCase()
 {
     shellfixture::catchbadwarnings();
     shellfixture::usefastclock();
+    shellfixture::catchboxes();
     line.addProcessor(&proc48);
     line.addProcessor(&proc26);
     line.addProcessor(&proc24);
