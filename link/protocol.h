@@ -195,10 +195,11 @@ constexpr int kXoverPayload = 2 + kXoverRec / 2;      // channel, high or low pa
 constexpr int kChannelValuePayload = 2;               // EQ bypass, phase, routing: channel, value
 
 // The data sizes a processor's reply of a command can have. The replies
-// whose data is stored or shown have their one size; every other reply
-// acknowledges its request and carries at most what the request carried
-// (an echo of it, a part of it, a lock verdict or nothing). most < 0: no
-// processor replies with this command.
+// whose data is stored or shown have their one size; a block-write
+// acknowledgement names the block written (program and block, read as such);
+// every other reply acknowledges its request and carries at most what the
+// request carried (an echo of it, a part of it, a lock verdict or nothing).
+// most < 0: no processor replies with this command.
 struct ReplySizes {
     int least;
     int most;
@@ -218,7 +219,7 @@ constexpr ReplySizes replysizes(uint8_t cmd)
     case kCmdReset: return upto(0);
     case kCmdRecall:
     case kCmdDelete: return upto(kProgramRefSize);
-    case kCmdWriteBlock: return upto(kWriteBlockPayload);
+    case kCmdWriteBlock: return upto(kBlockRefSize);
     case kCmdLogo: return upto(kLogoPayload);
     case kCmdLock: return upto(kLockPayload);
     case kCmdSave: return upto(kSavePayload);

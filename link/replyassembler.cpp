@@ -73,6 +73,11 @@ ReplyAssembler::Step ReplyAssembler::next(QByteArray &frame, bool quiet)
     int end = 0;
     Shape shape = Shape::Unknown;
     Fit f = fit(0, end, shape);
+    // A whole frame that no processor can send is a header standing where
+    // none belongs (a reply cut short, a header in data), whose length
+    // happens to reach a trailer: the replies inside are still to be read.
+    if (f == Fit::Whole && sendable(0) != Fit::Whole)
+        f = Fit::Broken;
     if (f == Fit::Whole) {
         const Inner in = inner(end, quiet);
         if (in == Inner::Unknown)

@@ -1,16 +1,18 @@
 // Cuts a stream of received bytes into reply frames. A frame opens at the
 // header 44 55 66 and is whole only when the trailer 11 22 33 stands right
 // after the data its length byte announces (or after one byte there that is
-// the frame's checksum); anything else is a damaged frame: its header is
-// dropped and the stream is searched again from the byte behind it, so a
-// reply that follows inside it is still found. So is a frame from inside
-// which a whole reply runs to or past its trailer (a cut-short reply run
-// together with the next one), when that inner reply is one a processor can
-// send: a processor's model, a command it replies with, a size that reply
-// has (proto::replysizes). Header bytes in a reply's data that start anything
-// else, as in a program named "DUfXYZ8", leave the reply whole; data that
-// holds a whole reply a processor can send, ending there, cannot be told from
-// two replies run together. Garbage before a header is dropped.
+// the frame's checksum), and only when it is one a processor can send: a
+// processor's model, a command it replies with, a size that reply has
+// (proto::replysizes). Anything else is a damaged frame: its header is
+// dropped and the stream is searched again from the byte behind it, so the
+// replies that follow inside it are still found. So is a frame from inside
+// which a whole reply a processor can send runs to or past its trailer (a
+// cut-short reply run together with the next one). Header bytes in a
+// reply's data that start anything else, as in a program named "DUfXYZ8" or
+// "DUfH1`8" (a block-write acknowledgement carries two bytes, not 56), leave
+// the reply whole; data that holds a whole reply a processor can send,
+// ending there, cannot be told from two replies run together. Garbage
+// before a header is dropped.
 //
 // The processors on a link send their replies in one shape, with the
 // checksum byte or without. The first whole frame sets the shape; a frame of

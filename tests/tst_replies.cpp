@@ -33,6 +33,8 @@ private slots:
     void cutshortthenanykind();
     void headerindata_data();
     void headerindata();
+    void strayheader_data();
+    void strayheader();
     void reentrantchunk();
     void quietlinegivesup_data();
     void quietlinegivesup();
@@ -154,6 +156,12 @@ void TestReplies::dispatch_data()
         << rep(0x61, namedblock("DUfXYZ8")) << blocklog(namedblock("DUfXYZ8"));
     QTest::newRow("block 0 of a program named DUfXYZ9, checksum byte")
         << rep(0x61, namedblock("DUfXYZ9"), true) << blocklog(namedblock("DUfXYZ9"));
+    // Nor do they when a reply of a processor's kind follows them but not at
+    // a size that kind has: a block-write acknowledgement carries two bytes.
+    QTest::newRow("block 0 of a program named DUfH1`8")
+        << rep(0x61, namedblock("DUfH1`8")) << blocklog(namedblock("DUfH1`8"));
+    QTest::newRow("block 0 of a program named DUfH1`9, checksum byte")
+        << rep(0x61, namedblock("DUfH1`9"), true) << blocklog(namedblock("DUfH1`9"));
 }
 
 void TestReplies::dispatch()
@@ -562,8 +570,8 @@ void TestReplies::cutshortthenanother()
 }
 
 // Every kind of reply a processor sends, as the emulated processor sends it
-// and, for an acknowledgement, echoing its whole request (long ones with the
-// trailer bytes in their data): right behind a
+// and, for an acknowledgement that may carry it, echoing its whole request
+// (long ones with the trailer bytes in their data): right behind a
 // reply cut short at every point, on either link shape, the cut one is never
 // dispatched and this one always is (and sets the shape).
 void TestReplies::cutshortthenanykind_data()
@@ -614,7 +622,8 @@ void TestReplies::cutshortthenanykind_data()
             for (const QByteArray &reply : out)
                 QTest::addRow("%s: reply %02x%s", k.name, uint8_t(reply.at(kPosCmd)), shape) << reply << sum;
             const int echoed = uint8_t(out.first().at(kPosLen));
-            if (k.payload.size() > echoed && replysizes(k.cmd).least == 0)
+            if (k.payload.size() > echoed && replysizes(k.cmd).least == 0
+                && k.payload.size() <= replysizes(k.cmd).most)
                 QTest::addRow("%s: acknowledgement echoing its request%s", k.name, shape)
                     << EmuLine::reply(kModel48, 1, k.cmd, k.payload, sum) << sum;
         }
@@ -706,6 +715,66 @@ void TestReplies::headerindata()
                                                      .arg(bytewise ? ", a byte at a time" : "")
                                                      .arg(log.join(' '))));
         }
+    }
+}
+
+// An acknowledgement of model 26, and a reply of no processor's model.
+static const QByteArray kStrayAck = QByteArray::fromHex("445566260a5000112233");
+static const QByteArray kStrayDamaged = QByteArray::fromHex("445566c7016600112233");
+
+// A header that opens no frame a processor can send (a reply cut short
+// after its id, so that the next header gives it command and length; an
+// unknown model; a command no processor replies with; a kind at a size it
+// never has), with whole replies behind it and a damaged reply whose
+// trailer lands where its length says: only its header is dropped, and every
+// whole reply inside comes out, in order.
+void TestReplies::strayheader_data()
+{
+    QTest::addColumn<QByteArray>("stray");
+    QTest::addColumn<int>("inside");   // whole acknowledgements behind it
+    const struct {
+        const char *name;
+        const char *heading;   // model, id, command; the length is made to reach the damaged reply's trailer
+        int inside;
+    } cases[] = {
+        {"unknown model", "c70150", 8},
+        {"a command no processor replies with", "48017f", 8},
+        {"meters at a size they never have", "480156", 8},
+        {"a block-write acknowledgement at a size it never has", "480160", 5},
+        {"a block at a size it never has", "480161", 8},
+    };
+    QTest::newRow("a reply cut short after its id") << hexbytes("4455662601") << 8;
+    for (const auto &c : cases) {
+        QByteArray stray = QByteArray::fromHex(proto::kRepHeadText) + QByteArray::fromHex(c.heading);
+        stray.append(char(c.inside * kStrayAck.size() + kStrayDamaged.size() - 3));
+        QTest::newRow(c.name) << stray << c.inside;
+    }
+}
+
+void TestReplies::strayheader()
+{
+    QFETCH(QByteArray, stray);
+    QFETCH(int, inside);
+    const QByteArray intact = EmuLine::reply(proto::kModel26, 1, proto::kCmdReadLight, QByteArray(12, '\3'), false);
+    const QByteArray stream = intact + stray + kStrayAck.repeated(inside) + kStrayDamaged;
+    QList<QByteArray> expected{intact};
+    for (int i = 0; i < inside; ++i)
+        expected << kStrayAck;
+    for (bool bytewise : {false, true}) {
+        ReplyAssembler assembler;
+        QList<QByteArray> frames;
+        if (bytewise) {
+            for (char c : stream)
+                frames << assembler.feed(QByteArray(1, c));
+        } else {
+            frames << assembler.feed(stream);
+        }
+        frames << assembler.giveup();
+        QStringList got;
+        for (const QByteArray &frame : std::as_const(frames))
+            got << QString::fromLatin1(frame.toHex());
+        QVERIFY2(frames == expected, qPrintable(got.join(' ')));
+        QCOMPARE(assembler.shape(), ReplyAssembler::Shape::Plain);
     }
 }
 
