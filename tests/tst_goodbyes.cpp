@@ -18,7 +18,6 @@
 #include "ccomctrl.h"
 #include "cportbase.h"
 #include "cglobaldata.h"
-#include "commands.h"
 #include "editcheck.h"
 #include "emu/emuline.h"
 #include "emu/emuprocessor.h"
@@ -177,8 +176,8 @@ private:
     void edit(QWidget *page, const QString &what);
     void leave(int way);
     void addfirstbyhand();
-    // Everything the window sent so far has reached `p`: a meter request
-    // sent last has arrived.
+    // Everything the window sent so far on the link has reached `p`: a meter
+    // request of the test's own, sent last, has arrived (online or not).
     void settle(const EmuProcessor &p);
     QPushButton *button(QWidget *page, const char *name) { return page->findChild<QPushButton *>(QLatin1String(name)); }
 
@@ -471,8 +470,7 @@ void TestGoodbyes::nextedit(QWidget *page, const QString &what, EmuProcessor &la
     if (QTest::currentTestFailed())
         return;
     QTRY_VERIFY(!pending(page));
-    comctrl().sendcmd(0x48, 1, proto::kCmdReadLight, QStringLiteral("00"));
-    QTRY_VERIFY_WITH_TIMEOUT(firstframe(landed, proto::kCmdReadLight) >= 0, 5000);
+    settle(landed);
     for (const EmuProcessor *p : {&serial1, &serial2, &tcp1, &tcp2})
         QCOMPARE(payloads(*p, cmd).size(), 0);
 }
@@ -550,7 +548,7 @@ void TestGoodbyes::settle(const EmuProcessor &p)
 {
     const auto asked = [&p]() { return payloads(p, proto::kCmdReadLight).size(); };
     const auto before = asked();
-    sendreadlight();
+    comctrl().sendcmd(p.model, p.id, proto::kCmdReadLight, QStringLiteral("00"));
     QTRY_VERIFY_WITH_TIMEOUT(asked() > before, 5000);
 }
 
