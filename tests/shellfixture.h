@@ -39,12 +39,34 @@
 
 namespace shellfixture {
 
-inline MainWindow *makewindow()
+// Stops the window's start-up restore of the last link. Started in the
+// constructor, its 2.5 s may end while a slow or loaded test still sets up
+// or sweeps: the link it opens again would end the waits begun on the link
+// the test opened, and a serial port it opens would be closed by the test's
+// own serial action. False when the build has such a timer and it is not found.
+inline bool stoprestore(MainWindow *window)
+{
+    bool found = !PROCCTL_LINK_RESTORE;
+    for (QTimer *t : window->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+        if (t->interval() == 2500) {
+            t->stop();
+            found = true;
+        }
+    return found;
+}
+
+// Whether a new window's start-up restore of the last link is left to run:
+// only the suites that test the restore itself let it.
+enum class Restore { Stopped, Running };
+
+inline MainWindow *makewindow(Restore restore = Restore::Stopped)
 {
     // The fonts the program maps at start-up, so renders show its texts.
     mapwindowsfonts();
     gdata = new CGlobalData;
     auto *window = new MainWindow;
+    if (restore == Restore::Stopped)
+        stoprestore(window);
     aboutdlg = new DialogAbout(window);
     comdlg = new DialogCom(window);
 #if PROCCTL_HAS_TCP
@@ -130,21 +152,6 @@ inline void drainstalereplies()
     QSignalSpy stale(&comctrl(), &CComCtrl::connectok);
     stale.wait(1000);
     comctrl().resetreplies();
-}
-
-// Stops the window's start-up restore of the last link. Started in the
-// constructor, its 2.5 s may end while a slow or loaded test still sets up,
-// and the port it opens would then be closed by the test's own serial
-// action. False when the build has such a timer and it is not found.
-inline bool stoprestore(MainWindow *window)
-{
-    bool found = !PROCCTL_LINK_RESTORE;
-    for (QTimer *t : window->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
-        if (t->interval() == 2500) {
-            t->stop();
-            found = true;
-        }
-    return found;
 }
 
 // What main gives the window before it shows it: the style sheet and, where

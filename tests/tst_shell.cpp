@@ -245,7 +245,7 @@ void TestShell::startuptimerwritescom()
     // constructor, which a slow build may take a while to finish.
     QElapsedTimer t;
     t.start();
-    makewindow();
+    window = shellfixture::makewindow(shellfixture::Restore::Running);
     auto flag = [] { return linksettings::openkey(linksettings::kTcpKey)->value(QLatin1String(linksettings::kTcpFlag)); };
     QTest::qWait(2000);
     // Not before the timer's 2.5 s (a loaded machine may wake up later).
