@@ -83,6 +83,8 @@ private slots:
     void startuprestore_data();
     void startuprestore();
     void startuptimerwritescom();
+    void linkpickedbeforerestore_data();
+    void linkpickedbeforerestore();
     void discovery_data();
     void discovery();
     void connectandread_data();
@@ -254,6 +256,72 @@ void TestShell::startuptimerwritescom()
     QTRY_COMPARE_WITH_TIMEOUT(flag().toString(), QStringLiteral("COM"), 10000);
     QVERIFY(!comctrl().comopened);
     QCOMPARE(window->comshow->text(), QString::fromUtf8("脱机中"));
+}
+
+// The user picks a link within the first 2.5 s: the restore of the stored
+// one is dropped, so it neither toggles the serial action (closing the port
+// just opened), opens the stored port after a disconnect, nor dials the
+// TCP/IP link again.
+void TestShell::linkpickedbeforerestore_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("mode");
+
+    QTest::newRow("serial opened stays open") << "serial" << 1;
+    QTest::newRow("disconnect opens nothing") << "disconnect" << 0;
+    QTest::newRow("TCP/IP dialled once") << "tcpip" << 2;
+}
+
+void TestShell::linkpickedbeforerestore()
+{
+    QFETCH(QString, action);
+    QFETCH(int, mode);
+
+    TcpLine server(&lineA);
+    QVERIFY(server.listen());
+    auto tcp = linksettings::openkey(linksettings::kTcpKey);
+    // The stored link is the serial one, and the port to open is there.
+    tcp->setValue(QLatin1String(linksettings::kTcpFlag), QStringLiteral("COM"));
+    tcp->setValue(QLatin1String(linksettings::kIp), QStringLiteral("127.0.0.1"));
+    tcp->setValue(QLatin1String(linksettings::kPort), int(server.port()));
+    tcp.reset();
+    shellfixture::storeports({ptyA->slavepath()});
+
+    window = shellfixture::makewindow(shellfixture::Restore::Running);
+    QTimer *restore = nullptr;
+    for (QTimer *t : window->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+        if (t->interval() == 2500)
+            restore = t;
+    QVERIFY(restore);
+    QVERIFY(restore->isActive());
+    // Every dial of the TCP/IP link, the restore's too, changes the link at once.
+    QSignalSpy dials(tcpdlg->tcplink, &net_if::linkchanged);
+
+    if (action == QLatin1String("serial")) {
+        window->actionRS232->trigger();
+        QVERIFY(comctrl().comopened);
+    } else if (action == QLatin1String("disconnect")) {
+        window->actionNo_Cone->trigger();
+    } else {
+        QTimer::singleShot(0, this, [] {
+            auto *dlg = qobject_cast<forsettcpip *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            dlg->findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
+        });
+        window->actionTCPIP->trigger();
+        QVERIFY(tcpdlg->tcpconnected);
+    }
+    const qsizetype dialled = dials.count();
+    // Had it been left, the restore would have run by the time the timer stopped.
+    QTRY_VERIFY_WITH_TIMEOUT(!restore->isActive(), 10000);
+    QCOMPARE(int(gdata->connectmode), mode);
+    QCOMPARE(bool(comctrl().comopened), mode != 0);
+    if (mode == 1)
+        QCOMPARE(window->comshow->text(), ptyA->slavepath() + QStringLiteral(":OK"));
+    QCOMPARE(window->actionRS232->isChecked(), mode == 1);
+    QCOMPARE(window->actionTCPIP->isChecked(), mode == 2);
+    QCOMPARE(window->actionNo_Cone->isChecked(), mode == 0);
+    QCOMPARE(dials.count(), dialled);
 }
 
 void TestShell::discovery_data()

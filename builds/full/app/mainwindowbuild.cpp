@@ -41,6 +41,12 @@ void MainWindow::setupbuild()
     connect(com, &CComCtrl::loadname, this, &MainWindow::loadname);
     connect(com, &CComCtrl::loadcurprogram1to25isokflag, this, &MainWindow::loadcurprogram1to25isokflag);
     connect(com, &CComCtrl::loadwritecurprogram1to25isokflag, this, &MainWindow::loadwritecurprogram1to25isokflag);
+    // A link the user picks (or leaves) is newer than the one stored: once
+    // taken, the start-up restore would only undo it, toggling the serial
+    // action or dialling again under a search. Connected before settcpip,
+    // whose dialog waits, so the restore cannot fire while it is open.
+    for (QAction *a : {actionRS232, actionNo_Cone, actionTCPIP})
+        connect(a, &QAction::triggered, &starttimer, &QTimer::stop);
     connect(actionTCPIP, &QAction::triggered, this, &MainWindow::settcpip);
     connect(actionClear_ALL, &QAction::triggered, this, &MainWindow::ClearAllDevice);
     connect(actionDelete, &QAction::triggered, this, &MainWindow::DeleteSelect);
