@@ -39,6 +39,16 @@
 
 namespace shellfixture {
 
+// The window's start-up restore of the last link (its 2.5 s timer), or
+// nullptr in a build without one.
+inline QTimer *restoretimer(MainWindow *window)
+{
+    for (QTimer *t : window->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+        if (t->interval() == 2500)
+            return t;
+    return nullptr;
+}
+
 // Stops the window's start-up restore of the last link. Started in the
 // constructor, its 2.5 s may end while a slow or loaded test still sets up
 // or sweeps: the link it opens again would end the waits begun on the link
@@ -46,13 +56,10 @@ namespace shellfixture {
 // own serial action. False when the build has such a timer and it is not found.
 inline bool stoprestore(MainWindow *window)
 {
-    bool found = !PROCCTL_LINK_RESTORE;
-    for (QTimer *t : window->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
-        if (t->interval() == 2500) {
-            t->stop();
-            found = true;
-        }
-    return found;
+    QTimer *restore = restoretimer(window);
+    if (restore)
+        restore->stop();
+    return restore || !PROCCTL_LINK_RESTORE;
 }
 
 // Whether a new window's start-up restore of the last link is left to run:

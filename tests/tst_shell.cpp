@@ -288,10 +288,7 @@ void TestShell::linkpickedbeforerestore()
     shellfixture::storeports({ptyA->slavepath()});
 
     window = shellfixture::makewindow(shellfixture::Restore::Running);
-    QTimer *restore = nullptr;
-    for (QTimer *t : window->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
-        if (t->interval() == 2500)
-            restore = t;
+    QTimer *restore = shellfixture::restoretimer(window);
     QVERIFY(restore);
     QVERIFY(restore->isActive());
     // Every dial of the TCP/IP link, the restore's too, changes the link at once.
