@@ -28,6 +28,8 @@
 #include "tcpline.h"
 #endif
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -253,6 +255,27 @@ inline void storetcp(quint16 port)
     tcp->setValue(QLatin1String(linksettings::kTcpFlag), QStringLiteral("TCP"));
     tcp->setValue(QLatin1String(linksettings::kIp), QStringLiteral("127.0.0.1"));
     tcp->setValue(QLatin1String(linksettings::kPort), int(port));
+}
+
+// The TCP/IP action picked, its dialog answered with OK for the address it
+// shows, which must be the loopback one stored. False when no dialog came
+// or it showed another address (then it is cancelled, nothing dialled).
+inline bool picktcpip(MainWindow *window)
+{
+    bool dialled = false;
+    QTimer::singleShot(0, window, [&dialled]() {
+        auto *dlg = qobject_cast<forsettcpip *>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        if (dlg->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->text() != QLatin1String("127.0.0.1")) {
+            dlg->findChild<QPushButton *>(QStringLiteral("pushButton_cancel"))->click();
+            return;
+        }
+        dlg->findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
+        dialled = true;
+    });
+    window->actionTCPIP->trigger();
+    return dialled;
 }
 #endif
 

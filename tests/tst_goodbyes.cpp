@@ -360,16 +360,7 @@ void TestGoodbyes::leave(int way)
         // The TCP/IP dialog asks for the address (the loopback server's,
         // stored before the window was made) and dials it.
         QVERIFY(!window->actionTCPIP->isChecked());
-        bool dialled = false;
-        QTimer::singleShot(0, this, [&dialled]() {
-            auto *dlg = qobject_cast<forsettcpip *>(QApplication::activeModalWidget());
-            QVERIFY(dlg);
-            QCOMPARE(dlg->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->text(), QStringLiteral("127.0.0.1"));
-            dlg->findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
-            dialled = true;
-        });
-        window->actionTCPIP->trigger();
-        QVERIFY(dialled);
+        QVERIFY(shellfixture::picktcpip(window));
         QVERIFY(tcpdlg->tcpconnected);
         break;
     }

@@ -300,12 +300,7 @@ void TestShell::linkpickedbeforerestore()
     } else if (action == QLatin1String("disconnect")) {
         window->actionNo_Cone->trigger();
     } else {
-        QTimer::singleShot(0, this, [] {
-            auto *dlg = qobject_cast<forsettcpip *>(QApplication::activeModalWidget());
-            QVERIFY(dlg);
-            dlg->findChild<QPushButton *>(QStringLiteral("pushButton_ok"))->click();
-        });
-        window->actionTCPIP->trigger();
+        QVERIFY(shellfixture::picktcpip(window));
         QVERIFY(tcpdlg->tcpconnected);
     }
     const qsizetype dialled = dials.count();
