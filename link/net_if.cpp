@@ -1,6 +1,7 @@
 #include "net_if.h"
 
-#include <QDebug>
+#include "diagnostics.h"
+
 #include <QMetaEnum>
 #include <QTcpSocket>
 
@@ -57,13 +58,13 @@ bool net_if::connecttcp(quint16 port, const QHostAddress &address, QIODevice::Op
         if (tcpsocket->waitForConnected(wait)) {
             closeasked = false;
             tcpsocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-            qDebug() << "TCP Connected" << " local address:" << tcpsocket->localAddress().toString()
+            qCDebug(lclink) << "TCP Connected" << " local address:" << tcpsocket->localAddress().toString()
                      << " local port:" << tcpsocket->localPort()
                      << " Peer address" << tcpsocket->peerAddress().toString()
                      << " Peer Port" << tcpsocket->peerPort();
             return true;
         }
-        qDebug() << "TCP Fail to connect, error:" << tcpsocket->errorString();
+        qCDebug(lclink) << "TCP Fail to connect, error:" << tcpsocket->errorString();
         tcpsocket->abort();
         return false;
     });
@@ -81,9 +82,9 @@ bool net_if::disconnecttcp()
             || tcpsocket->waitForDisconnected(kDisconnectWaitMs);
     });
     if (done)
-        qDebug() << "Disconnected!";
+        qCDebug(lclink) << "Disconnected!";
     else
-        qDebug() << "Disconnected error!";
+        qCDebug(lclink) << "Disconnected error!";
     emit linkchanged();
     return done;
 }
@@ -135,10 +136,10 @@ bool net_if::lowdelay()
 
 void net_if::tcp_diconnected()
 {
-    qDebug() << "$$$$$$$$$$$$$$$$$$tcp disconnect$$$$$$$$$$$$$$$$$$$$$$";
+    qCDebug(lclink) << "$$$$$$$$$$$$$$$$$$tcp disconnect$$$$$$$$$$$$$$$$$$$$$$";
 }
 
 void net_if::tcp_error(QAbstractSocket::SocketError err)
 {
-    qDebug() << "tcp error signal:" << QMetaEnum::fromType<QAbstractSocket::SocketError>().valueToKey(err);
+    qCDebug(lclink) << "tcp error signal:" << QMetaEnum::fromType<QAbstractSocket::SocketError>().valueToKey(err);
 }

@@ -37,3 +37,15 @@ inline QList<int> linkmembers(int ch)
             out.append(m);
     return out;
 }
+
+// A mute reaches the channels linked to ch in the record it was made on, at
+// once; only ch itself is sent. Returns whether any channel followed.
+inline bool followmute(int ch)
+{
+    if (!channellinked(ch))
+        return false;
+    CDeviceData *d = gdata->curdevice;
+    for (int m : linkmembers(ch))
+        d->gains[m].mute = d->gains[ch].mute;
+    return true;
+}

@@ -67,6 +67,7 @@ private slots:
     void missingfile();
     void notbesidetheprogram();
     void aboutandtitle();
+    void shippedexample();
 
 private:
     QList<msgbox::Shown> boxes;
@@ -236,6 +237,24 @@ void TestCfgConfig::aboutandtitle()
         QVERIFY(!about.findChild<QLabel *>(QStringLiteral("label_6")));
         QCOMPARE(text->geometry(), QRect(270, 40, 171, 111));
         QVERIFY(!about.findChild<QWidget *>(QStringLiteral("widgetlog"))->isHidden());
+    });
+}
+
+// The example that ships beside the build: read where it lies, it gives the
+// title and a three-line About text, Chinese included, and no box.
+void TestCfgConfig::shippedexample()
+{
+    QFile shipped(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../builds/2013-11/config.txt"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QByteArray config = shipped.readAll();
+    inworkdir(&config, [this](const QString &) {
+        const Entries read = CConfigFile::readfile();
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(read.keys(), QStringList({QStringLiteral("AboutText"), QStringLiteral("Title")}));
+        QCOMPARE(read.value(QStringLiteral("Title")), QStringLiteral("procctl-cfg"));
+        const QStringList about = read.value(QStringLiteral("AboutText")).split(QLatin1Char('\n'));
+        QCOMPARE(about.size(), 4);   // three lines, each ended
+        QVERIFY(about.at(1).contains(QStringLiteral("串口")));
     });
 }
 

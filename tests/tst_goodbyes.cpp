@@ -162,6 +162,8 @@ private slots:
     void removedevice();
     void switchthenleave_data();
     void switchthenleave();
+    void linkedmutethenpick_data();
+    void linkedmutethenpick() { switchthenleave(); }
     void offlineeditthenconnect();
 
 private:
@@ -217,6 +219,7 @@ void TestGoodbyes::init()
         p->current = EmuProcessor::defaultImage();
         p->lockstate = 0;
         p->requests.clear();
+        p->setMuteReadback(true);
     }
 }
 
@@ -547,10 +550,22 @@ void TestGoodbyes::switchthenleave_data()
 {
     QTest::addColumn<int>("edit");
     QTest::addColumn<int>("way");
+    QTest::addColumn<bool>("linked");
     for (int way : {kOtherPicked, kToolbarButton, kDisconnectAction})
         for (int e = 0; e < int(std::size(kSwitches)); ++e)
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(kSwitches[e].what), QLatin1String(wayname(way)))))
-                << e << way;
+                << e << way << false;
+}
+
+// The mutes again, IN-A..IN-D linked on the first device only.
+void TestGoodbyes::linkedmutethenpick_data()
+{
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<int>("way");
+    QTest::addColumn<bool>("linked");
+    for (int e = 0; e < int(std::size(kSwitches)); ++e)
+        if (kSwitches[e].cmd == proto::kCmdGain && kSwitches[e].page != 5)
+            QTest::newRow(kSwitches[e].what) << e << int(kOtherPicked) << true;
 }
 
 // A switch clicked on the first device, and the way of leaving taken while
@@ -558,11 +573,15 @@ void TestGoodbyes::switchthenleave_data()
 // frame, with the record's value, reaches the first processor once, before
 // the goodbye, and nothing of it the second one (online beside it where the
 // user picks it). After the goodbye the overview is in front, its page
-// button checked, and the page's own button brings the page back.
+// button checked, and the page's own button brings the page back. Where the
+// first device's inputs are linked, the mute's linked channels follow in its
+// record, whatever device is shown when the pause ends, and show muted when
+// it is shown again.
 void TestGoodbyes::switchthenleave()
 {
     QFETCH(int, edit);
     QFETCH(int, way);
+    QFETCH(bool, linked);
     const Switch &sw = kSwitches[edit];
     connectfirst(false);
     if (QTest::currentTestFailed())
@@ -584,6 +603,14 @@ void TestGoodbyes::switchthenleave()
     QVERIFY(QTest::qWaitFor(loaded, shellfixture::kSetupDeadlineMs));
     CDeviceData *first = gdata->curdevice;
     QCOMPARE(first, finddevicedata(0x48, 1));
+    if (linked) {
+        for (int ch = 0; ch < proto::kInputs; ++ch)
+            first->links[ch] = 0x0f;
+        gdata->inputlinked = 1;
+        // The processor's read-back would give the linked channels as it
+        // holds them: here only the record speaks for them.
+        serial1.setMuteReadback(false);
+    }
     const auto before = std::make_unique<CDeviceData>(*first);
     QPushButton *clicked = button(page, sw.button);
     QVERIFY(clicked);
@@ -615,6 +642,19 @@ void TestGoodbyes::switchthenleave()
     QVERIFY(switched != switchedvalues(*before, sw.cmd, sw.channel));
     QCOMPARE(switchedvalues(*decoded(serial1), sw.cmd, sw.channel), switched);
     QCOMPARE(payloads(serial2, sw.cmd).size(), 0);
+
+    if (linked) {
+        for (int ch = 1; ch < proto::kInputs; ++ch)
+            QCOMPARE(first->gains[ch].mute, first->gains[sw.channel].mute);
+        QVERIFY(shellfixture::selectdevice(window, 0x48, 1, 0));
+        QTRY_VERIFY(loaded());
+        const char *const followers[2][3] = {{"btninmute1_3", "btninmute1_4", "btninmute1_5"},
+                                             {"btngainm_2", "btngainm_3", "btngainm_4"}};
+        const char *const skins[2][2] = {{"inmenudef", "inmuteon"}, {"gainm0", "gainm1"}};
+        const QLatin1String shown(skins[sw.page][first->gains[sw.channel].mute ? 1 : 0]);
+        for (const char *name : followers[sw.page])
+            QVERIFY2(button(page, name)->styleSheet().contains(shown), name);
+    }
 
     if (way == kToolbarButton) {
         QTRY_VERIFY(gdata->winmain->isVisible() && window->mdiArea->activeSubWindow() == gdata->winmain);

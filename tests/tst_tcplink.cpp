@@ -15,6 +15,7 @@
 #include "tempsettings.h"
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
@@ -38,6 +39,7 @@ private slots:
     void damagedblockisaskedagain();
     void lyinglengthonaquietline();
     void peergoneclosesthelink();
+    void diagnosticsonlywhenasked();
     // Last: it destroys the dialog.
     void dialoggoesafterworkers();
 
@@ -207,6 +209,30 @@ void TestTcpLink::peergoneclosesthelink()
 }
 
 // The workers read the dialog's link: they are gone before it is.
+namespace {
+QStringList logged;
+void keeplog(QtMsgType, const QMessageLogContext &context, const QString &text)
+{
+    logged.append(QLatin1String(context.category) + QLatin1String(": ") + text);
+}
+} // namespace
+
+// A connect's diagnostic line reaches no handler unless the program's
+// category is enabled; then it comes under that category.
+void TestTcpLink::diagnosticsonlywhenasked()
+{
+    logged.clear();
+    const QtMessageHandler before = qInstallMessageHandler(keeplog);
+    startlink();
+    const QStringList quiet = logged;
+    QLoggingCategory::setFilterRules(QStringLiteral("procctl.*.debug=true"));
+    startlink();
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(before);
+    QVERIFY2(quiet.filter(QStringLiteral("TCP")).isEmpty(), qPrintable(quiet.join(QLatin1Char('\n'))));
+    QVERIFY2(!logged.filter(QStringLiteral("procctl.link: TCP Connected")).isEmpty(), qPrintable(logged.join(QLatin1Char('\n'))));
+}
+
 void TestTcpLink::dialoggoesafterworkers()
 {
     QVERIFY(comctrl().serialport->hasreader());

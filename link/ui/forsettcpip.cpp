@@ -1,13 +1,13 @@
 #include "forsettcpip.h"
 
 #include "ccomctrl.h"
+#include "diagnostics.h"
 #include "linkmode.h"
 #include "linksettings.h"
 #include "net_if.h"
 #include "numbertext.h"
 #include "ui_forsettcpip.h"
 
-#include <QDebug>
 #include <QElapsedTimer>
 #include <QIntValidator>
 #include <QMessageBox>
@@ -135,7 +135,7 @@ void forsettcpip::on_pushButton_ok_clicked()
             QThread::msleep(kRetryPauseMs);
     }
     if (!tcpconnected)
-        qDebug() << "TCP connect failed:" << address.toString() << port;
+        qCDebug(lclink) << "TCP connect failed:" << address.toString() << port;
     close();
 }
 

@@ -367,9 +367,8 @@ void FormEq::on_btngainm_clicked()
 
 void FormEq::linkmute(int mute)
 {
-    if (channellinked(curchannel))
-        for (int m : linkmembers(curchannel))
-            gdata->curdevice->gains[m].mute = byte(mute);
+    gdata->curdevice->gains[curchannel].mute = byte(mute);
+    followmute(curchannel);
 }
 
 // ---- Delay ------------------------------------------------------------------

@@ -195,20 +195,15 @@ void FormGain::mutepressed(int s)
     byte &mute = gdata->curdevice->gains[c].mute;
     mute = mute == 0 ? 1 : 0;
     mutes[c]->setStyleSheet(QString::fromLatin1(mute ? kMuteOn : kMuteOff));
+    // The linked channels follow in this record now: whatever the pause
+    // brings (another device picked, this one read again), they are its.
+    if (followmute(c))
+        updatemutebtns();
     // The pause lets the user pick another device, or leave this one: the
-    // mute is owed to this one meanwhile and goes there first. The linked
-    // channels follow in the record of a device still shown.
-    if (!mutebatch.afterpause(c, 50, gdata->nosendgain)) {
-        updatemutebtns();
-        emit upmetubtns();
-        return;
-    }
-    CDeviceData *dev = gdata->curdevice;
-    if (channellinked(c)) {
-        for (int m : linkmembers(c))
-            dev->gains[m].mute = dev->gains[c].mute;
-        updatemutebtns();
-    }
+    // mute is owed to this one meanwhile and goes there first. The buttons
+    // then show the device shown.
+    mutebatch.afterpause(c, 50, gdata->nosendgain);
+    updatemutebtns();
     emit upmetubtns();
 }
 

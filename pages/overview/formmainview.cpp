@@ -243,17 +243,14 @@ void FormMainView::mutechannel(int ch)
     const byte m = g.mute ? 0 : 1;
     mutebtn[ch]->setStyleSheet(QLatin1String(m ? kMuteOn : kMuteOff));
     g.mute = m;
-    // The pause lets the user pick another device, or leave this one: the
-    // mute is owed to this one meanwhile and goes there first.
-    if (!held.afterpause(ch, 50, gdata->nosendgain)) {
+    // The linked channels follow in this record now: whatever the pause
+    // brings (another device picked, this one read again), they are its.
+    if (followmute(ch))
         updatemetubtn();
-        return;
-    }
-
-    if (!channellinked(ch))
-        return;
-    for (int k : linkmembers(ch))
-        gdata->curdevice->gains[k].mute = m;
+    // The pause lets the user pick another device, or leave this one: the
+    // mute is owed to this one meanwhile and goes there first. The buttons
+    // then show the device shown.
+    held.afterpause(ch, 50, gdata->nosendgain);
     updatemetubtn();
 }
 

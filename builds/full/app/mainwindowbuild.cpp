@@ -9,6 +9,7 @@
 #include "ccomctrl.h"
 #include "cglobaldata.h"
 #include "commands.h"
+#include "diagnostics.h"
 #include "formchtool.h"
 #include "formmainview.h"
 #include "formtoolbutton.h"
@@ -19,8 +20,6 @@
 #include "protocol.h"
 #include "replywait.h"
 #include "sendbatch.h"
-
-#include <QDebug>
 
 using namespace proto;
 
@@ -183,7 +182,7 @@ void MainWindow::readTCPsetting()
     const QVariant flag = settings->value(QLatin1String(linksettings::kTcpFlag));
     if (!flag.isValid()) {
         settings->setValue(QLatin1String(linksettings::kTcpFlag), QStringLiteral("COM"));
-        qDebug() << "no regedit";
+        qCDebug(lcshell) << "no regedit";
         return;
     }
     const QString mode = flag.toString();
@@ -210,7 +209,7 @@ void MainWindow::readTCPsetting()
         actionRS232->trigger();
         return;
     }
-    qDebug() << "no connect";
+    qCDebug(lcshell) << "no connect";
 }
 
 void MainWindow::writeRegd(QString regvalue)
@@ -304,7 +303,7 @@ void MainWindow::DeleteSelect()
         return;
     if (gdata->slotused[sel]) {
         const QString label = gdata->slotlabel(sel);
-        qDebug() << "device :" << label;
+        qCDebug(lcshell) << "device :" << label;
         byte model = 0;
         byte address = 0;
         if (parselabel(label, model, address))
@@ -346,7 +345,7 @@ void MainWindow::ClearAllDevice()
             }
         } else if (gdata->slotused[i]) {
             const QString label = gdata->slotlabel(i);
-            qDebug() << "device :" << label;
+            qCDebug(lcshell) << "device :" << label;
             gdata->slotfound[i] = 0;
             gdata->slotused[i] = 0;
             byte model = 0;
