@@ -481,6 +481,10 @@ void MainWindow::finddevice()
         } else if (r >= 2) {
             if (comctrl().comopened) {
                 delayms(100);
+                // The port's wait ends here: a processor that answered in
+                // its last 100 ms is found on it, and the port stays open.
+                if (comctrl().findanswered)
+                    break;
                 listening.reset();
                 closeport();
             }

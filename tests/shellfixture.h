@@ -3,7 +3,8 @@
 // TCP/IP counterpart), a page opened by its button, the tear-down that leaves
 // no device and no link behind (a failed set-up too), a faster clock for the
 // program's waits, a catcher for warnings that mean a broken form or
-// style sheet, and one for boxes where a suite expects none.
+// style sheet, one for boxes where a suite expects none, and the search for
+// a processor that answers late.
 #pragma once
 
 #include "appglobals.h"
@@ -16,6 +17,8 @@
 #include "cglobaldata.h"
 #include "dialogabout.h"
 #include "dialogcom.h"
+#include "emu/emuline.h"
+#include "emu/emuprocessor.h"
 #if PROCCTL_HAS_TCP
 #include "forsettcpip.h"
 #endif
@@ -23,6 +26,7 @@
 #include "linksettings.h"
 #include "mainwindow.h"
 #include "msgbox.h"
+#include "protocol.h"
 #include "ptyline.h"
 #if PROCCTL_HAS_TCP
 #include "tcpline.h"
@@ -334,6 +338,78 @@ inline bool connectselected(MainWindow *window)
 inline bool connectserial(MainWindow *window, PtyLine *pty, byte model, byte address, byte slot = 0)
 {
     return openserial(window, pty) && selectdevice(window, model, address, slot) && connectselected(window);
+}
+
+// A search whose only processor, 0x24:1f (the sweep's last request), sends
+// its discovery answer `lateby` ms after it got the request, on the first of
+// `ports` ports (a second one carries a line where nobody answers). Each port
+// is listened to for 300 ms after the sweep's last request: 200, then 100
+// before it is closed. The rows: well inside that, in its last 100 ms (alone
+// and before a second port), and after it.
+inline void lateanswerrows()
+{
+    QTest::addColumn<int>("lateby");
+    QTest::addColumn<int>("ports");
+    QTest::addColumn<bool>("mustfind");
+    QTest::newRow("50 ms late: found there, and it connects") << 50 << 1 << true;
+    QTest::newRow("250 ms late, in the port's last 100 ms") << 250 << 1 << false;
+    QTest::newRow("250 ms late on the first of two ports: the search stays there") << 250 << 2 << false;
+    QTest::newRow("600 ms late, after the port's wait") << 600 << 1 << false;
+}
+
+// The window's search (its link mode serial) with a row of lateanswerrows.
+// However late the answer lands on a loaded machine, one of two things holds:
+// the processor is not listed, the search failed and left no port open; or it
+// is listed, the search ended on its port with that port open ("<port>:OK",
+// the serial action checked), no later port was asked, and the processor
+// connects and is read over that port.
+inline void findlateanswer(MainWindow *window, int lateby, int ports, bool mustfind)
+{
+    EmuLine lateline;
+    EmuProcessor late(proto::kModel24, 0x1f);
+    for (int i = 0; i < proto::kImageSize; ++i)
+        late.current[i] = char((i * 5 + 1) & 0x7F);
+    lateline.addProcessor(&late);
+    lateline.delayKind(proto::kCmdFind, lateby);
+    PtyLine latepty(&lateline);
+    EmuLine quietline;
+    quietline.loseRequestKind(proto::kCmdFind);
+    PtyLine quietpty(&quietline);
+    QVERIFY(latepty.isvalid() && quietpty.isvalid());
+    // The ports go before the lines they are open on.
+    const auto closeport = qScopeGuard([window]() { window->cutconnect(); });
+    storeports(ports == 1 ? QStringList{latepty.slavepath()} : QStringList{latepty.slavepath(), quietpty.slavepath()});
+
+    window->finddevice();
+    QVERIFY(!window->busy());
+    const bool listed = !devicelist().isEmpty();
+    QVERIFY2(listed || !mustfind, qPrintable(window->comshow->text()));
+    if (!listed) {
+        QCOMPARE(window->comshow->text(), QString::fromUtf8("打开失败"));
+        QVERIFY(!comctrl().comopened);
+        QVERIFY(!window->actionRS232->isChecked());
+        QVERIFY(window->actionNo_Cone->isChecked());
+        // Nor is it listed once the answer has gone out to the closed port.
+        QTRY_COMPARE_WITH_TIMEOUT(lateline.repliesSent, 1, kSetupDeadlineMs);
+        QVERIFY(devicelist().isEmpty());
+        QCOMPARE(gdata->slotused[0], byte(0));
+        return;
+    }
+    QCOMPARE(int(devicelist().size()), 1);
+    QCOMPARE(gdata->slotlabel(0), devicelabel(proto::kModel24, 0x1f));
+    QCOMPARE(gdata->slotfound[0], byte(1));
+    QCOMPARE(window->comshow->text(), latepty.slavepath() + QStringLiteral(":OK"));
+    QVERIFY(comctrl().comopened);
+    QCOMPARE(comctrl().getcomname(), latepty.slavepath());
+    QVERIFY(window->actionRS232->isChecked());
+    QVERIFY(!window->actionNo_Cone->isChecked());
+    QCOMPARE(quietline.lostRequests, 0);
+
+    QVERIFY(selectdevice(window, proto::kModel24, 0x1f));
+    QVERIFY(connectselected(window));
+    const CDeviceData *d = finddevicedata(proto::kModel24, 0x1f);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(d->images[1].data()), proto::kImageSize).toHex(), late.current.toHex());
+    QCOMPARE(comctrl().getcomname(), latepty.slavepath());
 }
 
 #if PROCCTL_HAS_TCP

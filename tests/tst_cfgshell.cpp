@@ -1,6 +1,7 @@
 // The main window of the two earlier builds (procctl-cfg, procctl-early) end
 // to end against emulated processors behind pseudo-terminals: no port opened
-// at start-up, the 96-request discovery sweep, connecting, the 120 ms
+// at start-up, the 96-request discovery sweep, a processor that answers it
+// late (found only where it is reachable), connecting, the 120 ms
 // read-out with its re-requests, a block that never comes, the link actions
 // and the device record after the port closes, and the renders of the
 // window and its About box. Compiled once per build; where they differ (the
@@ -86,6 +87,8 @@ private slots:
     void cleanupTestCase();
     void startupopensnothing();
     void sweep();
+    void lateanswer_data();
+    void lateanswer();
     void connectandread_data();
     void connectandread();
     void blockthatnevercomes();
@@ -243,6 +246,18 @@ void TestCfgShell::sweep()
     QTRY_COMPARE_WITH_TIMEOUT(found.size(), 5, 10000);
     QCOMPARE(devicelist().size(), 2);
     QVERIFY(!gdata->slotused[2]);
+}
+
+void TestCfgShell::lateanswer_data() { shellfixture::lateanswerrows(); }
+
+// A processor listed by the search is reachable on the port it answered on.
+void TestCfgShell::lateanswer()
+{
+    QFETCH(int, lateby);
+    QFETCH(int, ports);
+    QFETCH(bool, mustfind);
+    makewindow();
+    shellfixture::findlateanswer(window, lateby, ports, mustfind);
 }
 
 void TestCfgShell::connectandread_data()

@@ -1,5 +1,6 @@
 // The main window end to end against emulated processors behind
-// pseudo-terminals and a loopback server: restoring the last link, discovery,
+// pseudo-terminals and a loopback server: restoring the last link, discovery
+// (a processor that answers late is found only where it is reachable),
 // connecting and reading the current settings, the device list's operations,
 // the guard against overlapping operations, and shutdown. Settings live in a
 // temporary folder; only 127.0.0.1 is ever dialled.
@@ -87,6 +88,8 @@ private slots:
     void linkpickedbeforerestore();
     void discovery_data();
     void discovery();
+    void lateanswer_data();
+    void lateanswer();
     void connectandread_data();
     void connectandread();
     void incompletereadisnotshown();
@@ -380,6 +383,20 @@ void TestShell::discovery()
         QVERIFY(p.requests.size() >= 1);
     }
     QVERIFY(!window->busy());
+}
+
+void TestShell::lateanswer_data() { shellfixture::lateanswerrows(); }
+
+// A processor listed by the search is reachable on the port it answered on.
+void TestShell::lateanswer()
+{
+    QFETCH(int, lateby);
+    QFETCH(int, ports);
+    QFETCH(bool, mustfind);
+    makewindow();
+    gdata->connectmode = kLinkSerial;
+    setlinkmode(kLinkSerial);
+    shellfixture::findlateanswer(window, lateby, ports, mustfind);
 }
 
 void TestShell::connectandread_data()
