@@ -1,9 +1,10 @@
 // The channel and EQ pages as each build makes them: the two earlier builds'
 // delay arithmetic digit for digit, the boxes that only display, the slots
 // and key handlers each build has, the covers, the gain page's meters and
-// typed gains, the channel a view update keeps, Escape on the dialog pages,
-// and renders of the pages. Compiled once per build; the expected values are
-// written here per build, not read back from the profile.
+// typed gains, the channel a view update keeps, the EQ band scroller within
+// reach of the mouse, Escape on the dialog pages, and renders of the pages.
+// Compiled once per build; the expected values are written here per build,
+// not read back from the profile.
 #include "appstyle.h"
 #include "buildconfig.h"
 #include "channellinks.h"
@@ -28,6 +29,9 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
 #include <QtTest>
 #include <memory>
 
@@ -105,6 +109,33 @@ struct Hosted {
     QMdiSubWindow *sub = nullptr;
 };
 
+// Renders for looking at go beside the test, one folder per program.
+QString renderdir()
+{
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/renders-")
+                        + QString::fromLatin1(profile::programname);
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// Where the slider's style draws its handle, in the slider's coordinates.
+QRect handlerect(const QSlider *s)
+{
+    struct Open : QSlider {
+        using QSlider::initStyleOption;
+    };
+    void (QSlider::*init)(QStyleOptionSlider *) const = &Open::initStyleOption;
+    QStyleOptionSlider opt;
+    (s->*init)(&opt);
+    return s->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, s);
+}
+
+// The centre and the four corners of `r`.
+QList<QPoint> fivepoints(const QRect &r)
+{
+    return {r.center(), r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()};
+}
+
 // Gain commands (0x50) recorded since `from`.
 int gainsends(const MemoryPort &port, int from)
 {
@@ -144,6 +175,8 @@ private slots:
     void eqdelaybox();
     void eqkeptchannel();
     void geqkeptchannel();
+    void eqscroller_data();
+    void eqscroller();
     void escape_data();
     void escape();
     void renders();
@@ -702,6 +735,124 @@ void TestEarlierPages::eqkeptchannel()
     QVERIFY(child<QPushButton>(&eq, QStringLiteral("btnina"))->isChecked());
 }
 
+void TestEarlierPages::eqscroller_data()
+{
+    QTest::addColumn<int>("guitype");
+    QTest::addColumn<int>("ch");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("4IN8OUT IN-A") << 0 << 0 << 5;
+    QTest::newRow("4IN8OUT OUT8") << 0 << 11 << 3;
+    QTest::newRow("2IN6OUT IN-B") << 1 << 1 << 5;
+    QTest::newRow("2IN6OUT OUT6") << 1 << 9 << 3;
+    QTest::newRow("2IN4OUT IN-A") << 2 << 0 << 5;
+    QTest::newRow("2IN4OUT OUT1") << 2 << 4 << 3;
+}
+
+// The strips' scroll slider reaches into their viewport: over its whole
+// travel the mouse finds the slider under every part of its handle, and a
+// wheel turn or a drag there scrolls the strips; every band button shown
+// (five strips, three above an output's crossover panel) is whole, is what
+// the mouse finds over it and takes a click.
+void TestEarlierPages::eqscroller()
+{
+    QFETCH(int, guitype);
+    QFETCH(int, ch);
+    QFETCH(int, shown);
+    LinkFixture f;
+    auto *eqptr = new FormEq;
+    Hosted host(eqptr);
+    FormEq &eq = *eqptr;
+    holdtimers(&eq);
+    QVERIFY(applystylesheet(&eq));
+    // Maximized, as the main window shows its pages: the whole form shows.
+    host.sub->setWindowState(Qt::WindowMaximized);
+    QVERIFY(QTest::qWaitForWindowExposed(&host.area));
+    QVERIFY(eq.height() >= 600);
+    eq.updatepeqview(guitype);
+    static const char *const names[12] = {"btnina", "btninb", "btninc", "btnind", "btnout1", "btnout2",
+                                          "btnout3", "btnout4", "btnout5", "btnout6", "btnout7", "btnout8"};
+    auto *chbutton = child<QPushButton>(&eq, QString::fromLatin1(names[ch]));
+    QVERIFY(chbutton->isVisible());
+    chbutton->click();
+    QCOMPARE(eq.currentchannel(), ch);
+    auto *view = child<QSlider>(&eq, QStringLiteral("vlSlidereqview"));
+    auto *strips = child<Formeqbtns>(&eq, QStringLiteral("widgeteqbtn"));
+    // What of the viewport shows: all of it, or what the crossover panel leaves.
+    QRect visible(20, 330, 580, 245);
+    if (ch >= 4)
+        visible.setBottom(478 - 1);
+    QCOMPARE(!child<QWidget>(&eq, QStringLiteral("widgetoutaa"))->isHidden(), ch >= 4);
+    const auto indialog = [&eq](const QWidget *w, const QRect &r) { return r.translated(w->mapTo(&eq, QPoint(0, 0))); };
+    const auto nameat = [&eq](const QPoint &p) {
+        QWidget *w = eq.childAt(p);
+        return w ? w->objectName() : QStringLiteral("nothing");
+    };
+
+    for (int v = 6; v >= 0; --v) {
+        view->setValue(v);
+        QCOMPARE(strips->y(), 50 * v - 300);
+        const QRect handle = handlerect(view);
+        QCOMPARE(handle.size(), QSize(25, 25));
+        for (const QPoint &p : fivepoints(indialog(view, handle)))
+            QVERIFY2(eq.childAt(p) == view,
+                     qPrintable(QStringLiteral("value %1: %2 at %3,%4").arg(v).arg(nameat(p)).arg(p.x()).arg(p.y())));
+        QList<int> whole;
+        for (int b = 0; b < 9; ++b) {
+            auto *band = child<QPushButton>(strips, member("btn1eqbtn", b + 1));
+            const QRect r = indialog(band, band->rect());
+            if (!visible.contains(r)) {
+                QVERIFY2(!visible.intersects(r), qPrintable(QStringLiteral("band %1 cut at value %2").arg(b + 1).arg(v)));
+                continue;
+            }
+            whole << b;
+            for (const QPoint &p : fivepoints(r))
+                QVERIFY2(eq.childAt(p) == band,
+                         qPrintable(QStringLiteral("value %1: band %2 under %3").arg(v).arg(b + 1).arg(nameat(p))));
+            QWidget *under = eq.childAt(r.center());
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&eq, r.center()));
+            QVERIFY(band->isChecked());
+        }
+        // The first strips show as a whole page; further down the last strip ends it.
+        QCOMPARE(whole.size(), std::min(shown, 9 - (6 - v)));
+        QCOMPARE(whole.first(), 6 - v);
+    }
+
+    // The wheel over the handle's centre, as the mouse delivers it.
+    for (int v : {3, 0, 6}) {
+        view->setValue(v);
+        const QPoint centre = indialog(view, handlerect(view)).center();
+        QWidget *under = eq.childAt(centre);
+        QCOMPARE(under, view);
+        const int notch = v == 6 ? -120 : 120;
+        const QPoint local = under->mapFrom(&eq, centre);
+        QWheelEvent wheel(local, under->mapToGlobal(local), QPoint(), QPoint(0, notch), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(under, &wheel);
+        QCOMPARE(view->value(), v + notch / 120);
+        QCOMPARE(strips->y(), 50 * view->value() - 300);
+    }
+
+    // A drag of the handle by its centre, down from the top and back up.
+    for (int dy : {50, -50}) {
+        const int before = view->value();
+        const QPoint centre = indialog(view, handlerect(view)).center();
+        QWidget *under = eq.childAt(centre);
+        QCOMPARE(under, view);
+        const QPoint from = under->mapFrom(&eq, centre);
+        QTest::mousePress(under, Qt::LeftButton, {}, from);
+        QTest::mouseMove(under, from + QPoint(0, dy / 2));
+        QTest::mouseMove(under, from + QPoint(0, dy));
+        QTest::mouseRelease(under, Qt::LeftButton, {}, from + QPoint(0, dy));
+        QVERIFY2(dy > 0 ? view->value() <= before - 3 : view->value() >= before + 3,
+                 qPrintable(QStringLiteral("%1 to %2").arg(before).arg(view->value())));
+        QCOMPARE(strips->y(), 50 * view->value() - 300);
+    }
+
+    view->setValue(6);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    QVERIFY(eq.grab().save(renderdir() + QStringLiteral("/eq-") + tag + QStringLiteral(".png")));
+}
+
 void TestEarlierPages::geqkeptchannel()
 {
     LinkFixture f;
@@ -776,9 +927,7 @@ void TestEarlierPages::escape()
 void TestEarlierPages::renders()
 {
     LinkFixture f;
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/renders-")
-                        + QString::fromLatin1(profile::programname);
-    QVERIFY(QDir().mkpath(dir));
+    const QString dir = renderdir();
     auto save = [&dir](QWidget *w, const char *name) {
         applystylesheet(w);
         w->show();

@@ -79,9 +79,9 @@ FormEq::FormEq(QWidget *parent)
 
     ui->widgetoutaa->setGeometry(30, 478, 570, 100);
     ui->widgetoutaa->hide();
-    // The scroll slider reaches into the strips' viewport: the band buttons
-    // lie over it, not under it.
-    ui->vlSlidereqview->stackUnder(ui->widgeteqbtns);
+    // The scroll slider reaches 15 pixels into the strips' viewport and lies
+    // over it, as the form stacks them: the strips leave that edge free, so
+    // its whole handle takes the mouse and no band button is under it.
     ui->vlSlidereqview->setRange(0, kViewTop);
     ui->vlSlidereqview->setValue(kViewTop);
     ui->vlSliderGain->setRange(0, kTopGain);
@@ -174,8 +174,8 @@ void FormEq::selectchannel(int ch)
 }
 
 // The crossover panel covers the lower part of the strips' viewport, which
-// reaches 10 pixels further left: that part is cut off with it, or the band
-// buttons there would show beside the panel.
+// reaches 10 pixels further left: that part is cut off with it, so nothing of
+// the strips under the panel shows or takes the mouse beside it.
 void FormEq::showcrossover(bool on)
 {
     ui->widgetoutaa->setVisible(on);
