@@ -4,9 +4,13 @@
 // as a PNG. The folder is PROCCTL_RENDER_DIR, or the test's build folder; two
 // trees' renders compared pixel for pixel show that a change left the looks
 // alone. No link is opened; settings live in a temporary folder.
+// The two-state switches are rendered too, from a record that holds some of
+// them on: each shows its state, a lit green lamp exactly when it is on.
 #include "appglobals.h"
 #include "appstyle.h"
 #include "buildconfig.h"
+#include "cdevicedata.h"
+#include "cglobaldata.h"
 #include "dialogabout.h"
 #include "dialogcom.h"
 #include "dialogcopy.h"
@@ -17,6 +21,7 @@
 #include "msgbox.h"
 #include "profile.h"
 #include "shellfixture.h"
+#include "skintable.h"
 #include "tempsettings.h"
 
 #include <QApplication>
@@ -32,9 +37,16 @@ private slots:
     void cleanup();
     void pages_data();
     void pages();
+    void switchlamps_data();
+    void switchlamps();
     void dialogs();
 
 private:
+    // Shows the window with a 4-in/8-out device added by hand and picks it;
+    // the device button, whose click picks it again, goes to `slot`.
+    bool showdevice(QPushButton *&slot);
+    // Opens the page of the page button `button` and saves the window as `name`.
+    bool showpage(const QString &button, const QString &name);
     // Saves `w` under `name` with the program's name in front.
     void save(QWidget *w, const QString &name);
 
@@ -72,6 +84,28 @@ void TestPageRenders::save(QWidget *w, const QString &name)
     QVERIFY2(w->grab().save(path), qPrintable(path));
 }
 
+bool TestPageRenders::showdevice(QPushButton *&slot)
+{
+    if (!shellfixture::showwindow(window))
+        return false;
+    window->addnewbtns();
+    slot = window->findChild<QPushButton *>(QStringLiteral("btnleft48X"));
+    if (!slot)
+        return false;
+    slot->click();
+    return true;
+}
+
+bool TestPageRenders::showpage(const QString &button, const QString &name)
+{
+    auto *page = window->findChild<QPushButton *>(button);
+    if (!page)
+        return false;
+    page->click();
+    save(window, name);
+    return true;
+}
+
 void TestPageRenders::pages_data()
 {
     QTest::addColumn<QString>("button");
@@ -89,22 +123,128 @@ void TestPageRenders::pages()
 {
     QFETCH(QString, button);
     QFETCH(QString, name);
-    QVERIFY(shellfixture::showwindow(window));
-    window->addnewbtns();
-    auto *slot = window->findChild<QPushButton *>(QStringLiteral("btnleft48X"));
-    QVERIFY(slot);
+    QPushButton *slot = nullptr;
+    QVERIFY(showdevice(slot));
+    QVERIFY(showpage(button, name));
+}
+
+namespace {
+
+// The record field a row's switches show.
+enum Field { DelayOn, Polarity, LimiterOn };
+
+// The delay steps of 2000.02 ms, the longest delay.
+constexpr int kTopDelay = 95239;
+
+// A lamp pixel lit green; the unlit lamps and the keys around them are not.
+bool green(QRgb c)
+{
+    return qGreen(c) >= 140 && qGreen(c) >= qRed(c) + 60 && qGreen(c) >= qBlue(c) + 40;
+}
+
+} // namespace
+
+void TestPageRenders::switchlamps_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("form"); // the page holding the switches (their names repeat on other pages)
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QStringList>("switches"); // switch n shows channel (or output) n
+    QTest::addColumn<int>("on");               // the channels the record holds on, bit n for switch n
+    QTest::addColumn<QPoint>("lamp");
+
+    // Each page's switches twice, every other one on and then the others:
+    // every switch is seen on and off, beside neighbours in the other state.
+    const auto both = [](const char *what, const char *button, const char *form, const char *name, Field field,
+                         const QStringList &switches, const QPoint &lamp) {
+        const int all = (1 << switches.size()) - 1;
+        const int odd = 0x555 & all;
+        for (const int on : {odd, all & ~odd}) {
+            QTest::addRow("%s: switches %s on", what, on == odd ? "1, 3, 5, ..." : "2, 4, 6, ...")
+                << button << form << QStringLiteral("%1-%2").arg(QLatin1String(name), on == odd ? "a" : "b")
+                << int(field) << switches << on << lamp;
+        }
+    };
+    const QPoint toggle(skin::toggleLamp.x, skin::toggleLamp.y);
+    const QPoint key(skin::lampKeyLamp.x, skin::lampKeyLamp.y);
+#if PROCCTL_DELAY_SWITCHES
+    both("delay", "pushButton_3", "FormDelay", "page2-delay-switches", DelayOn,
+         {"delayswitch1", "delayswitch2", "delayoswitch3", "delayswitch4", "delayswitch01", "delayswitch02",
+          "delayswitch03", "delayswitch04", "delayswitch05", "delayswitch06", "delayswitch07", "delayswitch08"},
+         toggle);
+#endif
+    both("180 degrees", "pushButton", "FormMainView", "page0-overview-polarity", Polarity,
+         {"btnlimitinon", "btnlimitinon_2", "btnlimitinon_3", "btnlimitinon_4", "btnlimiton_5", "btnlimiton_6",
+          "btnlimiton_7", "btnlimiton_8"},
+         key);
+#if PROCCTL_LIMIT_SWITCHES
+    // The page shows OUT1-4 of the outputs.
+    both("limiter on", "pushButton_5", "FormLimit", "page4-limiter-switches", LimiterOn,
+         {"btnlimitinon", "btnlimitinon_2", "btnlimitinon_3", "btnlimitinon_4", "btnlimiton", "btnlimiton_2",
+          "btnlimiton_3", "btnlimiton_4"},
+         key);
+#endif
+}
+
+// The record is set as a processor's settings would be read into it, the
+// device picked again so every page reloads it, and each switch rendered.
+void TestPageRenders::switchlamps()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, form);
+    QFETCH(QString, name);
+    QFETCH(int, field);
+    QFETCH(QStringList, switches);
+    QFETCH(int, on);
+    QFETCH(QPoint, lamp);
+
+    QPushButton *slot = nullptr;
+    QVERIFY(showdevice(slot));
+    CDeviceData *d = gdata->curdevice;
+    QVERIFY(d);
+    for (int n = 0; n < switches.size(); ++n) {
+        const bool lit = on & (1 << n);
+        switch (field) {
+        case DelayOn:
+            d->delays[n].on = lit ? 0x80 : 0;
+            d->delays[n].low = kTopDelay & 0xff;
+            d->delays[n].high = kTopDelay >> 8;
+            break;
+        case Polarity:
+            d->phase[n] = lit ? 1 : 0;
+            break;
+        case LimiterOn:
+            d->limits[n].knee() = lit ? 1 : 0;
+            break;
+        }
+    }
     slot->click();
-    auto *page = window->findChild<QPushButton *>(button);
-    QVERIFY(page);
-    page->click();
-    save(window, name);
+    QVERIFY(showpage(button, name));
+
+    auto *shown = window->findChild<QWidget *>(form);
+    QVERIFY(shown);
+    for (int n = 0; n < switches.size(); ++n) {
+        const bool lit = on & (1 << n);
+        auto *sw = shown->findChild<QPushButton *>(switches.at(n));
+        QVERIFY2(sw && sw->isVisible(), qPrintable(switches.at(n)));
+        QCOMPARE(sw->isChecked(), lit);
+        const QImage shot = sw->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QRgb c = shot.pixel(lamp + QPoint(dx, dy));
+                QVERIFY2(green(c) == lit, qPrintable(QStringLiteral("%1 %2: lamp pixel %3").arg(
+                                              switches.at(n), lit ? QStringLiteral("on") : QStringLiteral("off"),
+                                              QColor(c).name())));
+            }
+        }
+    }
 }
 
 void TestPageRenders::dialogs()
 {
-    QVERIFY(shellfixture::showwindow(window));
-    window->addnewbtns();
-    window->findChild<QPushButton *>(QStringLiteral("btnleft48X"))->click();
+    QPushButton *slot = nullptr;
+    QVERIFY(showdevice(slot));
     const auto show = [this](QWidget *w, const char *name) {
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));

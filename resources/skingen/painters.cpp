@@ -451,17 +451,6 @@ void glyphBell(QPainter &p, const QRectF &g0, const QColor &c)
     p.drawEllipse(at(g, 0.5, 0.16), s * 0.07, s * 0.07);
 }
 
-void glyphPhase(QPainter &p, const QRectF &g0, const QColor &c)
-{
-    const QRectF g = square(g0);
-    const qreal s = side(g);
-    const qreal w = qMax<qreal>(1.3, s * 0.12);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(c, w, Qt::SolidLine, Qt::RoundCap));
-    p.drawEllipse(g.center(), s * 0.30, s * 0.30);
-    p.drawLine(at(g, 0.12, 0.88), at(g, 0.88, 0.12));
-}
-
 void glyph(QPainter &p, Glyph gl, const QRectF &g, const QColor &c)
 {
     p.save();
@@ -479,13 +468,39 @@ void glyph(QPainter &p, Glyph gl, const QRectF &g, const QColor &c)
     case Glyph::Close: glyphClose(p, g, c); break;
     case Glyph::Bars: glyphBars(p, g, c); break;
     case Glyph::Bell: glyphBell(p, g, c); break;
-    case Glyph::Phase: glyphPhase(p, g, c); break;
     case Glyph::Left:
     case Glyph::Right:
     case Glyph::Up:
     case Glyph::Down: glyphArrow(p, g, gl, c); break;
     case Glyph::None: break;
     }
+    p.restore();
+}
+
+// ---------------------------------------------------------------------------
+// The lamp of a two-state control: lit, a green lens with a glow around it;
+// unlit, a dark red lens that catches a little light.  Every on/off picture
+// draws its state with it, so one colour means on wherever the user looks.
+
+void lamp(QPainter &p, const QPointF &o, qreal radius, bool lit)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    if (lit) {
+        QRadialGradient glow(o, radius * 2.2);
+        glow.setColorAt(0.4, withAlpha(kGreen, 120));
+        glow.setColorAt(1.0, withAlpha(kGreen, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(o, radius * 2.2, radius * 2.2);
+    }
+    const QColor base = lit ? kGreen : kRed.darker(330);
+    QRadialGradient lens(o - QPointF(radius * 0.3, radius * 0.3), radius * 1.2);
+    lens.setColorAt(0, lit ? kGreen.lighter(150) : base.lighter(200));
+    lens.setColorAt(1, lit ? kGreen.darker(115) : base);
+    p.setPen(QPen(kEdge, 1));
+    p.setBrush(lens);
+    p.drawEllipse(o, radius, radius);
     p.restore();
 }
 
@@ -861,14 +876,7 @@ void paintPageTab(QPainter &p, const QRectF &r, int state)
 void paintOnlineBadge(QPainter &p, const QRectF &r, bool online, const char *label)
 {
     face(p, r, r.height() / 2, QColor(46, 50, 56), QColor(26, 28, 32), kEdge, QColor(255, 255, 255, 34));
-    const QPointF o(r.left() + 11, r.center().y());
-    const QColor led = online ? kGreen : kRed;
-    QRadialGradient g(o - QPointF(1, 1), 5);
-    g.setColorAt(0, led.lighter(150));
-    g.setColorAt(1, led.darker(online ? 110 : 140));
-    p.setPen(QPen(kEdge, 1));
-    p.setBrush(g);
-    p.drawEllipse(o, 4.5, 4.5);
+    lamp(p, QPointF(r.left() + 11, r.center().y()), 4.5, online);
     strokefont::draw(p, QString::fromLatin1(label ? label : ""), QPointF(r.left() + 22, r.center().y() - 4), 8,
                      online ? kInk : kInkDim);
 }
@@ -956,15 +964,15 @@ void paintMuteRound(QPainter &p, const QRectF &r, bool muted)
     p.restore();
 }
 
-void paintPhaseKey(QPainter &p, const QRectF &r, bool lit)
+void paintLampKey(QPainter &p, const QRectF &r, bool lit)
 {
-    if (lit)
-        roundFace(p, r, QColor(255, 214, 150), QColor(210, 116, 30), QColor(80, 42, 8));
-    else
-        roundFace(p, r, QColor(84, 90, 99), QColor(30, 33, 37), kEdge);
-    const qreal s = qMin(r.width(), r.height()) * 0.62;
-    glyph(p, Glyph::Phase, QRectF(r.center().x() - s / 2, r.center().y() - s / 2, s, s),
-          lit ? kOrangeDark : kInkSoft);
+    roundFace(p, r, QColor(84, 90, 99), QColor(30, 33, 37), kEdge);
+    // a recessed seat around the lens
+    const QPointF o(skin::lampKeyLamp.x + 0.5, skin::lampKeyLamp.y);
+    p.setPen(QPen(QColor(0, 0, 0, 150), 1));
+    p.setBrush(QColor(0, 0, 0, 90));
+    p.drawEllipse(o, 6.2, 6.2);
+    lamp(p, o, 4.4, lit);
 }
 
 void paintDeviceKey(QPainter &p, const QRectF &r, int state)
@@ -984,14 +992,7 @@ void paintRouteChip(QPainter &p, const QRectF &r, int input)
 void paintToggle(QPainter &p, const QRectF &r, bool on, const char *label)
 {
     face(p, r, 4, QColor(52, 56, 63), QColor(27, 29, 33), kEdge, QColor(255, 255, 255, 36));
-    const QPointF led(r.center().x(), r.top() + 7);
-    const QColor lc = on ? kGreen : kRed;
-    QRadialGradient g(led - QPointF(0.8, 0.8), 3.5);
-    g.setColorAt(0, lc.lighter(150));
-    g.setColorAt(1, lc.darker(120));
-    p.setPen(QPen(kEdge, 1));
-    p.setBrush(g);
-    p.drawEllipse(led, 3, 3);
+    lamp(p, QPointF(skin::toggleLamp.x, skin::toggleLamp.y), 3, on);
     strokefont::drawCentered(p, QString::fromLatin1(label ? label : ""), QRectF(r.left(), 12, r.width(), 7), 6,
                              kInk, 1.1);
     well(p, QRectF(r.center().x() - 4, 23, 8, 30), 3, 170);
@@ -1192,7 +1193,7 @@ void paintSkin(QImage &img, const Spec &s)
     case Look::JumpKey: paintJumpKey(p, r, s.variant, s.glyph); break;
     case Look::MuteKey: paintMuteKey(p, r, s.variant == 3); break;
     case Look::MuteRound: paintMuteRound(p, r, s.variant == 3); break;
-    case Look::PhaseKey: paintPhaseKey(p, r, s.variant == 3); break;
+    case Look::LampKey: paintLampKey(p, r, s.variant == 3); break;
     case Look::RouteChip: paintRouteChip(p, r, s.variant); break;
     case Look::OnlineBadge: paintOnlineBadge(p, r, s.variant == 1, s.label); break;
     case Look::CircleBadge: paintCircleBadge(p, r, s.variant); break;

@@ -50,11 +50,11 @@ enum class Look {
     JumpKey,       // overview page jump with a glyph
     MuteKey,       // tall overview mute key; 3 = muted
     MuteRound,     // round mute button; 3 = muted
-    PhaseKey,      // polarity / limiter switch
+    LampKey,       // round switch with a lamp: 0 unlit, 3 lit (polarity / limiter switch)
     RouteChip,     // routing button; variant = input 0..3
     OnlineBadge,   // 0 offline, 1 online
     CircleBadge,   // variant = number of dots
-    Toggle,        // vertical on/off switch; 0 on, 1 off
+    Toggle,        // vertical on/off switch; the state drawn: 0 on, 1 off
     StepKey,       // small step button with an arrow
     LcdField,      // light edit field (black text); 1 hover, 2 focus
     ComboField,    // dark combo box field
@@ -84,12 +84,21 @@ enum class Glyph {
     Close,     // close
     Bars,      // graphic equaliser
     Bell,      // parametric equaliser
-    Phase,     // polarity
     Left,      // arrows of step keys
     Right,
     Up,
     Down
 };
+
+// Where the lamp of a two-state switch is lit: the top centre of a Toggle
+// (24 pixels wide), the centre of a LampKey (21 x 22).  Tests read the
+// pixels there to see which state a switch shows.
+struct Point {
+    int x;
+    int y;
+};
+inline constexpr Point toggleLamp{12, 7};
+inline constexpr Point lampKeyLamp{10, 11};
 
 struct Spec {
     const char *path;   // resource path without the leading colon
@@ -180,8 +189,14 @@ inline constexpr Spec table[] = {
 
     // --- /delay/skin/ ----------------------------------------------------
     {"/delay/skin/Delay-change.png", 919, 584, Look::DelayBack, 0, Glyph::None, "DELAY"},
-    {"/delay/skin/ON.png", 24, 57, Look::Toggle, 0, Glyph::None, "ON"},
-    {"/delay/skin/Off.png", 24, 57, Look::Toggle, 1, Glyph::None, "OFF"},
+    // The delay switches' rules name their pictures by the click they offer:
+    // "ON.png" while unchecked, "Off.png" while checked or held down, and
+    // checked means the channel's delay is on.  A switch shows its state, so
+    // the picture at "ON.png" is the switch off (unlit lamp, "OFF", lever
+    // down) and the one at "Off.png" the switch on (lit green lamp, "ON",
+    // lever up).
+    {"/delay/skin/ON.png", 24, 57, Look::Toggle, 1, Glyph::None, "OFF"},
+    {"/delay/skin/Off.png", 24, 57, Look::Toggle, 0, Glyph::None, "ON"},
     {"/delay/skin/delay.png", 375, 64, Look::DelayStrip, 0, Glyph::None, nullptr},
     {"/delay/skin/delayback.png", 919, 60, Look::DelayBack, 1, Glyph::None, "DELAY"},
     {"/delay/skin/delaydelay.png", 394, 64, Look::DelayStrip, 1, Glyph::None, nullptr},
@@ -259,6 +274,7 @@ inline constexpr Spec table[] = {
     {"/graph/skin/HoverPoint_inactive.png", 24, 24, Look::Marker, 0, Glyph::None, nullptr},
 
     // --- /limit/skin/ ----------------------------------------------------
+    // No rule of any build shows these two; they are drawn as their names say.
     {"/limit/skin/ON.png", 24, 57, Look::Toggle, 0, Glyph::None, "ON"},
     {"/limit/skin/Off.png", 24, 57, Look::Toggle, 1, Glyph::None, "OFF"},
     {"/limit/skin/delaydelaybig.png", 510, 64, Look::LimitStrip, 3, Glyph::None, nullptr},
@@ -267,8 +283,13 @@ inline constexpr Spec table[] = {
     {"/limit/skin/limit_b.png", 546, 67, Look::LimitStrip, 2, Glyph::None, nullptr},
     {"/limit/skin/limitback.png", 1014, 700, Look::LimitBack, 0, Glyph::None, "LIMITER"},
     {"/limit/skin/limitback_EN.png", 1014, 700, Look::LimitBack, 1, Glyph::None, "LIMITER"},
-    {"/limit/skin/limitoff.png", 21, 22, Look::PhaseKey, 0, Glyph::Phase, nullptr},
-    {"/limit/skin/limiton.png", 21, 22, Look::PhaseKey, 3, Glyph::Phase, nullptr},
+    // Shown unchecked / checked by two rules: the overview's polarity
+    // buttons (checked = 180 degrees, under the caption "180°") and the
+    // 2013-06 limiter page's switches (checked = limiter on, beside the
+    // caption for on/off).  So the pictures carry no sign of either role,
+    // only the state: a lamp, lit green while checked.
+    {"/limit/skin/limitoff.png", 21, 22, Look::LampKey, 0, Glyph::None, nullptr},
+    {"/limit/skin/limiton.png", 21, 22, Look::LampKey, 3, Glyph::None, nullptr},
     {"/limit/skin/limitout14.png", 95, 30, Look::GroupKey, 0, Glyph::None, "OUT1-4"},
     {"/limit/skin/limitout1458.png", 95, 30, Look::GroupKey, 0, Glyph::None, "OUT1-8"},
     {"/limit/skin/limitout14ok.png", 95, 30, Look::GroupKey, 1, Glyph::None, "OUT1-4"},
