@@ -194,20 +194,23 @@ constexpr int kGeqPayload = 2 + 2;                    // channel, band, gain wor
 constexpr int kXoverPayload = 2 + kXoverRec / 2;      // channel, high or low pass, slope, frequency word
 constexpr int kChannelValuePayload = 2;               // EQ bypass, phase, routing: channel, value
 
-// The data sizes a processor's reply of a command can have. The replies
-// whose data is stored or shown have their one size; a block-write
-// acknowledgement names the block written (program and block, read as such);
-// every other reply acknowledges its request and carries at most what the
-// request carried (an echo of it, a part of it, a lock verdict or nothing).
-// most < 0: no processor replies with this command.
+// The data sizes of a processor's replies. The replies whose data is stored
+// or shown have their one size, and a block-write acknowledgement names the
+// block written (program and block, read as such): no other size is that
+// reply (`read`). Of every other reply only the kind is read (and of a lock
+// verdict its first byte); the sizes given are what it is expected to carry,
+// at most what its request carried (an echo of it, a part of it, a verdict
+// or nothing), but a processor may send it at any size. most < 0: no
+// processor replies with this command.
 struct ReplySizes {
     int least;
     int most;
+    bool read = true;
 };
 constexpr ReplySizes replysizes(uint8_t cmd)
 {
     auto exactly = [](int size) { return ReplySizes{size, size}; };
-    auto upto = [](int size) { return ReplySizes{0, size}; };
+    auto upto = [](int size) { return ReplySizes{0, size, false}; };
     switch (cmd) {
     case kCmdConnect: return exactly(kConnectReplySize);
     case kCmdReadLight:
@@ -219,7 +222,7 @@ constexpr ReplySizes replysizes(uint8_t cmd)
     case kCmdReset: return upto(0);
     case kCmdRecall:
     case kCmdDelete: return upto(kProgramRefSize);
-    case kCmdWriteBlock: return upto(kBlockRefSize);
+    case kCmdWriteBlock: return {0, kBlockRefSize};
     case kCmdLogo: return upto(kLogoPayload);
     case kCmdLock: return upto(kLockPayload);
     case kCmdSave: return upto(kSavePayload);

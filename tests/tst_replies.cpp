@@ -35,6 +35,8 @@ private slots:
     void headerindata();
     void strayheader_data();
     void strayheader();
+    void unreadanysize_data();
+    void unreadanysize();
     void reentrantchunk();
     void quietlinegivesup_data();
     void quietlinegivesup();
@@ -228,6 +230,25 @@ static QStringList feedquiet(const QByteArray &stream, bool bytewise)
     }
     comctrl().linequiet();
     return r.log;
+}
+
+// Feeds a stream to an assembler of its own, in one chunk or a byte at a
+// time, then gives up what is still open: the frames it returns, and the
+// shape it learned.
+static QList<QByteArray> assemble(const QByteArray &stream, bool bytewise, ReplyAssembler::Shape *shape = nullptr)
+{
+    ReplyAssembler assembler;
+    QList<QByteArray> frames;
+    if (bytewise) {
+        for (char c : stream)
+            frames << assembler.feed(QByteArray(1, c));
+    } else {
+        frames << assembler.feed(stream);
+    }
+    frames << assembler.giveup();
+    if (shape)
+        *shape = assembler.shape();
+    return frames;
 }
 
 void TestReplies::chunkings_data()
@@ -725,9 +746,10 @@ static const QByteArray kStrayDamaged = QByteArray::fromHex("445566c701660011223
 // A header that opens no frame a processor can send (a reply cut short
 // after its id, so that the next header gives it command and length; an
 // unknown model; a command no processor replies with; a kind at a size it
-// never has), with whole replies behind it and a damaged reply whose
-// trailer lands where its length says: only its header is dropped, and every
-// whole reply inside comes out, in order.
+// never has), or one of a kind whose data is not read, with whole replies
+// behind it and a damaged reply whose trailer lands where its length says:
+// only its header is dropped, and every whole reply inside comes out, in
+// order.
 void TestReplies::strayheader_data()
 {
     QTest::addColumn<QByteArray>("stray");
@@ -742,6 +764,12 @@ void TestReplies::strayheader_data()
         {"meters at a size they never have", "480156", 8},
         {"a block-write acknowledgement at a size it never has", "480160", 5},
         {"a block at a size it never has", "480161", 8},
+        // A reply whose data is not read comes at any size: the replies
+        // inside give it away, at its known sizes and beyond.
+        {"a logo reply", "480113", 4},
+        {"a discovery reply", "480101", 8},
+        {"a gain acknowledgement", "480150", 8},
+        {"a lock verdict", "260a10", 1},
     };
     QTest::newRow("a reply cut short after its id") << hexbytes("4455662601") << 8;
     for (const auto &c : cases) {
@@ -761,20 +789,79 @@ void TestReplies::strayheader()
     for (int i = 0; i < inside; ++i)
         expected << kStrayAck;
     for (bool bytewise : {false, true}) {
-        ReplyAssembler assembler;
-        QList<QByteArray> frames;
-        if (bytewise) {
-            for (char c : stream)
-                frames << assembler.feed(QByteArray(1, c));
-        } else {
-            frames << assembler.feed(stream);
-        }
-        frames << assembler.giveup();
+        ReplyAssembler::Shape shape = ReplyAssembler::Shape::Unknown;
+        const QList<QByteArray> frames = assemble(stream, bytewise, &shape);
         QStringList got;
         for (const QByteArray &frame : std::as_const(frames))
             got << QString::fromLatin1(frame.toHex());
         QVERIFY2(frames == expected, qPrintable(got.join(' ')));
-        QCOMPARE(assembler.shape(), ReplyAssembler::Shape::Plain);
+        QCOMPARE(shape, ReplyAssembler::Shape::Plain);
+    }
+}
+
+// A reply of a kind whose data is not read, at a size other than what its
+// request carried, after a connect reply: taken whole and dispatched as its
+// kind. Header bytes in its data that open no reply at a size its kind is
+// known to have leave it whole.
+void TestReplies::unreadanysize_data()
+{
+    using namespace proto;
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("cmd");
+    QTest::addColumn<QStringList>("emitted");
+    const QByteArray pad(8, '\x5a');
+    const QStringList ready{"loadcurprogramisready"};
+    const QStringList copied{"loadcopy"};
+    const struct {
+        const char *name;
+        uint8_t cmd;
+        QByteArray data;
+        QStringList emitted;
+    } cases[] = {
+        {"discovery, one byte", kCmdFind, hexbytes("00"), {"findok(48,01)"}},
+        {"discovery, 255 bytes", kCmdFind, QByteArray(255, '\x5a'), {"findok(48,01)"}},
+        {"goodbye, one byte", kCmdDisconnect, hexbytes("00"), {"connectok(48010301)"}},
+        {"reset, two bytes", kCmdReset, hexbytes("0000"), ready},
+        {"recall, echo and padding", kCmdRecall, hexbytes("03") + pad, ready},
+        {"delete, two bytes", kCmdDelete, hexbytes("0300"), ready},
+        {"store, echo and a byte", kCmdSave, hexbytes("05") + QByteArray("STAGE LEFT          ") + '\0', copied},
+        {"store, echoing a name that holds a header", kCmdSave, hexbytes("05") + QByteArray("DUfH1P8 DUfXYZ8     "),
+         copied},
+        {"channel copy, three bytes", kCmdCopyChannel, hexbytes("000100"), copied},
+        {"link, thirteen bytes", kCmdLink, QByteArray(13, '\x0f'), copied},
+        {"lock accepted, ten bytes", kCmdLock, hexbytes("01") + pad + '\0', {"loadcurprogramisready", "lockreturn(true)"}},
+        {"lock refused, ten bytes", kCmdLock, hexbytes("00") + pad + '\0', {"loadcurprogramisready", "lockreturn(false)"}},
+        {"logo row, fifty bytes", kCmdLogo, QByteArray(50, '\x5a'), {"logreturn"}},
+        {"gain, five bytes", kCmdGain, hexbytes("1000900100"), {}},
+        {"delay, padded", kCmdDelay, hexbytes("00077481") + pad, {}},
+        {"limiter, padded", kCmdLimit, hexbytes("170102030405") + pad, {}},
+        {"parametric band, padded", kCmdPeqBand, hexbytes("170385ee0082001a") + pad, {}},
+        {"graphic band, padded", kCmdGeqBand, hexbytes("021e2c81") + pad, {}},
+        {"EQ bypass, padded", kCmdEqBypass, hexbytes("1111") + pad, {}},
+        {"crossover, padded", kCmdCrossover, hexbytes("1000074800") + pad, {}},
+        {"phase, padded", kCmdPhase, hexbytes("1201") + pad, {}},
+        {"routing, padded", kCmdRouting, hexbytes("100a") + pad, {}},
+    };
+    for (const auto &c : cases) {
+        QVERIFY(!replysizes(c.cmd).read);
+        QVERIFY(c.data.size() > replysizes(c.cmd).most || c.data.contains(QByteArray::fromHex(kRepHeadText)));
+        QTest::newRow(c.name) << c.data << int(c.cmd) << c.emitted;
+    }
+}
+
+void TestReplies::unreadanysize()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, cmd);
+    QFETCH(QStringList, emitted);
+    const QByteArray connect = QByteArray::fromHex("00000100000000");
+    for (bool sum : {false, true}) {
+        const QList<QByteArray> replies{rep(proto::kCmdConnect, connect, sum), rep(uint8_t(cmd), data, sum)};
+        const QByteArray stream = replies.join();
+        for (bool bytewise : {false, true})
+            QCOMPARE(assemble(stream, bytewise), replies);
+        const QStringList expected = QStringList{"connectok(48010207" + bytestohexstr(connect) + ")"} + emitted;
+        QCOMPARE(feedquiet(stream, false), expected);
     }
 }
 

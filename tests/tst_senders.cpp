@@ -9,7 +9,8 @@
 // selected device's pages show, and the frame the next edit sends to each
 // device. The two processors hold different gains, mutes and program names,
 // so a reply stored in the wrong record shows. A discovery reply that answers
-// no request of a running sweep lists nothing. Settings live in a temporary
+// no request of a running sweep lists nothing; one that does, padded with a
+// data byte, lists its processor. Settings live in a temporary
 // folder.
 #include "ccomctrl.h"
 #include "cglobaldata.h"
@@ -245,6 +246,7 @@ void TestSenders::init()
         const bool big = p == &p48;
         p->current = EmuProcessor::defaultImage();
         p->lockstate = 0;
+        p->setPadding(0);
         p->password = QByteArray(kPasswordLen, ' ');
         // IN-A unmuted on both, one other channel muted on each, and gains
         // of their own.
@@ -351,7 +353,8 @@ QStringList TestSenders::listed() const
 // 0x26:03 nobody asked; during a sweep, the same damaged one (an id the sweep
 // never asks) and one from 0x24:05 before the sweep has asked it; after the
 // sweep's wait, one from 0x26:03 again. None of them changes the list or the
-// records, nor tells the sweep a processor answered.
+// records, nor tells the sweep a processor answered. 0x24:02 pads its answer
+// to the sweep with a data byte, and is found all the same.
 void TestSenders::straydiscovery()
 {
     const QByteArray lostid = QByteArray::fromHex("44556648220100112233");
@@ -386,6 +389,7 @@ void TestSenders::straydiscovery()
         line.sendRaw(EmuLine::reply(kModel24, 5, kCmdFind, {}));
     });
     watch.start(1);
+    p24.setPadding(1);
     window->actionFind_Online->trigger();
     watch.stop();
     QVERIFY(injected);

@@ -123,7 +123,9 @@ QByteArray EmuProcessor::mutes() const
 
 QByteArray EmuProcessor::reply(uint8_t cmd, const QByteArray &data) const
 {
-    return EmuLine::reply(model, id, cmd, data, withchecksum);
+    if (replysizes(cmd).read)
+        return EmuLine::reply(model, id, cmd, data, withchecksum);
+    return EmuLine::reply(model, id, cmd, data + QByteArray(padding, '\0'), withchecksum);
 }
 
 // The PC ignores what an acknowledgement carries; echoing the first payload

@@ -28,6 +28,9 @@ public:
     // (same rule as requests) goes before the trailer.
     void setReplyChecksum(bool on) { withchecksum = on; }
     bool replychecksum() const { return withchecksum; }
+    // The replies whose data the PC does not read carry this many more data
+    // bytes: a processor whose firmware pads them.
+    void setPadding(int bytes) { padding = bytes; }
     // After a gain command that changes a mute, also send the 0x57 read-back.
     void setMuteReadback(bool on) { mutereadback = on; }
 
@@ -63,5 +66,6 @@ private:
     QByteArray ack(uint8_t cmd, const QByteArray &payload) const;
 
     bool withchecksum = false;
+    int padding = 0;
     bool mutereadback = true;
 };
