@@ -11,7 +11,6 @@
 #include "textplaces.h"
 #include "ui_formtoolbutton.h"
 
-#include <QMdiSubWindow>
 #include <QPointer>
 
 FormToolButton::FormToolButton(QWidget *parent)
@@ -72,11 +71,9 @@ void FormToolButton::on_btnOpen_clicked()
     emit sChangeButtonview(0);
 #endif
     gdata->gainpageshown = 0;   // stops the gain page's meter polling
-    if (QMdiSubWindow *w = gdata->winmain) {
-        if (gdata->maximized)
-            w->setWindowState(Qt::WindowMaximized);
-        w->setFocus();
-    }
+    // Maximized when pages are, focused, and in front: also when it was closed.
+    if (gdata->winmain)
+        bringup(gdata->winmain);
 }
 
 void FormToolButton::on_btnSet_clicked()

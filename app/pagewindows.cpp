@@ -3,9 +3,46 @@
 #include "cglobaldata.h"
 
 #include <QEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace {
+// The sub-window the user sees: the top of the area's stack among those shown.
+QMdiSubWindow *frontwindow(QMdiArea *area)
+{
+    const QList<QMdiSubWindow *> stack = area->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it)
+        if (!(*it)->isHidden())
+            return *it;
+    return nullptr;
+}
+
+// The page in front is the active one: Ctrl+F4, the keys and the page
+// buttons act on the page the user sees. A disabled area (the window busy)
+// activates nothing, so the page brought to the front meanwhile is made
+// active when the area takes input again.
+void activatefront(QMdiArea *area)
+{
+    if (!area || !area->isEnabled())
+        return;
+    if (QMdiSubWindow *w = frontwindow(area))
+        area->setActiveSubWindow(w);
+}
+
+class ActivateFrontWhenEnabled : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            activatefront(qobject_cast<QMdiArea *>(watched));
+        return false;
+    }
+};
+
 // Pages are never destroyed while the window lives: the rest of the program
 // holds them. Closing a sub-window (its close button, Ctrl+F4, the buttons
 // of a maximized page in the menu bar) only hides it.
@@ -20,17 +57,29 @@ protected:
         if (event->type() != QEvent::Close)
             return false;
         event->ignore();
-        auto *w = qobject_cast<QMdiSubWindow *>(watched);
-        if (!w)
-            return true;
-        w->hide();
-        // As the editing pages' own close handling does: the overview comes
-        // back maximized behind a closed page.
-        if (gdata && gdata->maximized && gdata->winmain && w != gdata->winmain)
-            gdata->winmain->setWindowState(Qt::WindowMaximized);
+        if (auto *w = qobject_cast<QMdiSubWindow *>(watched))
+            hidepage(w);
         return true;
     }
 };
+}
+
+void hidepage(QMdiSubWindow *w)
+{
+    if (w)
+        w->hide();
+    // The overview comes back maximized behind a closed page.
+    if (gdata && gdata->maximized && gdata->winmain && w != gdata->winmain)
+        gdata->winmain->setWindowState(Qt::WindowMaximized);
+    // What the user sees now is brought up as a page is: in front and
+    // active. With none left, none is active.
+    QMdiArea *area = w ? w->mdiArea() : nullptr;
+    if (!area)
+        return;
+    if (QMdiSubWindow *front = frontwindow(area))
+        bringup(front);
+    else
+        area->setActiveSubWindow(nullptr);
 }
 
 void keeppageopen(QMdiSubWindow *w)
@@ -64,6 +113,9 @@ void initsubwindows()
     for (QMdiSubWindow *w : {gdata->wingeq, gdata->winset})
         placehidden(w, 608);
 
+    if (QMdiArea *area = gdata->winmain->mdiArea())
+        area->installEventFilter(new ActivateFrontWhenEnabled(area));
+
     gdata->eqjump = gdata->gainjump = gdata->geqjump = gdata->delayjump = gdata->limitjump = 0;
     gdata->peqchannel = gdata->geqchannel = 0;
 }
@@ -76,6 +128,11 @@ void bringup(QMdiSubWindow *w)
     if (QWidget *page = w->widget())
         page->show();
     w->show();
+    // In front and active at once: the focus alone activates nothing while
+    // the area is disabled, nor a page the area still takes for the active
+    // one, and a state it already has raises nothing.
+    w->raise();
+    activatefront(w->mdiArea());
     w->setFocus();
 }
 

@@ -6,8 +6,13 @@ class QMdiSubWindow;
 void initsubwindows();
 // Makes closing the page's sub-window hide it instead of destroying it.
 void keeppageopen(QMdiSubWindow *w);
-// Shows a page's sub-window (maximized when pages are) and gives it the focus.
+// Shows a page's sub-window (maximized when pages are), in front and active,
+// and gives it the focus.
 void bringup(QMdiSubWindow *w);
+// Closes a page's sub-window, as every way of closing one does: it hides,
+// the overview comes back maximized behind it, and the page now in front
+// becomes the active one.
+void hidepage(QMdiSubWindow *w);
 void showgainpage();
 void showdelaypage();
 void showlimitpage();

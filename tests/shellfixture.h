@@ -1,6 +1,7 @@
 // What the tests of the whole main window share: the window with its three
 // dialogs made as main makes them, the one serial connect set-up (and its
-// TCP/IP counterpart), a page opened by its button, the tear-down that leaves
+// TCP/IP counterpart), a page opened by its button, which page is in front
+// (on top, active, its button checked), the tear-down that leaves
 // no device and no link behind (a failed set-up too), a faster clock for the
 // program's waits, a catcher for warnings that mean a broken form or
 // style sheet, one for boxes where a suite expects none, and the search for
@@ -34,6 +35,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -41,6 +44,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace shellfixture {
@@ -448,6 +452,66 @@ Page *showpage(MainWindow *window, QPushButton *button)
         return nullptr;
     }
     return page;
+}
+
+// The pages' sub-windows and the buttons that bring them, by page number
+// (0 overview, 1 gain, 2 delay, 3 graphic EQ, 4 limiter, 5 parametric EQ,
+// 6 program page).
+inline std::array<QMdiSubWindow *, 7> pagesubwindows()
+{
+    return {gdata->winmain, gdata->wingain, gdata->windelay, gdata->wingeq, gdata->winlimit, gdata->wineq, gdata->winset};
+}
+
+inline std::array<QPushButton *, 7> pagebuttons(MainWindow *window)
+{
+    return {window->pushButton, window->pushButton_2, window->pushButton_3, window->pushButton_4,
+            window->pushButton_5, window->pushButton_6, window->pushButton_7};
+}
+
+// The page number of a sub-window, -1 for none.
+inline int pageof(const QWidget *w)
+{
+    const auto subs = pagesubwindows();
+    const auto at = std::find(subs.cbegin(), subs.cend(), w);
+    return at == subs.cend() ? -1 : int(at - subs.cbegin());
+}
+
+// The page the user sees: the sub-window on top at the page area's centre.
+inline int pageontop(MainWindow *window)
+{
+    QWidget *const viewport = window->mdiArea->viewport();
+    QWidget *seen = viewport->childAt(viewport->rect().center());
+    while (seen && !qobject_cast<QMdiSubWindow *>(seen))
+        seen = seen->parentWidget();
+    return pageof(seen);
+}
+
+// The page the area takes for the active one (the one Ctrl+F4 closes).
+inline int activepage(MainWindow *window)
+{
+    return pageof(window->mdiArea->activeSubWindow());
+}
+
+// The page whose button is checked, -1 for none; -2 for more than one.
+inline int checkedpage(MainWindow *window)
+{
+    const auto buttons = pagebuttons(window);
+    int checked = -1;
+    for (int i = 0; i < 7; ++i)
+        if (buttons[i]->isChecked())
+            checked = checked == -1 ? i : -2;
+    return checked;
+}
+
+// What the page area shows, as the page numbers on top, active and checked.
+inline QString front(int ontop, int active, int checked)
+{
+    return QStringLiteral("on top %1, active %2, button %3").arg(ontop).arg(active).arg(checked);
+}
+
+inline QString front(MainWindow *window)
+{
+    return front(pageontop(window), activepage(window), checkedpage(window));
 }
 
 inline QStringList &badwarnings()

@@ -3,7 +3,8 @@
 // labels and the model each label gives, the discovery sweep's requests and
 // the read-out's block requests as they go out (timed on a test clock), the
 // help file opened, the defaults and their image bytes, the main window's
-// form, the reply dispatch, and the signals and slots of the shell's
+// form, the page in front and the page buttons after a page is closed, the
+// reply dispatch, and the signals and slots of the shell's
 // classes. Compiled once per build; the expected values are written here,
 // per build.
 #include "appglobals.h"
@@ -35,6 +36,8 @@
 #include <QMenu>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyleOptionComplex>
 #include <QtTest>
 
 namespace {
@@ -139,6 +142,8 @@ private slots:
     void defaults();
     void form();
     void pagearea();
+    void pageclosed_data();
+    void pageclosed();
     void dispatch_data();
     void dispatch();
     void metaobjects_data();
@@ -484,6 +489,86 @@ void TestBuildDiffs::pagearea()
     window->startgui();
     QVERIFY(!window->mdiArea->isHidden());
     QVERIFY(window->pushButton_3->isEnabled());
+}
+
+void TestBuildDiffs::pageclosed_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("the window's own close") << "close";
+    QTest::newRow("Ctrl+F4") << "Ctrl+F4";
+    QTest::newRow("the close button the maximized page puts in the menu bar") << "menu bar";
+    QTest::newRow("the page's own close handling") << "page";
+}
+
+// Each page in turn brought up by its button, then its window closed (or
+// the page itself, which hides its window as closing it does): the
+// page behind it is in front, on top and active at once (the overview
+// behind an editing page, the gain page behind the overview), and the
+// closed page's button brings it back at the first click. Then all closed,
+// and the overview brought back by the toolbar's button. The checked page
+// button names the page in front, none when none is shown; the earlier
+// builds' buttons follow only their clicks.
+void TestBuildDiffs::pageclosed()
+{
+    QFETCH(QString, way);
+    msgbox::sethandler([](const msgbox::Shown &) { return QMessageBox::Ok; });
+    // The pages' reloads wait on the test clock.
+    TestClock::start(nullptr);
+    const auto restore = qScopeGuard([]() {
+        msgbox::sethandler(nullptr);
+        TestClock::stop();
+    });
+    makewindow();
+    window->addnewbtns();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const auto buttons = shellfixture::pagebuttons(window);
+    const auto subs = shellfixture::pagesubwindows();
+    auto close = [this, &way, &subs](int page) {
+        if (way == QLatin1String("close") || (way == QLatin1String("page") && page == 0)) {
+            // The overview has no close handling of its own: its window's.
+            subs[page]->close();
+        } else if (way == QLatin1String("page")) {
+            subs[page]->widget()->close();
+        } else if (way == QLatin1String("Ctrl+F4")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+        } else if (QWidget *controls = window->Ui_MainWindow::menuBar->cornerWidget(Qt::TopRightCorner)) {
+            QStyleOptionComplex opt;
+            opt.initFrom(controls);
+            opt.subControls = QStyle::SC_All;
+            const QRect button = controls->style()->subControlRect(QStyle::CC_MdiControls, &opt, QStyle::SC_MdiCloseButton, controls);
+            QTest::mouseClick(controls, Qt::LeftButton, {}, button.center());
+        }
+    };
+    static const char *const names[] = {"overview", "gain", "delay", "graphic EQ", "limiter", "parametric EQ", "program page"};
+    QStringList seen;
+    QStringList expected;
+    for (int page = 0; page < 7; ++page) {
+        const int behind = page == 0 ? 1 : 0;
+        const QString name = QLatin1String(names[page]);
+        buttons[behind]->click();
+        buttons[page]->click();
+        seen << name + QStringLiteral(" shown: ") + shellfixture::front(window);
+        expected << name + QStringLiteral(" shown: ") + shellfixture::front(page, page, page);
+        close(page);
+        seen << name + QStringLiteral(" closed: ") + (subs[page]->isHidden() ? QString() : QStringLiteral("still shown, "))
+                    + shellfixture::front(window);
+        expected << name + QStringLiteral(" closed: ") + shellfixture::front(behind, behind, PROCCTL_PAGE_REPORTS ? behind : page);
+        buttons[page]->click();
+        seen << name + QStringLiteral(" again: ") + shellfixture::front(window);
+        expected << name + QStringLiteral(" again: ") + shellfixture::front(page, page, page);
+    }
+    // Closed one by one, the page in front each time, until none is shown:
+    // none is on top or active, and no button names a page shown.
+    for (int n = 0; n < 7 && shellfixture::activepage(window) >= 0; ++n)
+        close(shellfixture::activepage(window));
+    seen << QStringLiteral("all closed: ") + shellfixture::front(window);
+    expected << QStringLiteral("all closed: ") + shellfixture::front(-1, -1, PROCCTL_PAGE_REPORTS ? -1 : 6);
+    // The toolbar's overview button brings the overview back as its page button does.
+    window->formtoolbutton->findChild<QPushButton *>(QStringLiteral("btnOpen"))->click();
+    seen << QStringLiteral("toolbar's overview button: ") + shellfixture::front(window);
+    expected << QStringLiteral("toolbar's overview button: ") + shellfixture::front(0, 0, PROCCTL_PAGE_REPORTS ? 0 : 6);
+    QCOMPARE(seen, expected);
 }
 
 void TestBuildDiffs::dispatch_data()

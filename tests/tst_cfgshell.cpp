@@ -278,6 +278,12 @@ void TestCfgShell::connectandread()
     proc0.requests.clear();
     if (dropped >= 0)
         lineA.dropBlock(dropped);
+    // The gain page in front before the connect, which brings the overview
+    // to the front while it holds the pages.
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->pushButton_2->click();
+    QCOMPARE(shellfixture::front(window), shellfixture::front(1, 1, 1));
     QElapsedTimer t;
     t.start();
     window->connectdevice();
@@ -300,6 +306,11 @@ void TestCfgShell::connectandread()
     QVERIFY2(took >= 26 * 120, qPrintable(QString::number(took)));
     QVERIFY(boxes.isEmpty());
     QVERIFY(!window->busy());
+    // The gain page's button, checked before, stays checked over the
+    // overview; one click on it brings the gain page.
+    QCOMPARE(shellfixture::front(window), shellfixture::front(0, 0, 1));
+    window->pushButton_2->click();
+    QCOMPARE(shellfixture::front(window), shellfixture::front(1, 1, 1));
 }
 
 // Missing after all re-requests: the working copy and the name stay, the user is told.

@@ -423,6 +423,12 @@ void TestShell::connectandread()
     QVERIFY(d && gdata->curdevice == d);
     if (dropblock)
         lineA.dropBlock(7);
+    // The gain page in front before the connect, which brings the overview
+    // to the front while it holds the pages.
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->pushButton_2->click();
+    QCOMPARE(shellfixture::front(window), shellfixture::front(1, 1, 1));
 
     window->connectdevice();
 
@@ -444,8 +450,13 @@ void TestShell::connectandread()
     // Every block once, the dropped one again; a loaded machine may ask for
     // a late block once more.
     QVERIFY2(blockreads >= (dropblock ? 27 : 26) && blockreads <= 26 + 11, qPrintable(QString::number(blockreads)));
-    QVERIFY(window->pushButton->isChecked());
     QVERIFY(!window->busy());
+    QCOMPARE(shellfixture::front(window), shellfixture::front(0, 0, 0));
+    // One click on the gain page's button brings it, the lock permitting
+    // (refused, the button stays checked over the overview).
+    window->pushButton_2->click();
+    const bool opens = lock != 2 && lock != 4;
+    QCOMPARE(shellfixture::front(window), shellfixture::front(opens ? 1 : 0, opens ? 1 : 0, 1));
 
     // Disconnecting: the reply takes the record offline.
     window->connectdevice();

@@ -3,6 +3,7 @@
 #include "channellinks.h"
 #include "lockcover.h"
 #include "modellayout.h"
+#include "pagewindows.h"
 #include "typedentry.h"
 #include "ui_formdelay.h"
 
@@ -271,17 +272,14 @@ void FormDelay::messgeformpeq(int cur, int value)
 
 void FormDelay::closeEvent(QCloseEvent *event)
 {
-    if (gdata->windelay)
-        gdata->windelay->hide();
-    if (gdata->maximized && gdata->winmain)
-        gdata->winmain->setWindowState(Qt::WindowMaximized);
+    hidepage(gdata->windelay);
     event->ignore();
 }
 
 void FormDelay::reject()
 {
     if (gdata->windelay)
-        gdata->windelay->hide();
+        hidepage(gdata->windelay);
     else
         QDialog::reject();
 }

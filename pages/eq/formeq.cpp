@@ -5,6 +5,7 @@
 #include "formeqbtns.h"
 #include "lockcover.h"
 #include "modellayout.h"
+#include "pagewindows.h"
 #include "typedentry.h"
 #include "ui_formeq.h"
 
@@ -602,17 +603,14 @@ void FormEq::timetosend()
 
 void FormEq::closeEvent(QCloseEvent *event)
 {
-    if (gdata->wineq)
-        gdata->wineq->hide();
-    if (gdata->maximized && gdata->winmain)
-        gdata->winmain->setWindowState(Qt::WindowMaximized);
+    hidepage(gdata->wineq);
     event->ignore();
 }
 
 void FormEq::reject()
 {
     if (gdata->wineq)
-        gdata->wineq->hide();
+        hidepage(gdata->wineq);
     else
         QDialog::reject();
 }

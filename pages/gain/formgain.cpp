@@ -3,6 +3,7 @@
 #include "channellinks.h"
 #include "lockcover.h"
 #include "modellayout.h"
+#include "pagewindows.h"
 #include "profile.h"
 #include "typedentry.h"
 #include "ui_formgain.h"
@@ -320,10 +321,7 @@ void FormGain::messgeformpeq(int cur, int value)
 
 void FormGain::closeEvent(QCloseEvent *event)
 {
-    if (gdata->wingain)
-        gdata->wingain->hide();
-    if (gdata->maximized && gdata->winmain)
-        gdata->winmain->setWindowState(Qt::WindowMaximized);
+    hidepage(gdata->wingain);
     event->ignore();
 }
 

@@ -4,6 +4,7 @@
 #include "formgeqdraw.h"
 #include "lockcover.h"
 #include "modellayout.h"
+#include "pagewindows.h"
 #include "ui_formgeq.h"
 
 #include "cglobaldata.h"
@@ -255,10 +256,7 @@ void FormGeq::updategeqlock()
 
 void FormGeq::closeEvent(QCloseEvent *event)
 {
-    if (gdata->wingeq)
-        gdata->wingeq->hide();
-    if (gdata->maximized && gdata->winmain)
-        gdata->winmain->setWindowState(Qt::WindowMaximized);
+    hidepage(gdata->wingeq);
     event->ignore();
 }
 

@@ -4,6 +4,7 @@
 #include "compressorcur.h"
 #include "lockcover.h"
 #include "modellayout.h"
+#include "pagewindows.h"
 #include "typedentry.h"
 #include "ui_formlimit.h"
 
@@ -394,10 +395,7 @@ void FormLimit::typed(LimitParam p, int ch)
 
 void FormLimit::closeEvent(QCloseEvent *event)
 {
-    if (gdata->winlimit)
-        gdata->winlimit->hide();
-    if (gdata->maximized && gdata->winmain)
-        gdata->winmain->setWindowState(Qt::WindowMaximized);
+    hidepage(gdata->winlimit);
     event->ignore();
 }
 

@@ -9,6 +9,7 @@
 #include "formsetviewop.h"
 #include "hextext.h"
 #include "msgbox.h"
+#include "pagewindows.h"
 #include "profile.h"
 #include "programfiles.h"
 #include "replywait.h"
@@ -344,10 +345,7 @@ void FormSetView::keyPressEvent(QKeyEvent *event)
 
 void FormSetView::closeEvent(QCloseEvent *event)
 {
-    if (gdata->winset)
-        gdata->winset->hide();
-    if (gdata->maximized && gdata->winmain)
-        gdata->winmain->setWindowState(Qt::WindowMaximized);
+    hidepage(gdata->winset);
     event->ignore();
 }
 

@@ -1,7 +1,7 @@
 // The full build's own part of the main window (the hooks in mainwindow.h):
 // the TCP/IP link mode beside the serial line, the start-up restore of the
 // last link, removing devices from the list, the list's online marks, the
-// page buttons following a page opened elsewhere, and the reply flags of
+// page buttons following the page in front, and the reply flags of
 // names, blocks and writes.
 #include "mainwindow.h"
 
@@ -21,6 +21,11 @@
 #include "replywait.h"
 #include "sendbatch.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <algorithm>
+
 using namespace proto;
 
 namespace {
@@ -28,6 +33,28 @@ namespace {
 bool tcpsocketconnected()
 {
     return tcpdlg && tcpdlg->tcplink->state() == QAbstractSocket::ConnectedState;
+}
+
+// Checks the button of page i alone; none for a number no page has.
+void checkpagebutton(MainWindow *window, int i)
+{
+    QPushButton *const buttons[] = {window->pushButton, window->pushButton_2, window->pushButton_3, window->pushButton_4,
+                                    window->pushButton_5, window->pushButton_6, window->pushButton_7};
+    for (int k = 0; k < 7; ++k) {
+        // The buttons are auto-exclusive: lift that while unchecking the rest.
+        buttons[k]->setAutoExclusive(false);
+        buttons[k]->setChecked(k == i);
+        buttons[k]->setAutoExclusive(true);
+    }
+}
+
+// The page number of a page's sub-window, -1 for none.
+int pageof(const QMdiSubWindow *w)
+{
+    const QMdiSubWindow *const subs[] = {gdata->winmain, gdata->wingain, gdata->windelay, gdata->wingeq,
+                                         gdata->winlimit, gdata->wineq, gdata->winset};
+    const auto at = std::find(std::begin(subs), std::end(subs), w);
+    return at == std::end(subs) ? -1 : int(at - std::begin(subs));
 }
 
 } // namespace
@@ -52,6 +79,14 @@ void MainWindow::setupbuild()
     connect(this, &MainWindow::updatebuttonEn, formchtool, &FormChTool::setbuttonEn);
     connect(mainview, &FormMainView::sChangeButtonview, this, &MainWindow::setButtonView);
     connect(formtoolbutton, &FormToolButton::sChangeButtonview, this, &MainWindow::setButtonView);
+    // The page buttons name the page in front, however it came there (brought
+    // up from anywhere, or left in front by a page closed); with no page
+    // shown, none. A window that only lost its activation keeps its button.
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) {
+        const QList<QMdiSubWindow *> subs = mdiArea->subWindowList();
+        if (w || std::all_of(subs.cbegin(), subs.cend(), [](const QMdiSubWindow *s) { return s->isHidden(); }))
+            checkpagebutton(this, pageof(w));
+    });
 
     starttimer.setParent(this);
     // Precise: a coarse timer may end up to 5 % early, before the 2.5 s.
@@ -157,15 +192,8 @@ void MainWindow::devicepicked()
 
 void MainWindow::setButtonView(int i)
 {
-    QPushButton *const buttons[] = {pushButton, pushButton_2, pushButton_3, pushButton_4, pushButton_5, pushButton_6, pushButton_7};
-    if (i < 0 || i > 6)
-        return;
-    for (int k = 0; k < 7; ++k) {
-        // The buttons are auto-exclusive: lift that while unchecking the rest.
-        buttons[k]->setAutoExclusive(false);
-        buttons[k]->setChecked(k == i);
-        buttons[k]->setAutoExclusive(true);
-    }
+    if (i >= 0 && i <= 6)
+        checkpagebutton(this, i);
 }
 
 // ---- link modes ----
