@@ -71,7 +71,7 @@ void FormToolButton::on_btnOpen_clicked()
 #if PROCCTL_PAGE_REPORTS
     emit sChangeButtonview(0);
 #endif
-    gdata->gainpageshown = 0;   // stops the gain page's meter polling
+    setgainpageshown(false);   // stops the gain page's meter requests
     if (QMdiSubWindow *w = gdata->winmain) {
         if (gdata->maximized)
             w->setWindowState(Qt::WindowMaximized);

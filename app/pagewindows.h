@@ -1,6 +1,8 @@
 // Sizing and showing of the page sub-windows held in the context record.
 #pragma once
 
+#include <functional>
+
 class QMdiSubWindow;
 
 void initsubwindows();
@@ -8,6 +10,10 @@ void initsubwindows();
 void keeppageopen(QMdiSubWindow *w);
 // Shows a page's sub-window (maximized when pages are) and gives it the focus.
 void bringup(QMdiSubWindow *w);
+// The gain page is the page last opened, or another is; then runs what
+// follows that (the main window points it at the gain page's meters).
+void setgainpageshown(bool shown);
+void setgainpagefollower(std::function<void()> follow);
 void showgainpage();
 void showdelaypage();
 void showlimitpage();

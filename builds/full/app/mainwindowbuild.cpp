@@ -10,6 +10,7 @@
 #include "cglobaldata.h"
 #include "commands.h"
 #include "formchtool.h"
+#include "formgain.h"
 #include "formmainview.h"
 #include "formtoolbutton.h"
 #include "forsettcpip.h"
@@ -285,6 +286,7 @@ void MainWindow::followselection()
     gdata->curmodel = 0;
     gdata->curaddress = 0;
     gdata->curdevice = offlinedevice;
+    gainview->followmeters();
 }
 
 // Removes a record; the pages never keep pointing at a freed one.
