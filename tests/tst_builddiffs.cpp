@@ -3,8 +3,8 @@
 // labels and the model each label gives, the discovery sweep's requests and
 // the read-out's block requests as they go out (timed on a test clock), the
 // help file opened, the defaults and their image bytes, the main window's
-// form, the reply dispatch, and the signals and slots of the shell's
-// classes. Compiled once per build; the expected values are written here,
+// form, the gain page's meter timer across page, device and link changes,
+// the reply dispatch, and the signals and slots of the shell's classes. Compiled once per build; the expected values are written here,
 // per build.
 #include "appglobals.h"
 #include "buildconfig.h"
@@ -476,6 +476,9 @@ void TestBuildDiffs::metertimer()
     auto show = [this](byte address, byte slot) {
         return [this, address, slot]() { QVERIFY(shellfixture::selectdevice(window, 0x48, address, slot)); };
     };
+    auto jump = [this]() {
+        window->findChild<FormMainView *>()->findChild<QPushButton *>(QStringLiteral("btnoutgain2"))->click();
+    };
     // A gain change from the EQ page goes out on the gain page's batch.
     auto eqgainsent = [&, gain]() {
         const int before = sent(proto::kCmdGain);
@@ -497,7 +500,7 @@ void TestBuildDiffs::metertimer()
         {"overview", click("pushButton"), false},
         {"gain page again", click("pushButton_2"), true},
         {"delay page", click("pushButton_3"), false},
-        {"gain page from the overview's jump", [this]() { window->findChild<FormMainView *>()->findChild<QPushButton *>(QStringLiteral("btnoutgain2"))->click(); }, true},
+        {"gain page from the overview's jump", jump, true},
         {"the toolbar's overview button", click("btnOpen"), false},
         {"gain page", click("pushButton_2"), true},
         {"program page", click("pushButton_7"), false},
