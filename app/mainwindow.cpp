@@ -182,6 +182,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     initsubwindows();
     offlinedevice = gdata->curdevice;
+    setgainpagefollower([]() { gainview->followmeters(); });
 
     connect(this, &MainWindow::updatemainview, mainview, &FormMainView::updatemainview);
     connect(this, &MainWindow::updatemainlock, mainview, &FormMainView::updatemainlock);
@@ -208,6 +209,7 @@ MainWindow::MainWindow(QWidget *parent)
 // the user's: it leaves, for the device it was made on, before the goodbyes.
 MainWindow::~MainWindow()
 {
+    setgainpagefollower(nullptr);
     SendBatch::sendallpending(SendBatch::Why::leaving);
     senddisconnectall();
     if (CPortBase *port = comctrl().serialport)
@@ -313,7 +315,7 @@ void MainWindow::on_pushButton_clicked()
 {
     mainview->updatemetubtn();
     emit updatemainlock();
-    gdata->gainpageshown = 0;
+    setgainpageshown(false);
     showoverview();
 }
 
@@ -624,7 +626,7 @@ void MainWindow::connectdevice()
         }
         if (d->connectflag && !closing) {
             delayms(50);
-            gdata->gainpageshown = 0;
+            setgainpageshown(false);
             showoverview();
             // Online only with the processor's settings read: a failed
             // read-out has already taken the record offline.
@@ -653,6 +655,7 @@ bool MainWindow::loadonlinedata()
         // The processor holds settings this record does not: nothing may be
         // edited or sent as if they were known.
         d->online = 0;
+        gainview->followmeters();
         SendBatch::saygoodbye();
     }
     delayms(50);
@@ -699,7 +702,7 @@ void MainWindow::connectok(QString strdata)
         showonlinestate();
         emit updatesetview();
         emitlocks();
-        gdata->gainpageshown = 0;
+        setgainpageshown(false);
         showoverview();
         return;
     }
@@ -724,14 +727,17 @@ void MainWindow::connectok(QString strdata)
     setslotonline(1);
     redrawlist();
     if (shown && (d->lockstate == 2 || d->lockstate == 4)) {
-        gdata->gainpageshown = 0;
+        setgainpageshown(false);
         showoverview();
     }
 }
 
+// The shown device or its online flag changed: the toolbar, the status
+// strip and the gain page's meter requests follow.
 void MainWindow::showonlinestate()
 {
     formtoolbutton->updateconnectbtn();
+    gainview->followmeters();
     if (gdata->curdevice->online) {
         comshow->setText(profile::placetext(profile::textplace::main_comshowonline));
         btnonlinetype->setStyleSheet(QStringLiteral("background-image:url(:/buttons/skin/aonline.png);"));

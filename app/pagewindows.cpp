@@ -6,6 +6,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <functional>
+#include <utility>
+
 namespace {
 // The sub-window the user sees: the top of the area's stack among those shown.
 QMdiSubWindow *frontwindow(QMdiArea *area)
@@ -136,10 +139,28 @@ void bringup(QMdiSubWindow *w)
     w->setFocus();
 }
 
+static std::function<void()> &gainpagefollower()
+{
+    static std::function<void()> follow;
+    return follow;
+}
+
+void setgainpagefollower(std::function<void()> follow)
+{
+    gainpagefollower() = std::move(follow);
+}
+
+void setgainpageshown(bool shown)
+{
+    gdata->gainpageshown = shown ? 1 : 0;
+    if (gainpagefollower())
+        gainpagefollower()();
+}
+
 // Under lock states 2 and 4 only the overview and the program page open.
 static void showeditingpage(QMdiSubWindow *w, bool gainpage)
 {
-    gdata->gainpageshown = gainpage ? 1 : 0;
+    setgainpageshown(gainpage);
     const byte lock = gdata->curdevice->lockstate;
     if (lock == 2 || lock == 4)
         return;
@@ -154,6 +175,6 @@ void showeqpage() { showeditingpage(gdata->wineq, false); }
 
 void showsetpage()
 {
-    gdata->gainpageshown = 0;
+    setgainpageshown(false);
     bringup(gdata->winset);
 }

@@ -1,6 +1,8 @@
 // Sizing and showing of the page sub-windows held in the context record.
 #pragma once
 
+#include <functional>
+
 class QMdiSubWindow;
 
 void initsubwindows();
@@ -13,6 +15,10 @@ void bringup(QMdiSubWindow *w);
 // the overview comes back maximized behind it, and the page now in front
 // becomes the active one.
 void hidepage(QMdiSubWindow *w);
+// The gain page is the page last opened, or another is; then runs what
+// follows that (the main window points it at the gain page's meters).
+void setgainpageshown(bool shown);
+void setgainpagefollower(std::function<void()> follow);
 void showgainpage();
 void showdelaypage();
 void showlimitpage();

@@ -4,9 +4,9 @@
 // the read-out's block requests as they go out (timed on a test clock), the
 // help file opened, the defaults and their image bytes, the main window's
 // form, the page in front and the page buttons after a page is closed, the
-// reply dispatch, and the signals and slots of the shell's
-// classes. Compiled once per build; the expected values are written here,
-// per build.
+// gain page's meter timer across page, device and link changes, the reply
+// dispatch, and the signals and slots of the shell's classes. Compiled once
+// per build; the expected values are written here, per build.
 #include "appglobals.h"
 #include "buildconfig.h"
 #include "ccomctrl.h"
@@ -17,6 +17,7 @@
 #include "emu/emuline.h"
 #include "emu/emuprocessor.h"
 #include "formchtool.h"
+#include "formgain.h"
 #include "formmainview.h"
 #include "formtoolbutton.h"
 #include "linkfixture.h"
@@ -37,8 +38,12 @@
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStyleOptionComplex>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -138,6 +143,7 @@ private slots:
     void sweeppacing();
     void readpacing_data();
     void readpacing();
+    void metertimer();
     void helpfile();
     void defaults();
     void form();
@@ -150,7 +156,9 @@ private slots:
     void metaobjects();
 
 private:
+    using PortGuard = QScopeGuard<std::function<void()>>;
     void makewindow();
+    PortGuard windowonport(MemoryPort &port, QStringList &boxes);
     TempSettings *settings = nullptr;
     MainWindow *window = nullptr;
 };
@@ -175,6 +183,39 @@ void TestBuildDiffs::makewindow()
     gdata = new CGlobalData;
     window = new MainWindow;
     comdlg = new DialogCom(window);
+}
+
+// A window on the serial link over `port`, its waits on the test clock and
+// the texts of its boxes taken into `boxes`; the window is null when its
+// start-up restore could not be stopped. The guard closes the window, which
+// says goodbye on the port, and puts the program's own port back.
+TestBuildDiffs::PortGuard TestBuildDiffs::windowonport(MemoryPort &port, QStringList &boxes)
+{
+    makewindow();
+    CPortBase *own = comctrl().serialport;
+    PortGuard restore([this, own]() {
+        TestClock::stop();
+        msgbox::sethandler(nullptr);
+        delete window;
+        window = nullptr;
+        comctrl().setport(own);
+        setlinkmode(kLinkNone);
+    });
+    if (!shellfixture::stoprestore(window)) {
+        delete window;
+        window = nullptr;
+        return restore;
+    }
+    comctrl().setport(&port);
+    port.opencom(QStringLiteral("mem"));
+    comctrl().startthreads();
+    setlinkmode(kLinkSerial);
+    msgbox::sethandler([&boxes](const msgbox::Shown &b) {
+        boxes << b.text;
+        return QMessageBox::Ok;
+    });
+    TestClock::start(&port);
+    return restore;
 }
 
 void TestBuildDiffs::labels_data()
@@ -350,27 +391,9 @@ void TestBuildDiffs::readpacing()
         proc.current[i] = char((i * 7) & 0x7F);
     line.addProcessor(&proc);
     MemoryPort port(&line);
-    makewindow();
-    QVERIFY(shellfixture::stoprestore(window));
-    CPortBase *own = comctrl().serialport;
-    comctrl().setport(&port);
-    port.opencom(QStringLiteral("mem"));
-    comctrl().startthreads();
-    setlinkmode(kLinkSerial);
     QStringList boxes;
-    msgbox::sethandler([&boxes](const msgbox::Shown &b) {
-        boxes << b.text;
-        return QMessageBox::Ok;
-    });
-    TestClock::start(&port);
-    auto restore = qScopeGuard([this, own]() {
-        TestClock::stop();
-        msgbox::sethandler(nullptr);
-        delete window;   // says goodbye on the memory port
-        window = nullptr;
-        comctrl().setport(own);
-        setlinkmode(kLinkNone);
-    });
+    const auto restore = windowonport(port, boxes);
+    QVERIFY(window);
     QVERIFY(shellfixture::selectdevice(window, 0x48, 1));
     CDeviceData *d = gdata->curdevice;
     if (lost >= 0)
@@ -406,6 +429,121 @@ void TestBuildDiffs::readpacing()
                  qPrintable(QStringLiteral("request %1 (block %2): %3 ms after the one before, expected %4 to %5")
                                 .arg(i).arg(blocks.at(i)).arg(gap).arg(least).arg(most)));
     }
+}
+
+// The gain page's meter timer runs only while a meter request can go out:
+// the shown device online and the gain page the page last opened. Walked
+// through one connect: opening pages, showing another device, a gain sent
+// while the timer stands, a goodbye, a link that dies. While it runs, each
+// tick sends the one meter request, at the build's interval; no timer of
+// the window ticks while it stands. Ticks and requests are counted over the
+// whole walk, so a tick that found nothing to ask shows as one too many.
+void TestBuildDiffs::metertimer()
+{
+    EmuLine line;
+    EmuProcessor one(0x48, 1);
+    EmuProcessor two(0x48, 2);
+    line.addProcessor(&one);
+    line.addProcessor(&two);
+    MemoryPort port(&line);
+    QStringList boxes;
+    const auto restore = windowonport(port, boxes);
+    QVERIFY(window);
+    auto *gain = window->findChild<FormGain *>();
+    QVERIFY(gain);
+    auto *timer = gain->findChild<QTimer *>(QStringLiteral("metertimer"));
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), kFull ? 100 : 300);
+    QSignalSpy ticks(timer, &QTimer::timeout);
+    auto sent = [&port](int cmd) {
+        int n = 0;
+        for (const MemoryPort::Request &r : port.requests)
+            n += uint8_t(r.bytes.at(proto::kPosCmd)) == cmd ? 1 : 0;
+        return n;
+    };
+    auto running = [this]() {
+        QStringList out;
+        for (QTimer *t : window->findChildren<QTimer *>())
+            if (t->isActive())
+                out << t->objectName();
+        return out;
+    };
+    QVERIFY(running().isEmpty());   // nothing shown, nothing online
+    QVERIFY(shellfixture::selectdevice(window, 0x48, 2, 1));
+    QVERIFY(shellfixture::selectdevice(window, 0x48, 1, 0));
+    QVERIFY(running().isEmpty());
+    window->connectdevice();
+    QCOMPARE(gdata->curdevice->online, byte(1));
+
+    auto click = [this](const char *name) {
+        return [this, name]() { window->findChild<QPushButton *>(QLatin1String(name))->click(); };
+    };
+    auto show = [this](byte address, byte slot) {
+        return [this, address, slot]() { QVERIFY(shellfixture::selectdevice(window, 0x48, address, slot)); };
+    };
+    auto jump = [this]() {
+        window->findChild<FormMainView *>()->findChild<QPushButton *>(QStringLiteral("btnoutgain2"))->click();
+    };
+    // A gain change from the EQ page goes out on the gain page's batch.
+    auto eqgainsent = [&, gain]() {
+        const int before = sent(proto::kCmdGain);
+        gain->messgeformpeq(5, 333);
+        QTRY_COMPARE(sent(proto::kCmdGain), before + 1);
+    };
+    auto gainsent = [&]() {
+        const int before = sent(proto::kCmdGain);
+        gain->findChild<QPushButton *>(QStringLiteral("btnup_6"))->click();
+        QTRY_COMPARE(sent(proto::kCmdGain), before + 1);
+    };
+    const struct {
+        const char *what;
+        std::function<void()> act;
+        bool runs;
+    } steps[] = {
+        {"connected: the overview in front", [] {}, false},
+        {"gain page", click("pushButton_2"), true},
+        {"overview", click("pushButton"), false},
+        {"gain page again", click("pushButton_2"), true},
+        {"delay page", click("pushButton_3"), false},
+        {"gain page from the overview's jump", jump, true},
+        {"the toolbar's overview button", click("btnOpen"), false},
+        {"gain page", click("pushButton_2"), true},
+        {"program page", click("pushButton_7"), false},
+        {"gain page", click("pushButton_2"), true},
+        {"a gain sent", gainsent, true},
+        {"an offline device shown", show(2, 1), false},
+        {"the online device shown again", show(1, 0), true},
+        {"EQ page", click("pushButton_6"), false},
+        {"a gain from the EQ page sent", eqgainsent, false},
+        {"gain page", click("pushButton_2"), true},
+        {"goodbye answered", [this]() {
+             window->connectdevice();
+             QTRY_COMPARE(gdata->curdevice->online, byte(0));
+         }, false},
+        {"gain page offline", click("pushButton_2"), false},
+        {"connected again", [this]() { window->connectdevice(); }, false},
+        {"gain page", click("pushButton_2"), true},
+        {"the link dies", [this]() { window->linkdropped(); }, false},
+    };
+    for (const auto &step : steps) {
+        step.act();
+        if (QTest::currentTestFailed())
+            QFAIL(step.what);
+        QVERIFY2(timer->isActive() == step.runs, step.what);
+        if (!step.runs) {
+            QVERIFY2(running().isEmpty(), qPrintable(QLatin1String(step.what) + QLatin1String(": ") + running().join(' ')));
+            continue;
+        }
+        QCOMPARE(timer->interval(), kFull ? 100 : 300);
+        // Each tick asks once, for the shown device, as the request always went.
+        const qsizetype from = ticks.count();
+        QTRY_VERIFY2(ticks.count() > from, step.what);
+        QCOMPARE(sent(proto::kCmdReadLight), int(ticks.count()));
+        QCOMPARE(port.requests.last().bytes, EmuLine::request(0x48, 1, proto::kCmdReadLight, {}));
+    }
+    QCOMPARE(gdata->curdevice->online, byte(0));
+    QCOMPARE(sent(proto::kCmdReadLight), int(ticks.count()));
+    QCOMPARE(boxes, QStringList());
 }
 
 // Help opens the build's help file beside the program, when there is one.

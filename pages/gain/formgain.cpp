@@ -69,14 +69,17 @@ FormGain::FormGain(QWidget *parent)
     sendtimer->setInterval(kSendInterval);
     connect(sendtimer, &QTimer::timeout, this, &FormGain::timetosend);
     // Where a send pauses the meters, each send holds their requests off
-    // for another interval.
+    // for another interval, while they are asked for at all. The send may
+    // be aimed at another device than the one shown: the timer keeps the
+    // shown one's state.
     const SendBatch::Sender sendchannels = [this](const QList<int> &channels) {
-        if (profile::gainsendstopsmeter)
+        const bool pause = profile::gainsendstopsmeter && metertimer->isActive();
+        if (pause)
             metertimer->stop();
         for (int ch : channels)
             sendgain(ch);
-        if (profile::gainsendstopsmeter)
-            metertimer->start(profile::meterinterval);
+        if (pause)
+            metertimer->start();
     };
     batch.bind(sendtimer, sendchannels);
     mutebatch.bind(sendtimer, sendchannels);
@@ -86,8 +89,9 @@ FormGain::FormGain(QWidget *parent)
         m->show();
     metertimer = new QTimer(this);
     metertimer->setObjectName(QStringLiteral("metertimer"));
+    metertimer->setInterval(profile::meterinterval);
     connect(metertimer, &QTimer::timeout, this, &FormGain::timetosendlight);
-    metertimer->start(profile::meterinterval);
+    followmeters();
     countingstrip = drivingstrip = 0;
     for (int i = 0; i < 12; ++i)
         showineffect(boxes[i], [this, i]() { return double(gaindbof(sliders[i]->value())); });
@@ -222,12 +226,28 @@ void FormGain::timetosend()
     mutebatch.tick(gdata->nosendgain != 0);
 }
 
+bool FormGain::meterswanted()
+{
+    return gdata && gdata->curdevice && gdata->curdevice->online && gdata->gainpageshown == 1;
+}
+
+void FormGain::followmeters()
+{
+    if (!meterswanted())
+        metertimer->stop();
+    else if (!metertimer->isActive())
+        metertimer->start();
+}
+
 void FormGain::timetosendlight()
 {
-    if (!gdata || !gdata->curdevice)
+    // A tick that finds nothing to ask for (a change not followed yet)
+    // stops the timer.
+    if (!meterswanted()) {
+        followmeters();
         return;
-    if (gdata->gainpageshown == 1 && gdata->curdevice->online)
-        sendreadlight();
+    }
+    sendreadlight();
 }
 
 void FormGain::readlight(QString strdata)

@@ -1,7 +1,9 @@
 // The gain page: gain and mute of the twelve channels, typed dB values and
 // level meters. Edits go into the current device record first; gain changes
 // leave in batches on the 50 ms send timer, mutes 50 ms after the click, and linked
-// channels follow the edited one. GUI thread only.
+// channels follow the edited one. The meters are asked for on the build's
+// meter timer, which runs only while they can be: the shown device online
+// and the gain page the page last opened. GUI thread only.
 #pragma once
 
 #include "newestload.h"
@@ -33,6 +35,10 @@ public:
 
     void updatemutebtns();
     int currentchannel() const { return curchannel; }
+    // Starts the meter timer where meters can be asked for now and stops it
+    // where not; run wherever the shown device, its online flag or the
+    // page last opened changes.
+    void followmeters();
 
 signals:
     void updategainvalues(int btnnum);
@@ -124,6 +130,7 @@ private:
     void selectchannel(int strip);
     void makecurrent(int ch);
     void countchange(int ch);
+    static bool meterswanted();
 
     Ui::FormGain *ui;
     QSlider *sliders[12];

@@ -11,6 +11,7 @@
 #include "commands.h"
 #include "diagnostics.h"
 #include "formchtool.h"
+#include "formgain.h"
 #include "formmainview.h"
 #include "formtoolbutton.h"
 #include "forsettcpip.h"
@@ -312,6 +313,7 @@ void MainWindow::followselection()
     gdata->curmodel = 0;
     gdata->curaddress = 0;
     gdata->curdevice = offlinedevice;
+    gainview->followmeters();
 }
 
 // Removes a record; the pages never keep pointing at a freed one.
