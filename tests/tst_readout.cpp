@@ -238,7 +238,11 @@ void TestReadout::failedreadoutstaysoffline()
     QTRY_VERIFY_WITH_TIMEOUT(!processor.connected, 5000);
     const qsizetype sent = processor.requests.size();
     sendgain(4);
-    QTest::qWait(300);
+    // A request the frame layer sends itself, behind anything the builder
+    // may have sent: once it is in, so is all before it.
+    comctrl().sendcmd(0x48, 1, kCmdFind, QStringLiteral("00"));
+    QTRY_VERIFY_WITH_TIMEOUT(processor.requests.size() > sent
+                                 && uint8_t(processor.requests.last().at(kPosCmd)) == kCmdFind, 10000);
     for (qsizetype i = sent; i < processor.requests.size(); ++i)
         QVERIFY(uint8_t(processor.requests.at(i).at(kPosCmd)) != kCmdGain);
 }
