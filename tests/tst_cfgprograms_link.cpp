@@ -10,6 +10,7 @@
 #include "ui_dialogcopy.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -254,16 +255,40 @@ void TestCfgProgramsLink::allfileload()
     }
 }
 
+// The link and the copy wait for their acknowledgement with a fixed poll
+// (6.2 s, 1.1 s) after one send. Handled within it, the change ends without
+// a box; a loaded machine may answer later, and then the read-back shows
+// the change made and the box says so. Which it was is told by the time the
+// acknowledgement was handled after the dialog began, never later than
+// after the send.
 void TestCfgProgramsLink::copyandlink()
 {
     CDeviceData *d = gdata->curdevice;
+    qint64 acked = -1;
+    QElapsedTimer since;
+    const QMetaObject::Connection acks = connect(&comctrl(), &CComCtrl::loadcopy, this, [&]() {
+        if (acked < 0)
+            acked = since.elapsed();
+    });
+    const auto verdict = [this, &acked](int pollms) {
+        if (acked >= 0 && acked < pollms) {
+            QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes[0].title + boxes[0].text));
+        } else {
+            QVERIFY2(boxes.size() == 1, qPrintable(QString::number(boxes.size())));
+            QCOMPARE(boxes[0].icon, QMessageBox::Information);
+        }
+        boxes.clear();
+    };
     {
         DialogLink dlg(page);
         dlg.refreshlink(d->model);
         // OUT2 into group 1 with OUT1.
         dlg.findChild<QRadioButton *>(QStringLiteral("rblinko21"))->setChecked(true);
+        since.start();
         dlg.on_pushButton_2_clicked();
-        QVERIFY(boxes.isEmpty());
+        verdict(31 * 200);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE(frames(kCmdLink), 1);
         QVERIFY(frames(kCmdReadBlock) >= kBlocks);
         // The name a record takes once read back from the processor.
@@ -276,15 +301,20 @@ void TestCfgProgramsLink::copyandlink()
         QCOMPARE(int(d->links[kInputs + 1]), 0x03);
     }
     proc.requests.clear();
+    acked = -1;
     {
         DialogCopy dlg(page);
         dlg.refreshcopy(d->model);
+        since.start();
         dlg.on_inputcopy_clicked();
-        QVERIFY(boxes.isEmpty());
+        verdict(11 * 100);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE(frames(kCmdCopyChannel), 1);
         QCOMPARE(payloads(kCmdCopyChannel).first().toHex(), QByteArray("0001"));
         QVERIFY(frames(kCmdReadBlock) >= kBlocks);
     }
+    disconnect(acks);
     // Carried out but not acknowledged: one send, then the read-back shows
     // what the processor holds, and the box says it is done.
     line.dropKind(kCmdCopyChannel);
