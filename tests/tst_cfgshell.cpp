@@ -284,7 +284,7 @@ void TestCfgShell::connectandread()
         lineA.dropBlock(dropped);
     QElapsedTimer t;
     t.start();
-    window->connectdevice();
+    QVERIFY(shellfixture::connectanswered(window));
     const qint64 took = t.elapsed();
 
     QCOMPARE(d->online, byte(1));
@@ -315,7 +315,7 @@ void TestCfgShell::blockthatnevercomes()
     const QByteArray namebefore(d->imagename, proto::kNameLen);
     proc0.requests.clear();
     lineA.dropBlock(9, 1000);
-    window->connectdevice();
+    QVERIFY(shellfixture::connectanswered(window));
     // Settings the record does not hold are never edited as if known.
     QCOMPARE(d->online, byte(0));
     QVERIFY(d->images[1] == before);
@@ -347,7 +347,7 @@ void TestCfgShell::listheldwhilebusy()
         toolbarenabled |= window->formtoolbutton->isEnabled();
         pagesenabled |= window->mdiArea->isEnabled();
     });
-    window->connectdevice();
+    QVERIFY(shellfixture::connectanswered(window));
     QVERIFY(sampled);
     QVERIFY(!listenabled);
     QVERIFY(!toolbarenabled);
@@ -425,7 +425,7 @@ void TestCfgShell::portclosedtakesrecordoffline()
     QFETCH(QString, how);
     findandselect();
     CDeviceData *d = gdata->curdevice;
-    window->connectdevice();
+    QVERIFY(shellfixture::connectanswered(window));
     QCOMPARE(d->online, byte(1));
     QCOMPARE(window->comshow->text(), profile::placetext(profile::textplace::main_comshowonline));
     if (how == QLatin1String("cutconnect")) {
