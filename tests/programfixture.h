@@ -188,6 +188,20 @@ protected:
                  qPrintable(QStringLiteral("%1 (%2 rows kept, %3 alike)").arg(box.text).arg(kept.size()).arg(alike)));
     }
 
+    // The list read again by its button, as checkrefresh holds it; program
+    // `program`, asked early in the pass, took the processor's entry.
+    void readlist(int program)
+    {
+        const QStringList before = shownentries();
+        proc.requests.clear();
+        page->ui->btn_ref->click();
+        QList<int> kept;
+        checkrefresh(before, kept);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(shownentry(program), processorentry(program));
+    }
+
     // An operation that asks once for program `program`'s name and takes
     // only the answer that comes within a fixed pause has ended: the name
     // was asked for, and the row shows the processor's entry or, where a

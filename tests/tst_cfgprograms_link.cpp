@@ -96,16 +96,10 @@ void TestCfgProgramsLink::commands()
     checknameback(5, before, taken);
     if (QTest::currentTestFailed())
         return;
-    if (!taken) {
-        const QStringList rows = shownentries();
-        proc.requests.clear();
-        page->ui->btn_ref->click();
-        QList<int> kept;
-        checkrefresh(rows, kept);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(!kept.contains(5));
-    }
+    if (!taken)
+        readlist(5);
+    if (QTest::currentTestFailed())
+        return;
 
     // Recall it.
     proc.requests.clear();
@@ -157,13 +151,9 @@ void TestCfgProgramsLink::singlefile()
 {
     proc.programs[3] = pattern(3);
     proc.exists[3] = true;
-    const QStringList rows = shownentries();
-    page->ui->btn_ref->click();
-    QList<int> kept;
-    checkrefresh(rows, kept);
+    readlist(3);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(!kept.contains(3));
     proc.requests.clear();
     const QString path = files->filePath(QStringLiteral("three.P48"));
     nextfile = path;
