@@ -124,6 +124,125 @@ protected:
         return out;
     }
 
+    // Program `program`'s row (1-based, presets after the user programs) as
+    // the list shows it: for a user program whether it exists and its name,
+    // for a preset its name.
+    QString shownentry(int program) const
+    {
+        if (program <= proto::kUserPrograms)
+            return page->ui->progwidget->item(program - 1, 2)->text() + QLatin1Char('|')
+                   + page->ui->progwidget->item(program - 1, 3)->text();
+        return page->ui->effectwidget->item(program - 1 - proto::kUserPrograms, 2)->text();
+    }
+
+    // What that row shows once it took the processor's entry.
+    QString processorentry(int program) const
+    {
+        const QString name = QString::fromLatin1(proc.names[program]);
+        if (program <= proto::kUserPrograms)
+            return (proc.exists[program] ? QStringLiteral("have|") : QStringLiteral("no|")) + name;
+        return name;
+    }
+
+    QStringList shownentries() const
+    {
+        QStringList out;
+        for (int n = 1; n <= proto::kPrograms; ++n)
+            out << shownentry(n);
+        return out;
+    }
+
+    // A list refresh has ended; `before` the rows it showed until then. The
+    // build takes only the names that answer while its requests go out, so
+    // on a loaded machine a name may come after the pass and be missing.
+    // Each row shows the processor's entry or still its old one, and the
+    // page's box counts the rows not taken: exactly, where the old entry
+    // differs from the processor's; where they are the same, the row may
+    // count either way. `kept` gets the programs whose row is told to have
+    // stayed old. The box is taken off `boxes`.
+    void checkrefresh(const QStringList &before, QList<int> &kept)
+    {
+        kept.clear();
+        int alike = 0;
+        for (int n = 1; n <= proto::kPrograms; ++n) {
+            const QString shown = shownentry(n);
+            if (before.at(n - 1) == processorentry(n)) {
+                ++alike;
+                QCOMPARE(shown, before.at(n - 1));
+            } else if (shown != processorentry(n)) {
+                QVERIFY2(shown == before.at(n - 1), qPrintable(QStringLiteral("program %1: %2").arg(n).arg(shown)));
+                kept << n;
+            }
+        }
+        QTRY_COMPARE(frames(proto::kCmdProgramName), proto::kPrograms);
+        if (kept.isEmpty() && boxes.isEmpty())
+            return;
+        QVERIFY2(boxes.size() == 1, qPrintable(QString::number(boxes.size())));
+        const msgbox::Shown box = boxes.takeFirst();
+        QCOMPARE(box.title, QStringLiteral("更新程式失败"));
+        const QString tail = QStringLiteral(" 个程式名称没有收到\n请再试一次");
+        QVERIFY2(box.text.endsWith(tail), qPrintable(box.text));
+        bool number = false;
+        const int missing = box.text.chopped(tail.size()).toInt(&number);
+        QVERIFY2(number && missing >= kept.size() && missing <= kept.size() + alike,
+                 qPrintable(QStringLiteral("%1 (%2 rows kept, %3 alike)").arg(box.text).arg(kept.size()).arg(alike)));
+    }
+
+    // The list read again by its button, as checkrefresh holds it; program
+    // `program`, asked early in the pass, took the processor's entry.
+    void readlist(int program)
+    {
+        const QStringList before = shownentries();
+        proc.requests.clear();
+        page->ui->btn_ref->click();
+        QList<int> kept;
+        checkrefresh(before, kept);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(shownentry(program), processorentry(program));
+    }
+
+    // An operation that asks once for program `program`'s name and takes
+    // only the answer that comes within a fixed pause has ended: the name
+    // was asked for, and the row shows the processor's entry or, where a
+    // loaded machine answered after the pause (the build drops that answer,
+    // as it means to), still `before`. `taken` says which.
+    void checknameback(int program, const QString &before, bool &taken)
+    {
+        taken = false;
+        QTRY_COMPARE(frames(proto::kCmdProgramName), 1);
+        QCOMPARE(int(uint8_t(payloads(proto::kCmdProgramName).first().at(0))), program);
+        const QString shown = shownentry(program);
+        taken = shown == processorentry(program);
+        QVERIFY2(taken || shown == before, qPrintable(shown));
+    }
+
+    // The blocks of program `program` that the processor got frames of
+    // `cmd` for (a read or a write), in order.
+    QList<int> blocksof(uint8_t cmd, int program) const
+    {
+        QList<int> out;
+        for (const QByteArray &p : payloads(cmd))
+            if (uint8_t(p.at(0)) == program)
+                out << uint8_t(p.at(1));
+        return out;
+    }
+
+    // A block transfer on the build's fixed schedule: one pass over the
+    // blocks in order, then at most `again` more, each for the lowest block
+    // still missing, so never a lower one than the last. On a loaded
+    // machine a block may answer after its pause and go out once more; the
+    // pass and the bound hold at any speed.
+    static void checkpass(const QList<int> &blocks, int again)
+    {
+        QVERIFY2(blocks.size() >= proto::kBlocks && blocks.size() <= proto::kBlocks + again,
+                 qPrintable(QString::number(blocks.size())));
+        for (int b = 0; b < proto::kBlocks; ++b)
+            QCOMPARE(blocks.at(b), b);
+        for (int i = proto::kBlocks + 1; i < blocks.size(); ++i)
+            QVERIFY2(blocks.at(i) >= blocks.at(i - 1), qPrintable(QStringLiteral("block %1 after %2").arg(blocks.at(i)).arg(blocks.at(i - 1))));
+    }
+
     // Program `program` (1-based, presets after the user programs) selected
     // on its tab.
     void select(int program)

@@ -303,19 +303,19 @@ inline bool selectdevice(MainWindow *window, byte model, byte address, byte slot
     return true;
 }
 
-// The selected device connected and read. The program waits 1.1 s for the
-// connect reply, which a loaded machine may miss: then it says goodbye, and
-// once that reply is in, the connect is tried again.
-inline bool connectselected(MainWindow *window)
+// The selected device's connect, and what follows it (the read-out), as
+// the program does it. The program waits 1.1 s for the connect reply, which
+// a loaded machine may answer later: then it says goodbye and the record
+// stays offline, as it means to, and once that reply is in, the connect is
+// tried again. False when no try was answered in time.
+inline bool connectanswered(MainWindow *window)
 {
     CDeviceData *d = gdata->curdevice;
-    // A box (a failed read-out says so in one) ends the set-up at once.
-    const qsizetype boxes = strayboxes().size();
-    for (int attempt = 0; attempt < 3 && d && !d->online; ++attempt) {
+    for (int attempt = 0; attempt < 3 && d; ++attempt) {
         QSignalSpy replies(&comctrl(), &CComCtrl::connectok);
         window->connectdevice();
-        if (d->online || strayboxes().size() != boxes)
-            break;
+        if (d->connectflag)
+            return true;
         const bool goodbyeanswered = QTest::qWaitFor([&replies]() {
             return std::any_of(replies.cbegin(), replies.cend(),
                                [](const QList<QVariant> &r) { return r.at(0).toString().mid(4, 2) == QLatin1String("03"); });
@@ -323,9 +323,20 @@ inline bool connectselected(MainWindow *window)
         // Tried again either way: a goodbye lost on the line leaves nothing
         // to wait for.
         if (!goodbyeanswered)
-            qWarning("connect set-up: the goodbye after failed connect %d was not answered (%lld replies seen)",
+            qWarning("connect: the goodbye after unanswered connect %d was not answered (%lld replies seen)",
                      attempt + 1, qlonglong(replies.count()));
     }
+    return false;
+}
+
+// The selected device connected and read, unless it is online already.
+inline bool connectselected(MainWindow *window)
+{
+    CDeviceData *d = gdata->curdevice;
+    // A box (a failed read-out says so in one) ends the set-up.
+    const qsizetype boxes = strayboxes().size();
+    if (d && !d->online)
+        connectanswered(window);
     if (strayboxes().size() != boxes) {
         qWarning("connect set-up: the connect showed a box (%s)", qPrintable(boxesnamed()));
         return false;

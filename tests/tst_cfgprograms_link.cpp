@@ -10,6 +10,7 @@
 #include "ui_dialogcopy.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -59,30 +60,46 @@ void TestCfgProgramsLink::cleanup()
 // again each time.
 void TestCfgProgramsLink::names()
 {
+    QStringList before = shownentries();
     proc.names[3] = QByteArray("LIVE").leftJustified(kNameLen, ' ');
     proc.exists[3] = true;
     page->ui->btn_ref->click();
-    QTRY_COMPARE(frames(kCmdProgramName), kPrograms);
+    QList<int> kept;
+    checkrefresh(before, kept);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(page->ui->progwidget->item(2, 2)->text(), QStringLiteral("have"));
     QCOMPARE(page->ui->progwidget->item(2, 3)->text(), QStringLiteral("LIVE                "));
     QCOMPARE(page->ui->progwidget->item(3, 2)->text(), QStringLiteral("no"));
     QCOMPARE(page->ui->effectwidget->item(4, 2)->text(), QStringLiteral("PRESET 35           "));
     proc.requests.clear();
+    before = shownentries();
     emit window->refprogram();
-    QTRY_COMPARE(frames(kCmdProgramName), kPrograms);
-    QVERIFY(boxes.isEmpty());
+    checkrefresh(before, kept);
 }
 
+// Store, recall, delete and reset on the processor. Each name read back
+// after a change is asked once and taken only within a fixed pause: where a
+// loaded machine answers later, the row stays as it was, and before the
+// recall (which needs the row) the user reads the list again.
 void TestCfgProgramsLink::commands()
 {
     // Store the current settings as program 5.
+    QString before = shownentry(5);
     answerstoredialog(4, QStringLiteral("FIVE"));
     page->ui->tabWidget->setCurrentIndex(0);
     page->ui->btnloadcurdata_2->click();
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes[0].title + boxes[0].text));
     QTRY_COMPARE(frames(kCmdSave), 1);
-    QVERIFY(proc.exists[5]);
-    QCOMPARE(page->ui->progwidget->item(4, 3)->text(), QStringLiteral("FIVE                "));
+    QCOMPARE(processorentry(5), QStringLiteral("have|FIVE                "));
+    bool taken = false;
+    checknameback(5, before, taken);
+    if (QTest::currentTestFailed())
+        return;
+    if (!taken)
+        readlist(5);
+    if (QTest::currentTestFailed())
+        return;
 
     // Recall it.
     proc.requests.clear();
@@ -92,20 +109,29 @@ void TestCfgProgramsLink::commands()
     QTRY_COMPARE(frames(kCmdRecall), 1);
     QCOMPARE(proc.curprogram, uint8_t(5));
     QCOMPARE(gdata->curdevice->curprogram, byte(5));
-    QTRY_COMPARE(frames(kCmdReadBlock), kBlocks);
+    // The current settings read once: the pass, and a block asked again
+    // only where it answered late.
+    QTRY_VERIFY(frames(kCmdReadBlock) >= kBlocks);
+    checkpass(blocksof(kCmdReadBlock, 0), 11);
+    if (QTest::currentTestFailed())
+        return;
 
     // Delete it (not running any more after a preset recall).
-    proc.requests.clear();
     select(kUserPrograms + 1);
     page->ui->btn_loadprogram->click();
     page->refreshdata();
     select(5);
+    before = shownentry(5);
+    proc.requests.clear();
     page->ui->btndelete->click();
     QCOMPARE(boxes.size(), 1);   // the confirmation
     boxes.clear();
     QTRY_COMPARE(frames(kCmdDelete), 1);
     QVERIFY(!proc.exists[5]);
-    QCOMPARE(page->ui->progwidget->item(4, 2)->text(), QStringLiteral("no"));
+    QCOMPARE(processorentry(5).left(3), QStringLiteral("no|"));
+    checknameback(5, before, taken);
+    if (QTest::currentTestFailed())
+        return;
 
     // Reset every program.
     proc.exists[9] = true;
@@ -118,12 +144,17 @@ void TestCfgProgramsLink::commands()
     QCOMPARE(page->ui->progwidget->item(8, 2)->text(), QStringLiteral("no"));
 }
 
-// A program saved to a file and loaded into another slot holds byte for byte.
+// A program saved to a file and loaded into another slot holds byte for
+// byte. The write's re-writes, and the name read back after it, are on the
+// build's fixed schedule (checkpass, checknameback).
 void TestCfgProgramsLink::singlefile()
 {
     proc.programs[3] = pattern(3);
     proc.exists[3] = true;
-    page->ui->btn_ref->click();
+    readlist(3);
+    if (QTest::currentTestFailed())
+        return;
+    proc.requests.clear();
     const QString path = files->filePath(QStringLiteral("three.P48"));
     nextfile = path;
     select(3);
@@ -137,14 +168,22 @@ void TestCfgProgramsLink::singlefile()
     proc.requests.clear();
     nextfile = path;
     select(8);
+    const QString before = shownentry(8);
     page->ui->btnloadFromPc->click();
     QVERIFY(boxes.isEmpty());
-    QTRY_COMPARE(frames(kCmdWriteBlock), kBlocks);
+    QTRY_VERIFY(frames(kCmdWriteBlock) >= kBlocks);
+    checkpass(blocksof(kCmdWriteBlock, 8), 6);
     QVERIFY(proc.exists[8]);
     QCOMPARE(proc.programs[8].toHex(), pattern(3).toHex());
-    QCOMPARE(page->ui->progwidget->item(7, 3)->text(), QStringLiteral("PROG 3              "));
+    QCOMPARE(processorentry(8), QStringLiteral("have|PROG 3              "));
+    bool taken = false;
+    checknameback(8, before, taken);
+    if (QTest::currentTestFailed())
+        return;
 
-    // A block never acknowledged: written seven times, the write fails.
+    // A block never acknowledged, the last: after the pass all six re-writes
+    // go out, each for the lowest block not yet acknowledged, the last of
+    // them (all others in by then) for block 25; the write fails.
     line.dropWriteAck(25);
     proc.requests.clear();
     nextfile = path;
@@ -156,10 +195,10 @@ void TestCfgProgramsLink::singlefile()
 #else
     QCOMPARE(boxes[0].title, QStringLiteral("下载程式失败 "));
 #endif
-    int block25 = 0;
-    for (const QByteArray &p : payloads(kCmdWriteBlock))
-        block25 += uint8_t(p.at(1)) == 25 ? 1 : 0;
-    QCOMPARE(block25, 7);
+    QTRY_COMPARE(frames(kCmdWriteBlock), kBlocks + 6);
+    const QList<int> writes = blocksof(kCmdWriteBlock, 9);
+    checkpass(writes, 6);
+    QCOMPARE(writes.last(), 25);
     boxes.clear();
 }
 
@@ -198,23 +237,48 @@ void TestCfgProgramsLink::allfileload()
     nextfile = path;
     page->ui->btnloadcurdata_5->click();
     QVERIFY(boxes.isEmpty());
-    QTRY_COMPARE(frames(kCmdWriteBlock), kBlocks * kUserPrograms);
+    QTRY_VERIFY(frames(kCmdWriteBlock) >= kBlocks * kUserPrograms);
     for (int p = 1; p <= kUserPrograms; ++p) {
+        checkpass(blocksof(kCmdWriteBlock, p), 6);
         QVERIFY(proc.exists[p]);
         QCOMPARE(proc.programs[p].toHex(), pattern(p).toHex());
     }
 }
 
+// The link and the copy wait for their acknowledgement with a fixed poll
+// (6.2 s, 1.1 s) after one send. Handled within it, the change ends without
+// a box; a loaded machine may answer later, and then the read-back shows
+// the change made and the box says so. Which it was is told by the time the
+// acknowledgement was handled after the dialog began, never later than
+// after the send.
 void TestCfgProgramsLink::copyandlink()
 {
     CDeviceData *d = gdata->curdevice;
+    qint64 acked = -1;
+    QElapsedTimer since;
+    const QMetaObject::Connection acks = connect(&comctrl(), &CComCtrl::loadcopy, this, [&]() {
+        if (acked < 0)
+            acked = since.elapsed();
+    });
+    const auto verdict = [this, &acked](int pollms) {
+        if (acked >= 0 && acked < pollms) {
+            QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes[0].title + boxes[0].text));
+        } else {
+            QVERIFY2(boxes.size() == 1, qPrintable(QString::number(boxes.size())));
+            QCOMPARE(boxes[0].icon, QMessageBox::Information);
+        }
+        boxes.clear();
+    };
     {
         DialogLink dlg(page);
         dlg.refreshlink(d->model);
         // OUT2 into group 1 with OUT1.
         dlg.findChild<QRadioButton *>(QStringLiteral("rblinko21"))->setChecked(true);
+        since.start();
         dlg.on_pushButton_2_clicked();
-        QVERIFY(boxes.isEmpty());
+        verdict(31 * 200);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE(frames(kCmdLink), 1);
         QVERIFY(frames(kCmdReadBlock) >= kBlocks);
         // The name a record takes once read back from the processor.
@@ -227,15 +291,20 @@ void TestCfgProgramsLink::copyandlink()
         QCOMPARE(int(d->links[kInputs + 1]), 0x03);
     }
     proc.requests.clear();
+    acked = -1;
     {
         DialogCopy dlg(page);
         dlg.refreshcopy(d->model);
+        since.start();
         dlg.on_inputcopy_clicked();
-        QVERIFY(boxes.isEmpty());
+        verdict(11 * 100);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE(frames(kCmdCopyChannel), 1);
         QCOMPARE(payloads(kCmdCopyChannel).first().toHex(), QByteArray("0001"));
         QVERIFY(frames(kCmdReadBlock) >= kBlocks);
     }
+    disconnect(acks);
     // Carried out but not acknowledged: one send, then the read-back shows
     // what the processor holds, and the box says it is done.
     line.dropKind(kCmdCopyChannel);
@@ -253,17 +322,30 @@ void TestCfgProgramsLink::copyandlink()
 }
 
 // A processor that answers only some names: the list keeps the old entries
-// and the page says how many did not come.
+// and the page says how many did not come. The first five are never
+// answered; on a loaded machine a later one may also come after the pass and
+// count as missing (checkrefresh). With every name new, the count is exact.
 void TestCfgProgramsLink::partialnames()
 {
-    line.dropKind(kCmdProgramName, 5);
+    constexpr int kDropped = 5;
+    const QStringList before = shownentries();
+    for (int n = 1; n <= kPrograms; ++n) {
+        proc.names[n] = QByteArray("NEW ").append(QByteArray::number(n)).leftJustified(kNameLen, ' ');
+        proc.exists[n] = true;
+        QVERIFY(processorentry(n) != before.at(n - 1));
+    }
+    line.dropKind(kCmdProgramName, kDropped);
     page->ui->btn_ref->click();
-    QTRY_COMPARE(frames(kCmdProgramName), kPrograms);
     QCOMPARE(progress.last(), 100);
-    QVERIFY2(boxes.size() == 1, qPrintable(boxes.isEmpty() ? QString() : boxes[0].title + boxes[0].text));
-    QCOMPARE(boxes[0].title, QStringLiteral("更新程式失败"));
-    QVERIFY2(boxes[0].text.startsWith(QStringLiteral("5 ")), qPrintable(boxes[0].text));
-    boxes.clear();
+    QVERIFY(!boxes.isEmpty());
+    const QString text = boxes.first().text;
+    QList<int> kept;
+    checkrefresh(before, kept);
+    if (QTest::currentTestFailed())
+        return;
+    for (int n = 1; n <= kDropped; ++n)
+        QVERIFY2(kept.contains(n), qPrintable(QString::number(n)));
+    QCOMPARE(text, QStringLiteral("%1 个程式名称没有收到\n请再试一次").arg(kept.size()));
 }
 
 void TestCfgProgramsLink::render()

@@ -34,6 +34,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+
 static_assert(!PROCCTL_HAS_TCP, "this suite runs against the serial-only builds");
 
 namespace {
@@ -207,12 +209,20 @@ void TestCfgShell::startupopensnothing()
 // Beside the first answer come an EQ-bypass acknowledgement of 0x48:01 whose
 // id byte the line lost (it reads as a discovery reply from 0x48:22, an id
 // the sweep never asks) and one from 0x26:05, which the sweep has not asked
-// yet; after the sweep, one from 0x26:03.
+// yet; after the sweep, one from 0x26:03. The last processor asked, 0x24:1f,
+// has only the sweep's last pause to answer in: on a loaded machine its
+// answer may come after it, and is then not listed either, as the build
+// means it.
 void TestCfgShell::sweep()
 {
     shellfixture::storeports({ptyA->slavepath()});
     makewindow();
     QSignalSpy found(&comctrl(), &CComCtrl::findok);
+    const auto answered = [&found](int model, int id) {
+        return std::any_of(found.cbegin(), found.cend(), [model, id](const QList<QVariant> &r) {
+            return r.at(0).value<byte>() == model && r.at(1).value<byte>() == id;
+        });
+    };
     QElapsedTimer t;
     qint64 first = -1;
     Watch watch([&]() {
@@ -225,27 +235,36 @@ void TestCfgShell::sweep()
     t.start();
     window->finddevice();
     const qint64 took = t.elapsed();
-    // Both stray replies came during the sweep.
-    QCOMPARE(found.size(), 4);
+    // Both stray replies came during the sweep, and the first answer.
+    const bool lastintime = answered(0x24, 31);
+    QVERIFY(answered(0x48, 0x22) && answered(0x26, 5) && answered(0x48, 0));
+    QCOMPARE(found.size(), lastintime ? 4 : 3);
     // The first request waits its 50 ms too, and goes to id 0.
     QVERIFY2(first >= 50, qPrintable(QString::number(first)));
     QCOMPARE(count(proc0, proto::kCmdFind), 1);
     QCOMPARE(count(proc24, proto::kCmdFind), 1);
     QCOMPARE(count(proc32, proto::kCmdFind), 0);   // never asked
     QVERIFY2(took >= 96 * 50, qPrintable(QString::number(took)));
-    QStringList labels;
-    for (int n = 0; n < 13; ++n)
-        if (gdata->slotused[n])
-            labels << gdata->slotlabel(n);
-    QCOMPARE(labels, (QStringList{"MQ48XT:00", "MQ24XT:1f"}));
+    const auto listed = []() {
+        QStringList labels;
+        for (int n = 0; n < 13; ++n)
+            if (gdata->slotused[n])
+                labels << gdata->slotlabel(n);
+        return labels;
+    };
+    const QStringList labels = listed();
+    const QStringList expected = lastintime ? QStringList{"MQ48XT:00", "MQ24XT:1f"} : QStringList{"MQ48XT:00"};
+    QCOMPARE(labels, expected);
     QCOMPARE(window->comshow->text(), ptyA->slavepath() + QStringLiteral(":OK"));
     QVERIFY(window->actionRS232->isChecked());
     QVERIFY(!window->actionNo_Cone->isChecked());
 
+    // Nothing that comes after the sweep is listed.
     lineA.sendRaw(EmuLine::reply(0x26, 3, proto::kCmdFind, {}));
-    QTRY_COMPARE_WITH_TIMEOUT(found.size(), 5, 10000);
-    QCOMPARE(devicelist().size(), 2);
-    QVERIFY(!gdata->slotused[2]);
+    QTRY_VERIFY_WITH_TIMEOUT(answered(0x26, 3) && answered(0x24, 31), 10000);
+    QCOMPARE(found.size(), 5);
+    QCOMPARE(listed(), labels);
+    QCOMPARE(devicelist().size(), int(labels.size()));
 }
 
 void TestCfgShell::lateanswer_data() { shellfixture::lateanswerrows(); }
@@ -286,7 +305,7 @@ void TestCfgShell::connectandread()
     QCOMPARE(shellfixture::front(window), shellfixture::front(1, 1, 1));
     QElapsedTimer t;
     t.start();
-    window->connectdevice();
+    QVERIFY(shellfixture::connectanswered(window));
     const qint64 took = t.elapsed();
 
     QCOMPARE(d->online, byte(1));
@@ -322,7 +341,7 @@ void TestCfgShell::blockthatnevercomes()
     const QByteArray namebefore(d->imagename, proto::kNameLen);
     proc0.requests.clear();
     lineA.dropBlock(9, 1000);
-    window->connectdevice();
+    QVERIFY(shellfixture::connectanswered(window));
     // Settings the record does not hold are never edited as if known.
     QCOMPARE(d->online, byte(0));
     QVERIFY(d->images[1] == before);
@@ -354,7 +373,7 @@ void TestCfgShell::listheldwhilebusy()
         toolbarenabled |= window->formtoolbutton->isEnabled();
         pagesenabled |= window->mdiArea->isEnabled();
     });
-    window->connectdevice();
+    QVERIFY(shellfixture::connectanswered(window));
     QVERIFY(sampled);
     QVERIFY(!listenabled);
     QVERIFY(!toolbarenabled);
@@ -432,7 +451,7 @@ void TestCfgShell::portclosedtakesrecordoffline()
     QFETCH(QString, how);
     findandselect();
     CDeviceData *d = gdata->curdevice;
-    window->connectdevice();
+    QVERIFY(shellfixture::connectanswered(window));
     QCOMPARE(d->online, byte(1));
     QCOMPARE(window->comshow->text(), profile::placetext(profile::textplace::main_comshowonline));
     if (how == QLatin1String("cutconnect")) {

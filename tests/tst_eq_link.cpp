@@ -210,13 +210,9 @@ void TestEqLink::render()
 {
     QFETCH(int, model);
     if (model == small.model) {
-        window->findcomok(small.model, small.id);
-        gdata->curmodel = small.model;
-        gdata->curaddress = small.id;
-        gdata->curslot = 1;
-        window->startgui();
-        window->connectdevice();
-        QVERIFY(gdata->curdevice && gdata->curdevice->online && gdata->curdevice->model == small.model);
+        QVERIFY(shellfixture::selectdevice(window, small.model, small.id, 1));
+        QVERIFY(shellfixture::connectselected(window));
+        QCOMPARE(gdata->curdevice->model, small.model);
     }
     const QDir dir(QStringLiteral(QT_TESTCASE_BUILDDIR));
     const QString suffix = model == 0x48 ? QString() : QStringLiteral("_%1").arg(model, 0, 16);

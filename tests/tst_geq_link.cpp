@@ -168,13 +168,9 @@ void TestGeqLink::render()
     QFETCH(int, model);
     EmuProcessor &target = model == small.model ? small : proc;
     if (model == small.model) {
-        window->findcomok(small.model, small.id);
-        gdata->curmodel = small.model;
-        gdata->curaddress = small.id;
-        gdata->curslot = 1;
-        window->startgui();
-        window->connectdevice();
-        QVERIFY(gdata->curdevice && gdata->curdevice->online && gdata->curdevice->model == small.model);
+        QVERIFY(shellfixture::selectdevice(window, small.model, small.id, 1));
+        QVERIFY(shellfixture::connectselected(window));
+        QCOMPARE(gdata->curdevice->model, small.model);
     }
     openpage(4);
     QTRY_VERIFY(page->isVisible());

@@ -170,7 +170,7 @@ void TestReadout::damagedblockaskedagain()
     if (drops > 0)
         line.dropBlock(block, drops);
 
-    window->connectdevice();
+    QVERIFY(shellfixture::connectanswered(window));
 
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(' ')));
     QCOMPARE(d->online, byte(1));
@@ -201,7 +201,7 @@ void TestReadout::headerinnamereadout()
     QVERIFY(selectserial());
     CDeviceData *d = gdata->curdevice;
 
-    window->connectdevice();
+    QVERIFY(shellfixture::connectanswered(window));
 
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(' ')));
     QCOMPARE(d->online, byte(1));
@@ -223,7 +223,7 @@ void TestReadout::failedreadoutstaysoffline()
     QVERIFY(!sliders.isEmpty());
     line.dropBlock(9, 100);
 
-    window->connectdevice();
+    QVERIFY(shellfixture::connectanswered(window));
 
     QCOMPARE(boxes, QStringList{QString::fromUtf8("请再试一次")});
     QCOMPARE(d->online, byte(0));
@@ -238,7 +238,11 @@ void TestReadout::failedreadoutstaysoffline()
     QTRY_VERIFY_WITH_TIMEOUT(!processor.connected, 5000);
     const qsizetype sent = processor.requests.size();
     sendgain(4);
-    QTest::qWait(300);
+    // A request the frame layer sends itself, behind anything the builder
+    // may have sent: once it is in, so is all before it.
+    comctrl().sendcmd(0x48, 1, kCmdFind, QStringLiteral("00"));
+    QTRY_VERIFY_WITH_TIMEOUT(processor.requests.size() > sent
+                                 && uint8_t(processor.requests.last().at(kPosCmd)) == kCmdFind, 10000);
     for (qsizetype i = sent; i < processor.requests.size(); ++i)
         QVERIFY(uint8_t(processor.requests.at(i).at(kPosCmd)) != kCmdGain);
 }
@@ -257,12 +261,14 @@ void TestReadout::linkdropendsreadout()
             QTimer::singleShot(0, this, [this] { pty->hangup(); });
         }
     });
-    window->connectdevice();
+    const bool answered = shellfixture::connectanswered(window);
     disconnect(c);
+    QVERIFY(answered);
 
     QVERIFY(sincedrop.isValid());
-    // One block's wait is 3.6 s; a loaded machine needs far less to see the drop.
-    QVERIFY2(sincedrop.elapsed() < 3000, qPrintable(QString::number(sincedrop.elapsed())));
+    // Block 9's first wait alone is 3.6 s, and a read-out that missed the
+    // drop would go on to its next tries; one that sees it ends before.
+    QVERIFY2(sincedrop.elapsed() < 3600, qPrintable(QString::number(sincedrop.elapsed())));
     QCOMPARE(boxes, QStringList{QString::fromUtf8("请再试一次")});
     QCOMPARE(d->online, byte(0));
     QCOMPARE(gdata->slotonline[0], byte(0));
@@ -285,7 +291,7 @@ void TestReadout::discoveryredialsdroppedtcp()
     gdata->curaddress = 1;
     gdata->curslot = 0;
     window->startgui();
-    window->connectdevice();
+    QVERIFY(shellfixture::connectanswered(window));
     CDeviceData *d = gdata->curdevice;
     QCOMPARE(d->online, byte(1));
 
@@ -299,7 +305,7 @@ void TestReadout::discoveryredialsdroppedtcp()
     QVERIFY(server.accepted > accepted);
     QVERIFY(window->comshow->text() != QStringLiteral("Can't Find"));
     QVERIFY(window->actionTCPIP->isChecked());
-    window->connectdevice();
+    QVERIFY(shellfixture::connectanswered(window));
     QCOMPARE(d->online, byte(1));
     QCOMPARE(workingimage(d).toHex(), processor.current.toHex());
 }

@@ -59,7 +59,10 @@ bool TestRoundTrip::readcurrent(CDeviceData &d)
     for (int b = 0; b < proto::kBlocks; ++b)
         sendreadcurblock(b);
     for (int round = 0; round < 11; ++round) {
-        QTest::qWait(50);
+        // What the processor will answer has come once its line is quiet,
+        // however long a loaded machine takes to deliver it.
+        if (!QTest::qWaitFor([this]() { return line->pending() == 0; }, 10000))
+            return false;
         if (std::all_of(std::begin(d.blockreceived), std::end(d.blockreceived), [](byte x) { return x == 1; })) {
             d.storeworking();
             d.decodeprogram();
@@ -208,7 +211,8 @@ void TestRoundTrip::onlyaddressedprocessoranswers()
     comctrl().sendcmd(0x26, 1, proto::kCmdFind, QStringLiteral("00"));
     comctrl().sendcmd(0x48, 2, proto::kCmdFind, QStringLiteral("00"));
     QTRY_COMPARE(found, 0x100);
-    QTest::qWait(30);
+    // Every reply the line was to write has gone out.
+    QTRY_COMPARE(line->pending(), 0);
     QCOMPARE(found, 0x100);
     QCOMPARE(other.requests.size(), 2);
     QCOMPARE(proc->requests.size(), 0);
