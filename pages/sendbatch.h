@@ -132,15 +132,12 @@ public:
     // A change of key that goes out at once after a pause of `ms` (a mute):
     // owed to its device from now on, so a pick of another device, a goodbye
     // or a link change during the pause sends it first; after the pause it
-    // goes out, or with the first tick once `suppress` is down. Returns
-    // whether the device it was made on is still the selected one.
-    bool afterpause(int key, int ms, const byte &suppress)
+    // goes out, or with the first tick once `suppress` is down.
+    void afterpause(int key, int ms, const byte &suppress)
     {
-        const Device made = Device::selected();
         count(key);
         delayms(ms);
         sendnow(suppress != 0);
-        return made == Device::selected();
     }
 
     // Everything pending at once, as when a page leaves the channel the
