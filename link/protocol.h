@@ -206,6 +206,8 @@ struct ReplySizes {
     int least;
     int most;
     bool read = true;
+    // Whether a processor sends this kind with `datalen` data bytes.
+    constexpr bool takes(int datalen) const { return most >= 0 && (!read || (datalen >= least && datalen <= most)); }
 };
 constexpr ReplySizes replysizes(uint8_t cmd)
 {

@@ -76,7 +76,7 @@ ReplyAssembler::Step ReplyAssembler::next(QByteArray &frame, bool quiet)
     // A whole frame that no processor can send is a header standing where
     // none belongs (a reply cut short, a header in data), whose length
     // happens to reach a trailer: the replies inside are still to be read.
-    if (f == Fit::Whole && sendable(0, Sizes::Read) != Fit::Whole)
+    if (f == Fit::Whole && sendable(0) != Fit::Whole)
         f = Fit::Broken;
     if (f == Fit::Whole) {
         const Inner in = inner(end, quiet);
@@ -144,20 +144,21 @@ bool ReplyAssembler::takes(Shape shape)
 // A reply cut short, with the next reply sent right behind it, can look
 // whole: its announced end lands on a trailer of the next one (its own, or
 // 11 22 33 inside its data). The next reply's header then stands inside, and
-// from there a whole reply runs to or past this trailer. Real data can hold
-// the header bytes too (a program's name): what follows them there is no
-// reply a processor sends, or it does not end so. A frame of a kind whose
-// data is not read has no size of its own to give such a merge away, and its
-// announced end may land on the trailer of any reply behind (a damaged one
-// among them): a whole reply a processor can send anywhere inside it gives
-// it away. Where that needs the bytes behind, it is told once they are in
-// (or the line has gone quiet).
+// from there a whole reply a processor can send, by the same rule as this
+// frame (a reply whose data is not read at any size, so a padded one too),
+// runs to or past this trailer. Real data can hold the header bytes too (a
+// program's name): what follows them there is no reply a processor sends, or
+// it does not end so. A frame of a kind whose data is not read has no size of
+// its own to give such a merge away, and its announced end may land on the
+// trailer of any reply behind (a damaged one among them): a whole reply a
+// processor can send anywhere inside it gives it away. Where that needs the
+// bytes behind, it is told once they are in (or the line has gone quiet).
 ReplyAssembler::Inner ReplyAssembler::inner(int end, bool quiet) const
 {
     const bool anywhere = !replysizes(static_cast<unsigned char>(pending.at(kPosCmd))).read;
     for (int at = int(pending.indexOf(kHead, kHead.size())); at >= 0 && at < end - 3;
          at = int(pending.indexOf(kHead, at + 1))) {
-        Fit f = sendable(at, Sizes::Expected);
+        Fit f = sendable(at);
         if (f == Fit::Whole) {
             // A reply of either shape inside gives a merge away.
             int innerend = 0;
@@ -173,10 +174,10 @@ ReplyAssembler::Inner ReplyAssembler::inner(int end, bool quiet) const
 }
 
 // Whether the frame at `at` can be a processor's reply by its heading: a
-// processor's model, a command it replies with and a size that reply has
-// (Sizes::Expected), or any size where its data is not read (Sizes::Read).
-// Short while those bytes are still to come, Broken when it cannot.
-ReplyAssembler::Fit ReplyAssembler::sendable(int at, Sizes sizes) const
+// processor's model, a command it replies with and, where its data is read,
+// a size that reply has. Short while those bytes are still to come, Broken
+// when it cannot.
+ReplyAssembler::Fit ReplyAssembler::sendable(int at) const
 {
     auto byte = [this](int i) { return static_cast<unsigned char>(pending.at(i)); };
     if (pending.size() <= at + kPosModel)
@@ -185,15 +186,14 @@ ReplyAssembler::Fit ReplyAssembler::sendable(int at, Sizes sizes) const
         return Fit::Broken;
     if (pending.size() <= at + kPosCmd)
         return Fit::Short;
-    const ReplySizes expected = replysizes(byte(at + kPosCmd));
-    if (expected.most < 0)
+    const ReplySizes sizes = replysizes(byte(at + kPosCmd));
+    if (sizes.most < 0)
         return Fit::Broken;
-    if (sizes == Sizes::Read && !expected.read)
+    if (!sizes.read)
         return Fit::Whole;
     if (pending.size() <= at + kPosLen)
         return Fit::Short;
-    const int datalen = byte(at + kPosLen);
-    return datalen >= expected.least && datalen <= expected.most ? Fit::Whole : Fit::Broken;
+    return sizes.takes(byte(at + kPosLen)) ? Fit::Whole : Fit::Broken;
 }
 
 unsigned char ReplyAssembler::checksum(int at, int datalen) const

@@ -7,15 +7,16 @@
 // not read comes at any size. Anything else is a damaged frame: its header
 // is dropped and the stream is searched again from the byte behind it, so
 // the replies that follow inside it are still found. So is a frame from
-// inside which a whole reply a processor can send (at a size its kind is
-// expected to have) runs to or past its trailer (a cut-short reply run
+// inside which a whole reply a processor can send (by the same rule, so a
+// padded one too) runs to or past its trailer (a cut-short reply run
 // together with the next one), and a frame whose data is not read with such
 // a reply anywhere inside (a stray header whose length reaches the trailer
 // of a reply behind). Header bytes in a reply's data that start anything
 // else, as in a program named "DUfXYZ8" or "DUfH1`8" (a block-write
 // acknowledgement carries two bytes, not 56), leave the reply whole; data
 // that holds a whole reply a processor can send, ending there (or anywhere,
-// where the data is not read), cannot be told from replies run together.
+// where the data is not read), cannot be told from replies run together,
+// as in a program named "DUfH1P8" (a gain acknowledgement of 56 bytes).
 // Garbage before a header is dropped.
 //
 // The processors on a link send their replies in one shape, with the
@@ -53,10 +54,7 @@ private:
     enum class Inner { Clean, Merged, Unknown };
     Step next(QByteArray &frame, bool quiet);
     Fit fit(int at, int &end, Shape &shape) const;
-    // The sizes a reply must have: those its kind is expected to have, or
-    // those only where its data is read (any size where it is not).
-    enum class Sizes { Expected, Read };
-    Fit sendable(int at, Sizes sizes) const;
+    Fit sendable(int at) const;
     Inner inner(int end, bool quiet) const;
     bool takes(Shape shape);
     unsigned char checksum(int at, int datalen) const;

@@ -217,8 +217,9 @@ static QStringList feedchunks(const QByteArray &stream, const QList<int> &cuts)
     return r.log;
 }
 
-// A stream in one chunk or a byte at a time, then a quiet line.
-static QStringList feedquiet(const QByteArray &stream, bool bytewise)
+// A stream in one chunk or a byte at a time, then a quiet line: what the
+// frame layer emitted, and the shape it learned.
+static QStringList feedquiet(const QByteArray &stream, bool bytewise, ReplyAssembler::Shape *shape = nullptr)
 {
     LinkFixture f;
     ReplyRecorder r(comctrl());
@@ -229,6 +230,8 @@ static QStringList feedquiet(const QByteArray &stream, bool bytewise)
         f.port.inject(stream);
     }
     comctrl().linequiet();
+    if (shape)
+        *shape = comctrl().replyshape();
     return r.log;
 }
 
@@ -590,11 +593,13 @@ void TestReplies::cutshortthenanother()
     QVERIFY(cases > 1000);
 }
 
-// Every kind of reply a processor sends, as the emulated processor sends it
-// and, for an acknowledgement that may carry it, echoing its whole request
-// (long ones with the trailer bytes in their data): right behind a
-// reply cut short at every point, on either link shape, the cut one is never
-// dispatched and this one always is (and sets the shape).
+// Every kind of reply a processor sends, as the emulated processor sends it,
+// for an acknowledgement that may carry it echoing its whole request (long
+// ones with the trailer bytes in their data), and padded beyond any size its
+// kind is known to have where its data is not read: right behind a reply cut
+// short at every point, on either link shape, fed at once or a byte at a
+// time, the cut one is never dispatched and this one always is (and sets the
+// shape).
 void TestReplies::cutshortthenanykind_data()
 {
     using namespace proto;
@@ -647,6 +652,16 @@ void TestReplies::cutshortthenanykind_data()
                 && k.payload.size() <= replysizes(k.cmd).most)
                 QTest::addRow("%s: acknowledgement echoing its request%s", k.name, shape)
                     << EmuLine::reply(kModel48, 1, k.cmd, k.payload, sum) << sum;
+            if (!replysizes(k.cmd).read) {
+                // From a processor that pads it past every size its kind is
+                // known to have.
+                EmuProcessor padder(kModel48, 1);
+                padder.setReplyChecksum(sum);
+                padder.setPadding(replysizes(k.cmd).most + 1);
+                const QByteArray padded = padder.handle(EmuLine::request(kModel48, 1, k.cmd, k.payload)).value(0);
+                QVERIFY(uint8_t(padded.at(kPosLen)) > replysizes(k.cmd).most);
+                QTest::addRow("%s: padded reply%s", k.name, shape) << padded << sum;
+            }
         }
         for (uint8_t model : {kModel26, kModel24}) {
             EmuProcessor proc(model, 31);
@@ -668,15 +683,16 @@ void TestReplies::cutshortthenanykind()
     int cases = 0;
     for (const QByteArray &cut : storedreplies(sum)) {
         for (int at = 1; at < cut.size(); ++at) {
-            LinkFixture f;
-            ReplyRecorder r(comctrl());
-            f.port.inject(cut.left(at) + next);
-            comctrl().linequiet();
-            QVERIFY2(r.log == expected && comctrl().replyshape() == shape,
-                     qPrintable(QStringLiteral("%1 cut at %2: %3")
-                                    .arg(QString::fromLatin1(cut.toHex()))
-                                    .arg(at)
-                                    .arg(r.log.join(' '))));
+            for (bool bytewise : {false, true}) {
+                ReplyAssembler::Shape learned = ReplyAssembler::Shape::Unknown;
+                const QStringList log = feedquiet(cut.left(at) + next, bytewise, &learned);
+                QVERIFY2(log == expected && learned == shape,
+                         qPrintable(QStringLiteral("%1 cut at %2%3: %4")
+                                        .arg(QString::fromLatin1(cut.toHex()))
+                                        .arg(at)
+                                        .arg(bytewise ? ", a byte at a time" : "")
+                                        .arg(log.join(' '))));
+            }
             ++cases;
         }
     }
@@ -749,32 +765,47 @@ static const QByteArray kStrayDamaged = QByteArray::fromHex("445566c701660011223
 // never has), or one of a kind whose data is not read, with whole replies
 // behind it and a damaged reply whose trailer lands where its length says:
 // only its header is dropped, and every whole reply inside comes out, in
-// order.
+// order, at their usual sizes or padded.
 void TestReplies::strayheader_data()
 {
+    using namespace proto;
     QTest::addColumn<QByteArray>("stray");
-    QTest::addColumn<int>("inside");   // whole acknowledgements behind it
+    QTest::addColumn<QList<QByteArray>>("inside");   // whole replies behind it
+    const QList<QByteArray> acks(8, kStrayAck);
+    // Acknowledgements and a recall's ready reply from a processor that pads
+    // them beyond the sizes their kinds are known to have.
+    EmuProcessor padder(kModel26, 0x0a);
+    padder.setPadding(5);
+    QList<QByteArray> padded;
+    for (const auto &[cmd, payload] : {std::pair{kCmdGain, hexbytes("10009001")}, {kCmdDelay, hexbytes("00077481")},
+                                       {kCmdRecall, hexbytes("1f")}}) {
+        padded << padder.handle(EmuLine::request(kModel26, 0x0a, cmd, payload)).value(0);
+        QVERIFY(uint8_t(padded.last().at(kPosLen)) > replysizes(cmd).most);
+    }
     const struct {
         const char *name;
         const char *heading;   // model, id, command; the length is made to reach the damaged reply's trailer
-        int inside;
+        QList<QByteArray> inside;
     } cases[] = {
-        {"unknown model", "c70150", 8},
-        {"a command no processor replies with", "48017f", 8},
-        {"meters at a size they never have", "480156", 8},
-        {"a block-write acknowledgement at a size it never has", "480160", 5},
-        {"a block at a size it never has", "480161", 8},
+        {"unknown model", "c70150", acks},
+        {"a command no processor replies with", "48017f", acks},
+        {"meters at a size they never have", "480156", acks},
+        {"a block-write acknowledgement at a size it never has", "480160", acks.mid(0, 5)},
+        {"a block at a size it never has", "480161", acks},
         // A reply whose data is not read comes at any size: the replies
         // inside give it away, at its known sizes and beyond.
-        {"a logo reply", "480113", 4},
-        {"a discovery reply", "480101", 8},
-        {"a gain acknowledgement", "480150", 8},
-        {"a lock verdict", "260a10", 1},
+        {"a logo reply", "480113", acks.mid(0, 4)},
+        {"a discovery reply", "480101", acks},
+        {"a gain acknowledgement", "480150", acks},
+        {"a lock verdict", "260a10", acks.mid(0, 1)},
+        {"a discovery reply, padded replies behind", "480101", padded},
+        {"a gain acknowledgement, padded replies behind", "480150", padded},
+        {"a lock verdict, padded replies behind", "260a10", padded},
     };
-    QTest::newRow("a reply cut short after its id") << hexbytes("4455662601") << 8;
+    QTest::newRow("a reply cut short after its id") << hexbytes("4455662601") << acks;
     for (const auto &c : cases) {
-        QByteArray stray = QByteArray::fromHex(proto::kRepHeadText) + QByteArray::fromHex(c.heading);
-        stray.append(char(c.inside * kStrayAck.size() + kStrayDamaged.size() - 3));
+        QByteArray stray = QByteArray::fromHex(kRepHeadText) + QByteArray::fromHex(c.heading);
+        stray.append(char(c.inside.join().size() + kStrayDamaged.size() - 3));
         QTest::newRow(c.name) << stray << c.inside;
     }
 }
@@ -782,12 +813,10 @@ void TestReplies::strayheader_data()
 void TestReplies::strayheader()
 {
     QFETCH(QByteArray, stray);
-    QFETCH(int, inside);
+    QFETCH(QList<QByteArray>, inside);
     const QByteArray intact = EmuLine::reply(proto::kModel26, 1, proto::kCmdReadLight, QByteArray(12, '\3'), false);
-    const QByteArray stream = intact + stray + kStrayAck.repeated(inside) + kStrayDamaged;
-    QList<QByteArray> expected{intact};
-    for (int i = 0; i < inside; ++i)
-        expected << kStrayAck;
+    const QByteArray stream = intact + stray + inside.join() + kStrayDamaged;
+    const QList<QByteArray> expected = QList<QByteArray>{intact} + inside;
     for (bool bytewise : {false, true}) {
         ReplyAssembler::Shape shape = ReplyAssembler::Shape::Unknown;
         const QList<QByteArray> frames = assemble(stream, bytewise, &shape);
