@@ -178,10 +178,12 @@ void CComCtrl::parseframe(const QString &text)
     const replywait::Dispatch dispatch(hexbyte(head, 0), hexbyte(head, 1), hexbyte(head, 2),
                                        hexstrtobytes(field(14, 2 * datalen)));
 
-    // A reply whose data is stored or shown is taken only at its exact size:
-    // a length byte that lies, or two replies run together, is not the
-    // processor's state. It is asked for again where that matters.
-    auto exact = [datalen, dataend](int size) { return datalen == size && dataend == 14 + 2 * size; };
+    // A reply whose data is stored or shown is taken only whole, at a size
+    // its kind has: a length byte that lies, or two replies run together, is
+    // not the processor's state. It is asked for again where that matters.
+    const ReplySizes sizes = replysizes(hexbyte(head, 2));
+    if (sizes.read && !(sizes.takes(datalen) && dataend == 14 + 2 * datalen))
+        return;
 
     if (code == QLatin1String("01")) {
         // Only the answer to a sweep's request says a processor is on the line.
@@ -190,27 +192,19 @@ void CComCtrl::parseframe(const QString &text)
         const QByteArray b = hexstrtobytes(text.mid(6, 4));
         emit findok(hexbyte(b, 0), hexbyte(b, 1));
     } else if (code == QLatin1String("02")) {
-        if (exact(kConnectReplySize))
-            emit connectok(field(6, 22));
+        emit connectok(field(6, 22));
     } else if (code == QLatin1String("03")) {
         emit connectok(field(6, 8));
     } else if (code == QLatin1String("56")) {
-        if (exact(kChannelReplySize))
-            emit readlight(field(14, 24));
+        emit readlight(field(14, 24));
     } else if (code == QLatin1String("57")) {
-        if (exact(kChannelReplySize))
-            emit muterevok(field(14, 24));
+        emit muterevok(field(14, 24));
     } else if (code == QLatin1String("64")) {
-        if (!exact(kNameEntrySize))
-            return;
         emit readprogramname(field(14, 44));
 #if PROCCTL_BLOCK_FLAGS
         emit loadname();
 #endif
     } else if (code == QLatin1String("61")) {
-        // A block is stored only whole; a damaged one is asked for again.
-        if (!exact(kBlockReplySize))
-            return;
         const QString d = field(14, 132);
         if (d.mid(2, 2) == QLatin1String("00"))
             emit loadcurprogramisready();
