@@ -228,7 +228,7 @@ void FormGain::timetosend()
 
 bool FormGain::meterswanted()
 {
-    return gdata && gdata->curdevice && gdata->curdevice->online && gdata->gainpageshown == 1;
+    return gdata && gdata->curdevice && gdata->curdevice->online && pageinfront(gdata->wingain);
 }
 
 void FormGain::followmeters()
