@@ -70,7 +70,7 @@ void FormToolButton::on_btnOpen_clicked()
 #if PROCCTL_PAGE_REPORTS
     emit sChangeButtonview(0);
 #endif
-    setgainpageshown(false);   // stops the gain page's meter requests
+    setgainpageshown(false);
     // Maximized when pages are, focused, and in front: also when it was closed.
     if (gdata->winmain)
         bringup(gdata->winmain);

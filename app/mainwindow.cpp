@@ -182,7 +182,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     initsubwindows();
     offlinedevice = gdata->curdevice;
-    setgainpagefollower([]() { gainview->followmeters(); });
+    setfrontfollower([]() { gainview->followmeters(); });
 
     connect(this, &MainWindow::updatemainview, mainview, &FormMainView::updatemainview);
     connect(this, &MainWindow::updatemainlock, mainview, &FormMainView::updatemainlock);
@@ -209,7 +209,7 @@ MainWindow::MainWindow(QWidget *parent)
 // the user's: it leaves, for the device it was made on, before the goodbyes.
 MainWindow::~MainWindow()
 {
-    setgainpagefollower(nullptr);
+    setfrontfollower(nullptr);
     SendBatch::sendallpending(SendBatch::Why::leaving);
     senddisconnectall();
     if (CPortBase *port = comctrl().serialport)

@@ -32,6 +32,18 @@ void activatefront(QMdiArea *area)
         area->setActiveSubWindow(w);
 }
 
+std::function<void()> &frontfollower()
+{
+    static std::function<void()> follow;
+    return follow;
+}
+
+void followfront()
+{
+    if (frontfollower())
+        frontfollower()();
+}
+
 class ActivateFrontWhenEnabled : public QObject
 {
 public:
@@ -83,6 +95,12 @@ void hidepage(QMdiSubWindow *w)
         bringup(front);
     else
         area->setActiveSubWindow(nullptr);
+    followfront();
+}
+
+bool pageinfront(const QMdiSubWindow *w)
+{
+    return w && w->mdiArea() && frontwindow(w->mdiArea()) == w;
 }
 
 void keeppageopen(QMdiSubWindow *w)
@@ -116,8 +134,11 @@ void initsubwindows()
     for (QMdiSubWindow *w : {gdata->wingeq, gdata->winset})
         placehidden(w, 608);
 
-    if (QMdiArea *area = gdata->winmain->mdiArea())
+    if (QMdiArea *area = gdata->winmain->mdiArea()) {
         area->installEventFilter(new ActivateFrontWhenEnabled(area));
+        // The user raises a page too (a click on one not maximized, Ctrl+Tab).
+        QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow *) { followfront(); });
+    }
 
     gdata->eqjump = gdata->gainjump = gdata->geqjump = gdata->delayjump = gdata->limitjump = 0;
     gdata->peqchannel = gdata->geqchannel = 0;
@@ -137,24 +158,17 @@ void bringup(QMdiSubWindow *w)
     w->raise();
     activatefront(w->mdiArea());
     w->setFocus();
+    followfront();
 }
 
-static std::function<void()> &gainpagefollower()
+void setfrontfollower(std::function<void()> follow)
 {
-    static std::function<void()> follow;
-    return follow;
-}
-
-void setgainpagefollower(std::function<void()> follow)
-{
-    gainpagefollower() = std::move(follow);
+    frontfollower() = std::move(follow);
 }
 
 void setgainpageshown(bool shown)
 {
     gdata->gainpageshown = shown ? 1 : 0;
-    if (gainpagefollower())
-        gainpagefollower()();
 }
 
 // Under lock states 2 and 4 only the overview and the program page open.

@@ -15,10 +15,14 @@ void bringup(QMdiSubWindow *w);
 // the overview comes back maximized behind it, and the page now in front
 // becomes the active one.
 void hidepage(QMdiSubWindow *w);
-// The gain page is the page last opened, or another is; then runs what
-// follows that (the main window points it at the gain page's meters).
+// True while w is the page the user sees: on top among the pages shown.
+bool pageinfront(const QMdiSubWindow *w);
+// What follows the page in front (the main window points it at the gain
+// page's meters): run whenever a page is brought up, closed or raised.
+void setfrontfollower(std::function<void()> follow);
+// The page buttons' mark: the gain page asked for last, or another page.
+// Its button sets it even where the lock state keeps the page hidden.
 void setgainpageshown(bool shown);
-void setgainpagefollower(std::function<void()> follow);
 void showgainpage();
 void showdelaypage();
 void showlimitpage();

@@ -159,6 +159,7 @@ private:
     using PortGuard = QScopeGuard<std::function<void()>>;
     void makewindow();
     PortGuard windowonport(MemoryPort &port, QStringList &boxes);
+    void closepage(const QString &way, int page);
     TempSettings *settings = nullptr;
     MainWindow *window = nullptr;
 };
@@ -432,12 +433,15 @@ void TestBuildDiffs::readpacing()
 }
 
 // The gain page's meter timer runs only while a meter request can go out:
-// the shown device online and the gain page the page last opened. Walked
-// through one connect: opening pages, showing another device, a gain sent
-// while the timer stands, a goodbye, a link that dies. While it runs, each
-// tick sends the one meter request, at the build's interval; no timer of
-// the window ticks while it stands. Ticks and requests are counted over the
-// whole walk, so a tick that found nothing to ask shows as one too many.
+// the shown device online and the gain page the page in front. Walked
+// through one connect: opening pages, closing the gain page every way a
+// page closes (the overview then in front) and closing a page over it (the
+// gain page then in front), showing another device, a gain sent while the
+// timer stands, the gain page's button at lock states 2 and 4 (the page
+// stays behind the overview), a goodbye, a link that dies. While it runs,
+// each tick sends the one meter request, at the build's interval; no timer
+// of the window ticks while it stands. Ticks and requests are counted over
+// the whole walk, so a tick that found nothing to ask shows as one too many.
 void TestBuildDiffs::metertimer()
 {
     EmuLine line;
@@ -449,6 +453,9 @@ void TestBuildDiffs::metertimer()
     QStringList boxes;
     const auto restore = windowonport(port, boxes);
     QVERIFY(window);
+    // Shown and active: Ctrl+F4 and the menu bar's buttons act on it.
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
     auto *gain = window->findChild<FormGain *>();
     QVERIFY(gain);
     auto *timer = gain->findChild<QTimer *>(QStringLiteral("metertimer"));
@@ -495,11 +502,12 @@ void TestBuildDiffs::metertimer()
         gain->findChild<QPushButton *>(QStringLiteral("btnup_6"))->click();
         QTRY_COMPARE(sent(proto::kCmdGain), before + 1);
     };
-    const struct {
-        const char *what;
+    struct Step {
+        QString what;
         std::function<void()> act;
         bool runs;
-    } steps[] = {
+    };
+    const QList<Step> before = {
         {"connected: the overview in front", [] {}, false},
         {"gain page", click("pushButton_2"), true},
         {"overview", click("pushButton"), false},
@@ -513,6 +521,46 @@ void TestBuildDiffs::metertimer()
         {"a gain sent", gainsent, true},
         {"an offline device shown", show(2, 1), false},
         {"the online device shown again", show(1, 0), true},
+        // The area's own page switching, as Ctrl+Tab reaches it.
+        {"the next page activated", [this]() {
+             window->mdiArea->activateNextSubWindow();
+             QVERIFY(shellfixture::pageontop(window) != 1);
+         }, false},
+        {"the gain page activated again", [this]() {
+             window->mdiArea->activatePreviousSubWindow();
+             QCOMPARE(shellfixture::pageontop(window), 1);
+         }, true},
+    };
+    // Each way a page closes, of the gain page and of a page over it: the
+    // pages named brought up in turn, then the one in front closed; the
+    // page named comes to the front. The delay page closes with the overview
+    // closed before: a shown overview comes back in front of a closed page.
+    auto closed = [this](const char *way, QList<int> pages, int next) {
+        return [this, way, pages, next]() {
+            for (int page : pages)
+                shellfixture::pagebuttons(window)[page]->click();
+            closepage(QLatin1String(way), pages.last());
+            QCOMPARE(shellfixture::pageontop(window), next);
+        };
+    };
+    QList<Step> closes;
+    for (const char *way : {"close", "page", "Ctrl+F4", "menu bar"}) {
+        const QString by = QStringLiteral(" closed (%1): the ").arg(QLatin1String(way));
+        closes << Step{"gain page over the overview" + by + "overview in front", closed(way, {0, 1}, 0), false}
+               << Step{"overview over the gain page" + by + "gain page in front", closed(way, {1, 0}, 1), true}
+               << Step{"delay page over the gain page, no overview," + by + "gain page in front", closed(way, {2}, 1), true};
+    }
+    // The program page, still open behind, closed; then the gain page,
+    // the last one shown.
+    auto shut = [this](int page, int next) {
+        return [this, page, next]() {
+            closepage(QStringLiteral("close"), page);
+            QCOMPARE(shellfixture::pageontop(window), next);
+        };
+    };
+    closes << Step{"program page behind the gain page closed", shut(6, 1), true}
+           << Step{"gain page, the last page shown, closed: none in front", shut(1, -1), false};
+    const QList<Step> between = {
         {"EQ page", click("pushButton_6"), false},
         {"a gain from the EQ page sent", eqgainsent, false},
         {"gain page", click("pushButton_2"), true},
@@ -521,23 +569,47 @@ void TestBuildDiffs::metertimer()
              QTRY_COMPARE(gdata->curdevice->online, byte(0));
          }, false},
         {"gain page offline", click("pushButton_2"), false},
+    };
+    // Connected at lock states 2 and 4: the gain page's button marks it
+    // shown, but does not bring it up; the overview stays in front.
+    QList<Step> locked;
+    for (uint8_t lock : {2, 4}) {
+        const QString at = QStringLiteral(" at lock state %1").arg(lock);
+        locked << Step{"connected" + at, [this, &one, lock]() {
+                           one.lockstate = lock;
+                           window->connectdevice();
+                           QCOMPARE(gdata->curdevice->online, byte(1));
+                       }, false}
+               << Step{"gain page's button" + at, [this]() {
+                           window->pushButton_2->click();
+                           QCOMPARE(gdata->gainpageshown, byte(1));
+                           QCOMPARE(shellfixture::pageontop(window), 0);
+                       }, false}
+               << Step{"goodbye answered" + at, [this, &one]() {
+                           window->connectdevice();
+                           QTRY_COMPARE(gdata->curdevice->online, byte(0));
+                           one.lockstate = 0;
+                       }, false};
+    }
+    const QList<Step> after = {
         {"connected again", [this]() { window->connectdevice(); }, false},
         {"gain page", click("pushButton_2"), true},
         {"the link dies", [this]() { window->linkdropped(); }, false},
     };
-    for (const auto &step : steps) {
+    for (const Step &step : before + closes + between + locked + after) {
+        const QByteArray what = step.what.toUtf8();
         step.act();
         if (QTest::currentTestFailed())
-            QFAIL(step.what);
-        QVERIFY2(timer->isActive() == step.runs, step.what);
+            QFAIL(what.constData());
+        QVERIFY2(timer->isActive() == step.runs, qPrintable(step.what + QStringLiteral(": ") + shellfixture::front(window)));
         if (!step.runs) {
-            QVERIFY2(running().isEmpty(), qPrintable(QLatin1String(step.what) + QLatin1String(": ") + running().join(' ')));
+            QVERIFY2(running().isEmpty(), qPrintable(step.what + QLatin1String(": ") + running().join(' ')));
             continue;
         }
         QCOMPARE(timer->interval(), kFull ? 100 : 300);
         // Each tick asks once, for the shown device, as the request always went.
         const qsizetype from = ticks.count();
-        QTRY_VERIFY2(ticks.count() > from, step.what);
+        QTRY_VERIFY2(ticks.count() > from, what.constData());
         QCOMPARE(sent(proto::kCmdReadLight), int(ticks.count()));
         QCOMPARE(port.requests.last().bytes, EmuLine::request(0x48, 1, proto::kCmdReadLight, {}));
     }
@@ -629,6 +701,28 @@ void TestBuildDiffs::pagearea()
     QVERIFY(window->pushButton_3->isEnabled());
 }
 
+// Closes a page of the shown window in one of the ways the rows of
+// pageclosed name; Ctrl+F4 and the menu bar's button close the page in
+// front, which it must be.
+void TestBuildDiffs::closepage(const QString &way, int page)
+{
+    QMdiSubWindow *const sub = shellfixture::pagesubwindows()[page];
+    if (way == QLatin1String("close") || (way == QLatin1String("page") && page == 0)) {
+        // The overview has no close handling of its own: its window's.
+        sub->close();
+    } else if (way == QLatin1String("page")) {
+        sub->widget()->close();
+    } else if (way == QLatin1String("Ctrl+F4")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    } else if (QWidget *controls = window->Ui_MainWindow::menuBar->cornerWidget(Qt::TopRightCorner)) {
+        QStyleOptionComplex opt;
+        opt.initFrom(controls);
+        opt.subControls = QStyle::SC_All;
+        const QRect button = controls->style()->subControlRect(QStyle::CC_MdiControls, &opt, QStyle::SC_MdiCloseButton, controls);
+        QTest::mouseClick(controls, Qt::LeftButton, {}, button.center());
+    }
+}
+
 void TestBuildDiffs::pageclosed_data()
 {
     QTest::addColumn<QString>("way");
@@ -662,22 +756,7 @@ void TestBuildDiffs::pageclosed()
     QVERIFY(QTest::qWaitForWindowActive(window));
     const auto buttons = shellfixture::pagebuttons(window);
     const auto subs = shellfixture::pagesubwindows();
-    auto close = [this, &way, &subs](int page) {
-        if (way == QLatin1String("close") || (way == QLatin1String("page") && page == 0)) {
-            // The overview has no close handling of its own: its window's.
-            subs[page]->close();
-        } else if (way == QLatin1String("page")) {
-            subs[page]->widget()->close();
-        } else if (way == QLatin1String("Ctrl+F4")) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
-        } else if (QWidget *controls = window->Ui_MainWindow::menuBar->cornerWidget(Qt::TopRightCorner)) {
-            QStyleOptionComplex opt;
-            opt.initFrom(controls);
-            opt.subControls = QStyle::SC_All;
-            const QRect button = controls->style()->subControlRect(QStyle::CC_MdiControls, &opt, QStyle::SC_MdiCloseButton, controls);
-            QTest::mouseClick(controls, Qt::LeftButton, {}, button.center());
-        }
-    };
+    auto close = [this, &way](int page) { closepage(way, page); };
     static const char *const names[] = {"overview", "gain", "delay", "graphic EQ", "limiter", "parametric EQ", "program page"};
     QStringList seen;
     QStringList expected;

@@ -5,6 +5,7 @@
 #include "delayunits.h"
 #include "formdelay.h"
 #include "formgain.h"
+#include "gainpagefront.h"
 #include "linkfixture.h"
 #include "replywait.h"
 
@@ -520,23 +521,26 @@ void TestChannelPages::meters()
 void TestChannelPages::meterrequests_data()
 {
     QTest::addColumn<bool>("online");
-    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("infront");
     QTest::addColumn<int>("requests");
-    QTest::newRow("online, gain page shown") << true << true << 1;
-    QTest::newRow("offline, gain page shown") << false << true << 0;
-    QTest::newRow("online, another page shown") << true << false << 0;
+    QTest::newRow("online, gain page in front") << true << true << 1;
+    QTest::newRow("offline, gain page in front") << false << true << 0;
+    QTest::newRow("online, another page in front") << true << false << 0;
 }
 
-// The meter timer asks for levels only for an online device on the gain page.
+// The meter timer asks for levels only for an online device with the gain
+// page in front.
 void TestChannelPages::meterrequests()
 {
     QFETCH(bool, online);
-    QFETCH(bool, shown);
+    QFETCH(bool, infront);
     QFETCH(int, requests);
     LinkFixture f;
     f.device.online = online;
-    f.context.gainpageshown = shown;
     Page p(true);
+    GainPageInFront front(p.widget);
+    if (!infront)
+        front.cover();
     QMetaObject::invokeMethod(p.widget, "timetosendlight");
     int asked = 0;
     for (const auto &r : f.port.requests)

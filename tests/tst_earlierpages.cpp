@@ -14,6 +14,7 @@
 #include "formgain.h"
 #include "formgeq.h"
 #include "formlimit.h"
+#include "gainpagefront.h"
 #include "linkfixture.h"
 #include "pagewindows.h"
 #include "profile.h"
@@ -608,10 +609,11 @@ void TestEarlierPages::meters()
 {
     LinkFixture f;
     f.device.online = 1;
-    f.context.gainpageshown = 1;
     for (int ch = 0; ch < 12; ++ch)
         f.device.links[ch] = ownbit(ch);
     FormGain page;
+    const GainPageInFront front(&page);
+    page.followmeters();
     auto *meter = child<QTimer>(&page, QStringLiteral("metertimer"));
     child<QTimer>(&page, QStringLiteral("sendtimer"))->stop();
     QVERIFY(meter->isActive());

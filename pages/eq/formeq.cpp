@@ -363,12 +363,11 @@ void FormEq::on_btngainm_clicked()
         mutes.hold(ch);
     else
         sendgain(ch);
-    linkmute(mute);
+    linkmute();
 }
 
-void FormEq::linkmute(int mute)
+void FormEq::linkmute()
 {
-    gdata->curdevice->gains[curchannel].mute = byte(mute);
     followmute(curchannel);
 }
 

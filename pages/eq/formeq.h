@@ -132,7 +132,7 @@ private:
     void typedcrossover(Filter filter);
     bool stepfocusedbox(int key);
     void countcrossover(Filter filter, int weight);
-    void linkmute(int mute);
+    void linkmute();
     void linkhpffreq(int value);
     void linklpffreq(int value);
     void linkhpfslope(int value);

@@ -3,6 +3,7 @@
 #include "channellinks.h"
 #include "lockcover.h"
 #include "modellayout.h"
+#include "mutetoggle.h"
 #include "pagewindows.h"
 #include "profile.h"
 #include "typedentry.h"
@@ -197,18 +198,7 @@ void FormGain::mutepressed(int s)
 {
     const int c = s - 1;
     makecurrent(c);
-    byte &mute = gdata->curdevice->gains[c].mute;
-    mute = mute == 0 ? 1 : 0;
-    mutes[c]->setStyleSheet(QString::fromLatin1(mute ? kMuteOn : kMuteOff));
-    // The linked channels follow in this record now: whatever the pause
-    // brings (another device picked, this one read again), they are its.
-    if (followmute(c))
-        updatemutebtns();
-    // The pause lets the user pick another device, or leave this one: the
-    // mute is owed to this one meanwhile and goes there first. The buttons
-    // then show the device shown.
-    mutebatch.afterpause(c, 50, gdata->nosendgain);
-    updatemutebtns();
+    togglemute(c, mutebatch, [this]() { updatemutebtns(); });
     emit upmetubtns();
 }
 
@@ -228,7 +218,7 @@ void FormGain::timetosend()
 
 bool FormGain::meterswanted()
 {
-    return gdata && gdata->curdevice && gdata->curdevice->online && gdata->gainpageshown == 1;
+    return gdata && gdata->curdevice && gdata->curdevice->online && pageinfront(gdata->wingain);
 }
 
 void FormGain::followmeters()

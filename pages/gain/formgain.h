@@ -3,7 +3,7 @@
 // leave in batches on the 50 ms send timer, mutes 50 ms after the click, and linked
 // channels follow the edited one. The meters are asked for on the build's
 // meter timer, which runs only while they can be: the shown device online
-// and the gain page the page last opened. GUI thread only.
+// and the gain page the page in front. GUI thread only.
 #pragma once
 
 #include "newestload.h"
@@ -37,7 +37,7 @@ public:
     int currentchannel() const { return curchannel; }
     // Starts the meter timer where meters can be asked for now and stops it
     // where not; run wherever the shown device, its online flag or the
-    // page last opened changes.
+    // page in front changes.
     void followmeters();
 
 signals:

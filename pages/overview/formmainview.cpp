@@ -1,7 +1,7 @@
 #include "formmainview.h"
 
-#include "channellinks.h"
 #include "lockcover.h"
+#include "mutetoggle.h"
 
 #include "cglobaldata.h"
 #include "commands.h"
@@ -239,19 +239,7 @@ void FormMainView::updatepeqbypass()
 // The edited channel is sent; linked channels follow in the record only.
 void FormMainView::mutechannel(int ch)
 {
-    chgain &g = gdata->curdevice->gains[ch];
-    const byte m = g.mute ? 0 : 1;
-    mutebtn[ch]->setStyleSheet(QLatin1String(m ? kMuteOn : kMuteOff));
-    g.mute = m;
-    // The linked channels follow in this record now: whatever the pause
-    // brings (another device picked, this one read again), they are its.
-    if (followmute(ch))
-        updatemetubtn();
-    // The pause lets the user pick another device, or leave this one: the
-    // mute is owed to this one meanwhile and goes there first. The buttons
-    // then show the device shown.
-    held.afterpause(ch, 50, gdata->nosendgain);
-    updatemetubtn();
+    togglemute(ch, held, [this]() { updatemetubtn(); });
 }
 
 void FormMainView::routeinput(int input, int o)
