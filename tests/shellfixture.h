@@ -303,28 +303,46 @@ inline bool selectdevice(MainWindow *window, byte model, byte address, byte slot
     return true;
 }
 
+// Whether a reply on CComCtrl::connectok is `code`'s ("02" the connect's,
+// "03" the goodbye's) from the device of `d`.
+inline bool connectreplyfrom(const QList<QVariant> &reply, const CDeviceData *d, QLatin1String code)
+{
+    const QString r = reply.at(0).toString();
+    return r.mid(4, 2) == code && r.left(2).toInt(nullptr, 16) == d->model && r.mid(2, 2).toInt(nullptr, 16) == d->address;
+}
+
 // The selected device's connect, and what follows it (the read-out), as
 // the program does it. The program waits 1.1 s for the connect reply, which
 // a loaded machine may answer later: then it says goodbye and the record
-// stays offline, as it means to, and once that reply is in, the connect is
-// tried again. False when no try was answered in time.
+// stays offline, as it means to, and only once that reply and the goodbye's
+// are in is the connect tried again. Nothing between the end of that wait
+// and connectdevice()'s return takes a reply in, so a reply seen before the
+// return came while the program waited: a try answered so and not taken,
+// or never answered (its request never reached the processor), fails.
 inline bool connectanswered(MainWindow *window)
 {
     CDeviceData *d = gdata->curdevice;
-    for (int attempt = 0; attempt < 3 && d; ++attempt) {
+    for (int attempt = 1; attempt <= 3 && d; ++attempt) {
         QSignalSpy replies(&comctrl(), &CComCtrl::connectok);
+        const auto seen = [&replies, d](const char *code) {
+            return std::any_of(replies.cbegin(), replies.cend(),
+                               [d, code](const QList<QVariant> &r) { return connectreplyfrom(r, d, QLatin1String(code)); });
+        };
         window->connectdevice();
         if (d->connectflag)
             return true;
-        const bool goodbyeanswered = QTest::qWaitFor([&replies]() {
-            return std::any_of(replies.cbegin(), replies.cend(),
-                               [](const QList<QVariant> &r) { return r.at(0).toString().mid(4, 2) == QLatin1String("03"); });
-        }, kSetupDeadlineMs / 2);
-        // Tried again either way: a goodbye lost on the line leaves nothing
-        // to wait for.
-        if (!goodbyeanswered)
-            qWarning("connect: the goodbye after unanswered connect %d was not answered (%lld replies seen)",
-                     attempt + 1, qlonglong(replies.count()));
+        if (seen("02")) {
+            qWarning("connect: try %d was answered while the program waited, and not taken", attempt);
+            return false;
+        }
+        if (!QTest::qWaitFor([&seen]() { return seen("02"); }, kSetupDeadlineMs)) {
+            qWarning("connect: try %d was never answered (%lld replies seen)", attempt, qlonglong(replies.count()));
+            return false;
+        }
+        // A goodbye reply that came during the next try would take its
+        // record offline; one lost on the line leaves nothing to wait for.
+        if (!QTest::qWaitFor([&seen]() { return seen("03"); }, kSetupDeadlineMs / 2))
+            qWarning("connect: the goodbye after the late reply to try %d was not answered", attempt);
     }
     return false;
 }
