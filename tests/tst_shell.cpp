@@ -606,18 +606,23 @@ void TestShell::busyguard()
     QVERIFY(window->formtoolbutton->isEnabled());
 }
 
-// Closing the window while a read-out waits ends the wait; nothing breaks.
+// Closing the window while a read-out waits ends the wait: nothing breaks,
+// and no block is asked for after it. The close comes 400 ms in, before any
+// of the read-out's later pauses ends however slow the machine, so a
+// read-out that went on would ask for every block.
 void TestShell::closeduringwait()
 {
     selectonline();
     window->show();
     QTimer::singleShot(400, window, &QWidget::close);
-    QElapsedTimer t;
-    t.start();
     window->connectdevice();
-    QVERIFY(t.elapsed() < 5000);
     QVERIFY(!window->busy());
     QVERIFY(!window->isVisible());
+    // A request sent behind the read-out's: once it is in, so is all before it.
+    comctrl().sendcmd(0x48, 1, proto::kCmdProgramName, QStringLiteral("0101"));
+    QTRY_VERIFY_WITH_TIMEOUT(!payloads(procA1, proto::kCmdProgramName).isEmpty(), 10000);
+    const int blockreads = int(payloads(procA1, proto::kCmdReadBlock).size());
+    QVERIFY2(blockreads < proto::kBlocks, qPrintable(QString::number(blockreads)));
 }
 
 void TestShell::tcpdiscoveryandconnect()
