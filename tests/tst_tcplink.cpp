@@ -252,7 +252,7 @@ void TestTcpLink::peergoneclosesthelink()
     QCOMPARE(int(dropped.count()), 1);
 }
 
-// The workers read the dialog's link: they are gone before it is.
+// Every message, as "category: text".
 namespace {
 QStringList logged;
 void keeplog(QtMsgType, const QMessageLogContext &context, const QString &text)
@@ -277,6 +277,7 @@ void TestTcpLink::diagnosticsonlywhenasked()
     QVERIFY2(!logged.filter(QStringLiteral("procctl.link: TCP Connected")).isEmpty(), qPrintable(logged.join(QLatin1Char('\n'))));
 }
 
+// The workers read the dialog's link: they are gone before it is.
 void TestTcpLink::dialoggoesafterworkers()
 {
     QVERIFY(comctrl().serialport->hasreader());
