@@ -449,7 +449,7 @@ void TestShell::connectandread()
     window->pushButton_2->click();
     QCOMPARE(shellfixture::front(window), shellfixture::front(1, 1, 1));
 
-    window->connectdevice();
+    QVERIFY(shellfixture::connectanswered(window));
 
     QCOMPARE(d->online, byte(1));
     QCOMPARE(int(d->lockstate), lock);
@@ -492,7 +492,7 @@ void TestShell::incompletereadisnotshown()
     CDeviceData *d = gdata->curdevice;
     const programimage before = d->images[1];
     lineA.dropBlock(9, 100);
-    window->connectdevice();
+    QVERIFY(shellfixture::connectanswered(window));
     QCOMPARE(boxes, QStringList{QString::fromUtf8("请再试一次")});
     QVERIFY(d->images[1] == before);
     QCOMPARE(d->name, QStringLiteral("PC Init Data"));
@@ -840,7 +840,7 @@ void TestShell::selectionafterlistchanges()
         QCOMPARE(gdata->slotlabel(1), QStringLiteral("2IN6OUT:05"));
         window->formchtool->findChild<QPushButton *>(QStringLiteral("btnleft26X"))->click();
         QCOMPARE(gdata->curslot, byte(1));
-        window->connectdevice();
+        QVERIFY(shellfixture::connectanswered(window));
         CDeviceData *d = finddevicedata(0x26, 5);
         QCOMPARE(d->online, byte(1));
         QCOMPARE(gdata->slotonline[1], byte(1));
@@ -926,7 +926,7 @@ void TestShell::editsaroundreload()
             procA1.current[proto::delayoffset(ch) + k] = 0;
     }
     selectonline();
-    window->connectdevice();
+    QVERIFY(shellfixture::connectanswered(window));
     QCOMPARE(gdata->curdevice->online, byte(1));
     const uint8_t cmd = button.startsWith(QLatin1String("btndelay")) ? proto::kCmdDelay : proto::kCmdGain;
     QTRY_VERIFY(!procA1.requests.isEmpty() && uint8_t(procA1.requests.last().at(proto::kPosCmd)) == proto::kCmdReadBlock);
@@ -1008,7 +1008,7 @@ void TestShell::closesendspendingedits()
     selectonline();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->connectdevice();
+    QVERIFY(shellfixture::connectanswered(window));
     QCOMPARE(gdata->curdevice->online, byte(1));
     if (otherselected)
         window->findcomok(procA2.model, procA2.id);
