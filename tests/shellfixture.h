@@ -4,14 +4,16 @@
 // (on top, active, its button checked), the tear-down that leaves
 // no device and no link behind (a failed set-up too), a faster clock for the
 // program's waits, a catcher for warnings that mean a broken form or
-// style sheet, one for boxes where a suite expects none, and the search for
-// a processor that answers late.
+// style sheet, one for boxes where a suite expects none, a search with what
+// it observed (its replies against its end, its length against its pauses),
+// and the search for a processor that answers late.
 #pragma once
 
 #include "appglobals.h"
 #include "appstyle.h"
 #include "buildconfig.h"
 #include "ccomctrl.h"
+#include "commands.h"
 #if PROCCTL_HAS_CONFIGFILE
 #include "cconfigfile.h"
 #endif
@@ -27,6 +29,7 @@
 #include "linksettings.h"
 #include "mainwindow.h"
 #include "msgbox.h"
+#include "profile.h"
 #include "protocol.h"
 #include "ptyline.h"
 #if PROCCTL_HAS_TCP
@@ -34,6 +37,7 @@
 #endif
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -303,28 +307,46 @@ inline bool selectdevice(MainWindow *window, byte model, byte address, byte slot
     return true;
 }
 
+// Whether a reply on CComCtrl::connectok is `code`'s ("02" the connect's,
+// "03" the goodbye's) from the device of `d`.
+inline bool connectreplyfrom(const QList<QVariant> &reply, const CDeviceData *d, QLatin1String code)
+{
+    const QString r = reply.at(0).toString();
+    return r.mid(4, 2) == code && r.left(2).toInt(nullptr, 16) == d->model && r.mid(2, 2).toInt(nullptr, 16) == d->address;
+}
+
 // The selected device's connect, and what follows it (the read-out), as
 // the program does it. The program waits 1.1 s for the connect reply, which
 // a loaded machine may answer later: then it says goodbye and the record
-// stays offline, as it means to, and once that reply is in, the connect is
-// tried again. False when no try was answered in time.
+// stays offline, as it means to, and only once that reply and the goodbye's
+// are in is the connect tried again. Nothing between the end of that wait
+// and connectdevice()'s return takes a reply in, so a reply seen before the
+// return came while the program waited: a try answered so and not taken,
+// or never answered (its request never reached the processor), fails.
 inline bool connectanswered(MainWindow *window)
 {
     CDeviceData *d = gdata->curdevice;
-    for (int attempt = 0; attempt < 3 && d; ++attempt) {
+    for (int attempt = 1; attempt <= 3 && d; ++attempt) {
         QSignalSpy replies(&comctrl(), &CComCtrl::connectok);
+        const auto seen = [&replies, d](const char *code) {
+            return std::any_of(replies.cbegin(), replies.cend(),
+                               [d, code](const QList<QVariant> &r) { return connectreplyfrom(r, d, QLatin1String(code)); });
+        };
         window->connectdevice();
         if (d->connectflag)
             return true;
-        const bool goodbyeanswered = QTest::qWaitFor([&replies]() {
-            return std::any_of(replies.cbegin(), replies.cend(),
-                               [](const QList<QVariant> &r) { return r.at(0).toString().mid(4, 2) == QLatin1String("03"); });
-        }, kSetupDeadlineMs / 2);
-        // Tried again either way: a goodbye lost on the line leaves nothing
-        // to wait for.
-        if (!goodbyeanswered)
-            qWarning("connect: the goodbye after unanswered connect %d was not answered (%lld replies seen)",
-                     attempt + 1, qlonglong(replies.count()));
+        if (seen("02")) {
+            qWarning("connect: try %d was answered while the program waited, and not taken", attempt);
+            return false;
+        }
+        if (!QTest::qWaitFor([&seen]() { return seen("02"); }, kSetupDeadlineMs)) {
+            qWarning("connect: try %d was never answered (%lld replies seen)", attempt, qlonglong(replies.count()));
+            return false;
+        }
+        // A goodbye reply that came during the next try would take its
+        // record offline; one lost on the line leaves nothing to wait for.
+        if (!QTest::qWaitFor([&seen]() { return seen("03"); }, kSetupDeadlineMs / 2))
+            qWarning("connect: the goodbye after the late reply to try %d was not answered", attempt);
     }
     return false;
 }
@@ -355,30 +377,191 @@ inline bool connectserial(MainWindow *window, PtyLine *pty, byte model, byte add
     return openserial(window, pty) && selectdevice(window, model, address, slot) && connectselected(window);
 }
 
+// A search as the window runs it, and what it observed: each discovery
+// reply with the port open when it reached the program and whether the
+// search still ran then, how long the search took, and how long at least it
+// stayed on each serial port (or the TCP/IP link) after its last request
+// there. Nothing between the end of a port's listening and its closing, nor
+// between the end of the search's listening and finddevice's return, takes a
+// reply in, and a closed port's replies are dropped: a reply heard while the
+// search ran with its port open came while the search listened there.
+class SearchWatch : public QObject
+{
+public:
+    struct Heard {
+        byte model;
+        byte address;
+        QString port;   // empty when no serial port was open
+        bool during;
+    };
+    struct Stay {
+        QString port;   // empty for the TCP/IP link
+        qint64 afterlast;
+    };
+
+    SearchWatch()
+    {
+        QObject::connect(&comctrl(), &CComCtrl::findok, this, [this](byte model, byte address) {
+            heard.append({model, address, openport(), running});
+        });
+        // The search's waits process events, so a look comes between any two
+        // of its steps that wait between them. A stay is counted from the
+        // last look before the port's last request went out to the first
+        // look after the port was closed (or the search's end): it is never
+        // shorter than the time the search really stayed.
+        QObject::connect(&look, &QTimer::timeout, this, [this]() {
+            const qint64 now = clock.elapsed();
+            const QString port = openport();
+            if (port != onport) {
+                if (!onport.isEmpty())
+                    stays.append({onport, now - beforelast});
+                onport = port;
+            }
+            if (comctrl().framestr != frame) {
+                frame = comctrl().framestr;
+                beforelast = lastlook;
+            }
+            lastlook = now;
+        });
+    }
+
+    void search(MainWindow *window)
+    {
+        frame = comctrl().framestr;
+        onport = openport();
+        clock.start();
+        look.start(1);
+        running = true;
+        window->finddevice();
+        running = false;
+        took = clock.elapsed();
+        look.stop();
+        if (comctrl().framestr != frame)
+            beforelast = lastlook;
+        if (!onport.isEmpty() || gdata->connectmode == kLinkTcp)
+            stays.append({onport, took - beforelast});
+    }
+
+    // Whether model:address answered while the search listened on `port`
+    // (any link for an empty one).
+    bool intime(byte model, byte address, const QString &port = QString()) const
+    {
+        return std::any_of(heard.cbegin(), heard.cend(), [&](const Heard &h) {
+            return h.model == model && h.address == address && h.during && (port.isEmpty() || h.port == port);
+        });
+    }
+    // Whether model:address's answer has reached the program at all.
+    bool came(byte model, byte address) const
+    {
+        return std::any_of(heard.cbegin(), heard.cend(),
+                           [&](const Heard &h) { return h.model == model && h.address == address; });
+    }
+
+    QList<Heard> heard;
+    QList<Stay> stays;
+    qint64 took = -1;
+
+private:
+    static QString openport()
+    {
+        return comctrl().comopened && gdata->connectmode != kLinkTcp ? comctrl().getcomname() : QString();
+    }
+
+    bool running = false;
+    QTimer look;
+    QElapsedTimer clock;
+    QString frame;
+    QString onport;
+    qint64 lastlook = 0;
+    qint64 beforelast = 0;
+};
+
+// The pauses of one sweep of the discovery requests: 50 ms before each, the
+// first one's too where the build pauses there. A loaded machine only
+// stretches them.
+inline qint64 sweeppausesms()
+{
+    const qsizetype requests = findtargets().size();
+    return 50 * (profile::sweeppausefirst ? requests : requests - 1);
+}
+
+// A search's pauses, which it lasts at least: on each serial port its sweep,
+// 200 ms and the port's last 100 ms, which the port a processor answered on
+// leaves out when the answer came within the 200 ms; on the TCP/IP link its
+// sweep and 200 ms. `found`: a processor was listed.
+inline qint64 serialsearchms(int ports, bool found)
+{
+    return ports * (sweeppausesms() + 300) - (found ? 100 : 0);
+}
+
+inline qint64 tcpsearchms()
+{
+    return sweeppausesms() + 200;
+}
+
+// The search's length against its pauses, `atleast` in all and after the
+// last request on each port: 300 ms on a port it left or closed, 200 on
+// `found`, the port a processor was listed on (or on the TCP/IP link).
+// `ports`: the serial ports it opened.
+inline void checksearchlength(const SearchWatch &search, qint64 atleast, int ports, const QString &found = QString())
+{
+    QVERIFY2(search.took >= atleast, qPrintable(QStringLiteral("%1 ms, at least %2").arg(search.took).arg(atleast)));
+    QCOMPARE(int(search.stays.size()), std::max(ports, 1));
+    for (const SearchWatch::Stay &stay : search.stays) {
+        const qint64 least = stay.port.isEmpty() || stay.port == found ? 200 : 300;
+        QVERIFY2(stay.afterlast >= least, qPrintable(QStringLiteral("%1 ms on %2 after its last request, at least %3")
+                                                        .arg(stay.afterlast).arg(stay.port).arg(least)));
+    }
+}
+
 // A search whose only processor, 0x24:1f (the sweep's last request), sends
 // its discovery answer `lateby` ms after it got the request, on the first of
-// `ports` ports (a second one carries a line where nobody answers). Each port
-// is listened to for 300 ms after the sweep's last request: 200, then 100
-// before it is closed. The rows: well inside that, in its last 100 ms (alone
-// and before a second port), and after it.
+// `ports` serial ports (a second one carries a line where nobody answers) or,
+// with none, over the TCP/IP link. A port is listened to for 300 ms after
+// the sweep's last request: 200, then 100 before it is closed; the TCP/IP
+// link for 200 ms. The rows: well inside that, in its last 100 ms (alone and
+// before a second port), and after it.
 inline void lateanswerrows()
 {
     QTest::addColumn<int>("lateby");
     QTest::addColumn<int>("ports");
-    QTest::addColumn<bool>("mustfind");
-    QTest::newRow("50 ms late: found there, and it connects") << 50 << 1 << true;
-    QTest::newRow("250 ms late, in the port's last 100 ms") << 250 << 1 << false;
-    QTest::newRow("250 ms late on the first of two ports: the search stays there") << 250 << 2 << false;
-    QTest::newRow("600 ms late, after the port's wait") << 600 << 1 << false;
+    QTest::newRow("50 ms late: found there, and it connects") << 50 << 1;
+    QTest::newRow("250 ms late, in the port's last 100 ms") << 250 << 1;
+    QTest::newRow("250 ms late on the first of two ports: the search stays there") << 250 << 2;
+    QTest::newRow("600 ms late, after the port's wait") << 600 << 1;
+#if PROCCTL_HAS_TCP
+    QTest::newRow("TCP/IP, 150 ms late, in the wait's last 100 ms") << 150 << 0;
+    QTest::newRow("TCP/IP, 400 ms late, after the wait") << 400 << 0;
+#endif
 }
 
-// The window's search (its link mode serial) with a row of lateanswerrows.
-// However late the answer lands on a loaded machine, one of two things holds:
-// the processor is not listed, the search failed and left no port open; or it
-// is listed, the search ended on its port with that port open ("<port>:OK",
-// the serial action checked), no later port was asked, and the processor
-// connects and is read over that port.
-inline void findlateanswer(MainWindow *window, int lateby, int ports, bool mustfind)
+#if PROCCTL_HAS_TCP
+// The window's TCP/IP link dialled to `server` by the TCP/IP action, its
+// dialog given the loopback address and the server's port.
+inline bool dialtcp(MainWindow *window, TcpLine *server)
+{
+    tcpdlg->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QStringLiteral("127.0.0.1"));
+    tcpdlg->findChild<QLineEdit *>(QStringLiteral("lineEdit_2"))->setText(QString::number(server->port()));
+    if (!picktcpip(window) || gdata->connectmode != kLinkTcp || !tcpdlg->tcpconnected) {
+        qWarning("connect set-up: the TCP/IP link was not taken (%s)", qPrintable(window->comshow->text()));
+        return false;
+    }
+    if (!QTest::qWaitFor([server]() { return server->hasclient(); }, kSetupDeadlineMs)) {
+        qWarning("connect set-up: the TCP/IP link was not dialled");
+        return false;
+    }
+    return true;
+}
+#endif
+
+// The window's search with a row of lateanswerrows (its link mode serial
+// for a row with ports). What the search heard decides: an answer that came
+// while it listened on the port it came on is listed, the search ends on
+// that port with the port open ("<port>:OK", the serial action checked), no
+// later port is asked, and the processor connects and is read over it; one
+// that came after is not listed, not even once it is in, and the search
+// leaves no port open. Either way the search lasted at least its pauses.
+inline void findlateanswer(MainWindow *window, int lateby, int ports)
 {
     EmuLine lateline;
     EmuProcessor late(proto::kModel24, 0x1f);
@@ -391,21 +574,53 @@ inline void findlateanswer(MainWindow *window, int lateby, int ports, bool mustf
     quietline.loseRequestKind(proto::kCmdFind);
     PtyLine quietpty(&quietline);
     QVERIFY(latepty.isvalid() && quietpty.isvalid());
-    // The ports go before the lines they are open on.
+#if PROCCTL_HAS_TCP
+    TcpLine server(&lateline);
+#endif
+    // The ports and the link go before the lines they are open on.
     const auto closeport = qScopeGuard([window]() { window->cutconnect(); });
-    storeports(ports == 1 ? QStringList{latepty.slavepath()} : QStringList{latepty.slavepath(), quietpty.slavepath()});
+    const bool serial = ports > 0;
+    if (serial) {
+        storeports(ports == 1 ? QStringList{latepty.slavepath()} : QStringList{latepty.slavepath(), quietpty.slavepath()});
+    } else {
+#if PROCCTL_HAS_TCP
+        QVERIFY(server.listen());
+        QVERIFY(dialtcp(window, &server));
+#else
+        QFAIL("this build has no TCP/IP link");
+#endif
+    }
 
-    window->finddevice();
+    SearchWatch watch;
+    watch.search(window);
     QVERIFY(!window->busy());
-    const bool listed = !devicelist().isEmpty();
-    QVERIFY2(listed || !mustfind, qPrintable(window->comshow->text()));
-    if (!listed) {
-        QCOMPARE(window->comshow->text(), QString::fromUtf8("打开失败"));
-        QVERIFY(!comctrl().comopened);
-        QVERIFY(!window->actionRS232->isChecked());
-        QVERIFY(window->actionNo_Cone->isChecked());
-        // Nor is it listed once the answer has gone out to the closed port.
+    const bool intime = watch.intime(proto::kModel24, 0x1f, serial ? latepty.slavepath() : QString());
+    const int swept = serial && !intime ? ports : 1;
+    checksearchlength(watch, serial ? serialsearchms(swept, intime) : tcpsearchms(), serial ? swept : 0,
+                      intime ? latepty.slavepath() : QString());
+    if (QTest::currentTestFailed())
+        return;
+    if (serial) {
+        QCOMPARE(window->actionRS232->isChecked(), intime);
+        QCOMPARE(window->actionNo_Cone->isChecked(), !intime);
+    }
+#if PROCCTL_HAS_TCP
+    else {
+        QVERIFY(window->actionTCPIP->isChecked());
+        QVERIFY(!window->actionNo_Cone->isChecked());
+    }
+#endif
+    if (!intime) {
+        QVERIFY(devicelist().isEmpty());
+        if (serial) {
+            QCOMPARE(window->comshow->text(), QString::fromUtf8("打开失败"));
+            QVERIFY(!comctrl().comopened);
+        }
+        // Nor is it listed once the answer has gone out: to the closed
+        // port, or over the link, where it reaches the program.
         QTRY_COMPARE_WITH_TIMEOUT(lateline.repliesSent, 1, kSetupDeadlineMs);
+        if (!serial)
+            QTRY_VERIFY_WITH_TIMEOUT(watch.came(proto::kModel24, 0x1f), kSetupDeadlineMs);
         QVERIFY(devicelist().isEmpty());
         QCOMPARE(gdata->slotused[0], byte(0));
         return;
@@ -413,18 +628,19 @@ inline void findlateanswer(MainWindow *window, int lateby, int ports, bool mustf
     QCOMPARE(int(devicelist().size()), 1);
     QCOMPARE(gdata->slotlabel(0), devicelabel(proto::kModel24, 0x1f));
     QCOMPARE(gdata->slotfound[0], byte(1));
-    QCOMPARE(window->comshow->text(), latepty.slavepath() + QStringLiteral(":OK"));
-    QVERIFY(comctrl().comopened);
-    QCOMPARE(comctrl().getcomname(), latepty.slavepath());
-    QVERIFY(window->actionRS232->isChecked());
-    QVERIFY(!window->actionNo_Cone->isChecked());
-    QCOMPARE(quietline.lostRequests, 0);
+    if (serial) {
+        QCOMPARE(window->comshow->text(), latepty.slavepath() + QStringLiteral(":OK"));
+        QVERIFY(comctrl().comopened);
+        QCOMPARE(comctrl().getcomname(), latepty.slavepath());
+        QCOMPARE(quietline.lostRequests, 0);
+    }
 
     QVERIFY(selectdevice(window, proto::kModel24, 0x1f));
     QVERIFY(connectselected(window));
     const CDeviceData *d = finddevicedata(proto::kModel24, 0x1f);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(d->images[1].data()), proto::kImageSize).toHex(), late.current.toHex());
-    QCOMPARE(comctrl().getcomname(), latepty.slavepath());
+    if (serial)
+        QCOMPARE(comctrl().getcomname(), latepty.slavepath());
 }
 
 #if PROCCTL_HAS_TCP

@@ -205,24 +205,19 @@ void TestCfgShell::startupopensnothing()
 }
 
 // The sweep's requests and pace, and what it lists: the processors it asked
-// that answered within its wait, never a discovery reply nobody asked for.
-// Beside the first answer come an EQ-bypass acknowledgement of 0x48:01 whose
-// id byte the line lost (it reads as a discovery reply from 0x48:22, an id
-// the sweep never asks) and one from 0x26:05, which the sweep has not asked
-// yet; after the sweep, one from 0x26:03. The last processor asked, 0x24:1f,
-// has only the sweep's last pause to answer in: on a loaded machine its
-// answer may come after it, and is then not listed either, as the build
-// means it.
+// whose answers came while it listened, never a discovery reply nobody
+// asked for. Every answer comes 150 ms late, so the last processor asked,
+// 0x24:1f, answers in the port's last 100 ms. Beside the first answer come
+// an EQ-bypass acknowledgement of 0x48:01 whose id byte the line lost (it
+// reads as a discovery reply from 0x48:22, an id the sweep never asks) and
+// one from 0x26:05, which the sweep has not asked yet; after the sweep, one
+// from 0x26:03.
 void TestCfgShell::sweep()
 {
     shellfixture::storeports({ptyA->slavepath()});
     makewindow();
-    QSignalSpy found(&comctrl(), &CComCtrl::findok);
-    const auto answered = [&found](int model, int id) {
-        return std::any_of(found.cbegin(), found.cend(), [model, id](const QList<QVariant> &r) {
-            return r.at(0).value<byte>() == model && r.at(1).value<byte>() == id;
-        });
-    };
+    lineA.delayKind(proto::kCmdFind, 150);
+    shellfixture::SearchWatch search;
     QElapsedTimer t;
     qint64 first = -1;
     Watch watch([&]() {
@@ -233,18 +228,20 @@ void TestCfgShell::sweep()
         }
     });
     t.start();
-    window->finddevice();
-    const qint64 took = t.elapsed();
-    // Both stray replies came during the sweep, and the first answer.
-    const bool lastintime = answered(0x24, 31);
-    QVERIFY(answered(0x48, 0x22) && answered(0x26, 5) && answered(0x48, 0));
-    QCOMPARE(found.size(), lastintime ? 4 : 3);
-    // The first request waits its 50 ms too, and goes to id 0.
+    search.search(window);
+    // The first request waits its 50 ms too, and goes to id 0; the last may
+    // still be on its way when the sweep returns.
     QVERIFY2(first >= 50, qPrintable(QString::number(first)));
+    QTRY_COMPARE_WITH_TIMEOUT(count(proc24, proto::kCmdFind), 1, 10000);
     QCOMPARE(count(proc0, proto::kCmdFind), 1);
-    QCOMPARE(count(proc24, proto::kCmdFind), 1);
     QCOMPARE(count(proc32, proto::kCmdFind), 0);   // never asked
-    QVERIFY2(took >= 96 * 50, qPrintable(QString::number(took)));
+    QStringList expected;
+    if (search.intime(0x48, 0, ptyA->slavepath()))
+        expected << "MQ48XT:00";
+    if (search.intime(0x24, 31, ptyA->slavepath()))
+        expected << "MQ24XT:1f";
+    shellfixture::checksearchlength(search, shellfixture::serialsearchms(1, !expected.isEmpty()), 1,
+                                    expected.isEmpty() ? QString() : ptyA->slavepath());
     const auto listed = []() {
         QStringList labels;
         for (int n = 0; n < 13; ++n)
@@ -252,19 +249,25 @@ void TestCfgShell::sweep()
                 labels << gdata->slotlabel(n);
         return labels;
     };
-    const QStringList labels = listed();
-    const QStringList expected = lastintime ? QStringList{"MQ48XT:00", "MQ24XT:1f"} : QStringList{"MQ48XT:00"};
-    QCOMPARE(labels, expected);
+    QCOMPARE(listed(), expected);
+    QCOMPARE(devicelist().size(), int(expected.size()));
+    QCOMPARE(bool(comctrl().comopened), !expected.isEmpty());
+    QCOMPARE(window->actionRS232->isChecked(), !expected.isEmpty());
+    QCOMPARE(window->actionNo_Cone->isChecked(), expected.isEmpty());
+    if (expected.isEmpty()) {
+        QCOMPARE(window->comshow->text(), QString::fromUtf8("打开失败"));
+        return;
+    }
     QCOMPARE(window->comshow->text(), ptyA->slavepath() + QStringLiteral(":OK"));
-    QVERIFY(window->actionRS232->isChecked());
-    QVERIFY(!window->actionNo_Cone->isChecked());
 
-    // Nothing that comes after the sweep is listed.
+    // Nothing that comes after the sweep is listed: neither an answer that
+    // came late nor one sent now.
     lineA.sendRaw(EmuLine::reply(0x26, 3, proto::kCmdFind, {}));
-    QTRY_VERIFY_WITH_TIMEOUT(answered(0x26, 3) && answered(0x24, 31), 10000);
-    QCOMPARE(found.size(), 5);
-    QCOMPARE(listed(), labels);
-    QCOMPARE(devicelist().size(), int(labels.size()));
+    QTRY_VERIFY_WITH_TIMEOUT(search.came(0x26, 3) && search.came(0x24, 31), 10000);
+    QVERIFY(search.came(0x48, 0x22) && search.came(0x26, 5) && search.came(0x48, 0));
+    QCOMPARE(search.heard.size(), 5);
+    QCOMPARE(listed(), expected);
+    QCOMPARE(devicelist().size(), int(expected.size()));
 }
 
 void TestCfgShell::lateanswer_data() { shellfixture::lateanswerrows(); }
@@ -274,9 +277,8 @@ void TestCfgShell::lateanswer()
 {
     QFETCH(int, lateby);
     QFETCH(int, ports);
-    QFETCH(bool, mustfind);
     makewindow();
-    shellfixture::findlateanswer(window, lateby, ports, mustfind);
+    shellfixture::findlateanswer(window, lateby, ports);
 }
 
 void TestCfgShell::connectandread_data()

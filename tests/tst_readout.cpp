@@ -16,6 +16,7 @@
 #include "emu/emuprocessor.h"
 #include "forsettcpip.h"
 #include "linkmode.h"
+#include "memoryport.h"
 #include "mainwindow.h"
 #include "msgbox.h"
 #include "net_if.h"
@@ -24,7 +25,6 @@
 #include "tcpline.h"
 #include "tempsettings.h"
 
-#include <QElapsedTimer>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QSlider>
@@ -247,28 +247,36 @@ void TestReadout::failedreadoutstaysoffline()
         QVERIFY(uint8_t(processor.requests.at(i).at(kPosCmd)) != kCmdGain);
 }
 
-// The adapter is pulled while block 9 is awaited: the read-out ends at once
-// with its box, well before one block's wait would have run out.
+// The adapter is pulled while block 9 is awaited: the read-out ends with its
+// box and asks for nothing more. Once the link has dropped, a port that
+// records what the program sends takes the dead one's place: a read-out that
+// missed the drop would go on to ask for block 9 again, and the rest.
 void TestReadout::linkdropendsreadout()
 {
     QVERIFY(selectserial());
     CDeviceData *d = gdata->curdevice;
     line.dropBlock(9, 100);
-    QElapsedTimer sincedrop;
-    auto c = connect(&comctrl(), &CComCtrl::loadcurprogramdata, this, [&](const QString &data) {
-        if (data.mid(2, 2) == QLatin1String("08") && !sincedrop.isValid()) {
-            sincedrop.start();
+    CPortBase *const port = comctrl().serialport;
+    MemoryPort afterdrop;
+    const auto putback = qScopeGuard([port]() { comctrl().setport(port); });
+    auto pull = connect(&comctrl(), &CComCtrl::loadcurprogramdata, this, [this](const QString &data) {
+        if (data.mid(2, 2) == QLatin1String("08"))
             QTimer::singleShot(0, this, [this] { pty->hangup(); });
-        }
+    });
+    bool dropped = false;
+    auto replace = connect(&comctrl(), &CComCtrl::linkdropped, this, [&afterdrop, &dropped]() {
+        dropped = true;
+        comctrl().setport(&afterdrop);
+        afterdrop.opencom(QStringLiteral("mem"));
+        afterdrop.createsendthread();
     });
     const bool answered = shellfixture::connectanswered(window);
-    disconnect(c);
+    disconnect(pull);
+    disconnect(replace);
     QVERIFY(answered);
 
-    QVERIFY(sincedrop.isValid());
-    // Block 9's first wait alone is 3.6 s, and a read-out that missed the
-    // drop would go on to its next tries; one that sees it ends before.
-    QVERIFY2(sincedrop.elapsed() < 3600, qPrintable(QString::number(sincedrop.elapsed())));
+    QVERIFY(dropped);
+    QVERIFY2(afterdrop.requests.isEmpty(), qPrintable(QString::number(afterdrop.requests.size())));
     QCOMPARE(boxes, QStringList{QString::fromUtf8("请再试一次")});
     QCOMPARE(d->online, byte(0));
     QCOMPARE(gdata->slotonline[0], byte(0));

@@ -319,23 +319,31 @@ void TestShell::linkpickedbeforerestore()
     QCOMPARE(dials.count(), dialled);
 }
 
+// The search ends on the first port where a processor answered while it
+// listened, listing those that did there; with none it fails and leaves no
+// port open. Each row's processors answer at once, so at any usual speed
+// the row's own labels are listed.
 void TestShell::discovery_data()
 {
     QTest::addColumn<QStringList>("ports");
-    QTest::addColumn<QStringList>("labels");
-    QTest::addColumn<QString>("answered");
-    QTest::newRow("two processors on one line") << QStringList{"A", "B"} << QStringList{"4IN8OUT:01", "2IN6OUT:05"} << "A";
-    QTest::newRow("a port that does not open, then a silent line, then one processor")
-        << QStringList{"missing", "quiet", "B"} << QStringList{"2IN4OUT:03"} << "B";
-    QTest::newRow("nothing answers") << QStringList{"quiet"} << QStringList{} << "";
+    QTest::newRow("two processors on one line") << QStringList{"A", "B"};
+    QTest::newRow("a port that does not open, then a silent line, then one processor") << QStringList{"missing", "quiet", "B"};
+    QTest::newRow("nothing answers") << QStringList{"quiet"};
 }
 
 void TestShell::discovery()
 {
     QFETCH(QStringList, ports);
-    QFETCH(QStringList, labels);
-    QFETCH(QString, answered);
 
+    struct Processor {
+        const EmuProcessor *emu;
+        const char *label;
+    };
+    // Each line's processors, in the order the sweep asks them.
+    const QMap<QString, QList<Processor>> onport = {
+        {QStringLiteral("A"), {{&procA1, "4IN8OUT:01"}, {&procA2, "2IN6OUT:05"}}},
+        {QStringLiteral("B"), {{&procB, "2IN4OUT:03"}}},
+    };
     EmuLine quiet;
     PtyLine quietpty(&quiet);
     QStringList names;
@@ -354,33 +362,45 @@ void TestShell::discovery()
     // Serial link mode, as a successful opening of the serial action leaves it.
     gdata->connectmode = kLinkSerial;
     setlinkmode(kLinkSerial);
-    QElapsedTimer t;
-    t.start();
-    window->finddevice();
-    // The sweep pauses after each request (200 ms) and before closing a
-    // port (100 ms).
-    QVERIFY(t.elapsed() >= 300);
+    shellfixture::SearchWatch search;
+    search.search(window);
 
+    // What the search heard says where it ends and what it lists.
+    QStringList expected;
+    QString answered;
+    int swept = 0;
+    for (int i = 0; i < ports.size() && expected.isEmpty(); ++i) {
+        if (ports.at(i) == QLatin1String("missing"))
+            continue;
+        ++swept;
+        for (const Processor &p : onport.value(ports.at(i))) {
+            // Every processor on a port swept was asked.
+            QTRY_VERIFY_WITH_TIMEOUT(!payloads(*p.emu, proto::kCmdFind).isEmpty(), 10000);
+            if (search.intime(p.emu->model, p.emu->id, names.at(i)))
+                expected << QLatin1String(p.label);
+        }
+        if (!expected.isEmpty())
+            answered = names.at(i);
+    }
+    shellfixture::checksearchlength(search, shellfixture::serialsearchms(swept, !expected.isEmpty()), swept, answered);
     QStringList found;
     for (int n = 0; n < 13; ++n)
         if (gdata->slotused[n]) {
             found << gdata->slotlabel(n);
             QCOMPARE(gdata->slotfound[n], byte(1));
         }
-    QCOMPARE(found, labels);
-    QCOMPARE(int(devicelist().size()), int(labels.size()));
+    QCOMPARE(found, expected);
+    QCOMPARE(int(devicelist().size()), int(expected.size()));
     if (answered.isEmpty()) {
         QCOMPARE(window->comshow->text(), QString::fromUtf8("打开失败"));
         QVERIFY(!window->actionRS232->isChecked());
         QVERIFY(window->actionNo_Cone->isChecked());
+        QVERIFY(!comctrl().comopened);
     } else {
-        const QString port = answered == QLatin1String("A") ? ptyA->slavepath() : ptyB->slavepath();
-        QCOMPARE(window->comshow->text(), port + QStringLiteral(":OK"));
+        QCOMPARE(window->comshow->text(), answered + QStringLiteral(":OK"));
         QVERIFY(window->actionRS232->isChecked());
         QVERIFY(comctrl().comopened);
-        // The sweep asked every address once more than the first four.
-        EmuProcessor &p = answered == QLatin1String("A") ? procA1 : procB;
-        QVERIFY(p.requests.size() >= 1);
+        QCOMPARE(comctrl().getcomname(), answered);
     }
     QVERIFY(!window->busy());
 }
@@ -392,11 +412,10 @@ void TestShell::lateanswer()
 {
     QFETCH(int, lateby);
     QFETCH(int, ports);
-    QFETCH(bool, mustfind);
     makewindow();
     gdata->connectmode = kLinkSerial;
     setlinkmode(kLinkSerial);
-    shellfixture::findlateanswer(window, lateby, ports, mustfind);
+    shellfixture::findlateanswer(window, lateby, ports);
 }
 
 void TestShell::connectandread_data()
@@ -430,7 +449,7 @@ void TestShell::connectandread()
     window->pushButton_2->click();
     QCOMPARE(shellfixture::front(window), shellfixture::front(1, 1, 1));
 
-    window->connectdevice();
+    QVERIFY(shellfixture::connectanswered(window));
 
     QCOMPARE(d->online, byte(1));
     QCOMPARE(int(d->lockstate), lock);
@@ -473,7 +492,7 @@ void TestShell::incompletereadisnotshown()
     CDeviceData *d = gdata->curdevice;
     const programimage before = d->images[1];
     lineA.dropBlock(9, 100);
-    window->connectdevice();
+    QVERIFY(shellfixture::connectanswered(window));
     QCOMPARE(boxes, QStringList{QString::fromUtf8("请再试一次")});
     QVERIFY(d->images[1] == before);
     QCOMPARE(d->name, QStringLiteral("PC Init Data"));
@@ -587,18 +606,23 @@ void TestShell::busyguard()
     QVERIFY(window->formtoolbutton->isEnabled());
 }
 
-// Closing the window while a read-out waits ends the wait; nothing breaks.
+// Closing the window while a read-out waits ends the wait: nothing breaks,
+// and no block is asked for after it. The close comes 400 ms in, before any
+// of the read-out's later pauses ends however slow the machine, so a
+// read-out that went on would ask for every block.
 void TestShell::closeduringwait()
 {
     selectonline();
     window->show();
     QTimer::singleShot(400, window, &QWidget::close);
-    QElapsedTimer t;
-    t.start();
     window->connectdevice();
-    QVERIFY(t.elapsed() < 5000);
     QVERIFY(!window->busy());
     QVERIFY(!window->isVisible());
+    // A request sent behind the read-out's: once it is in, so is all before it.
+    comctrl().sendcmd(0x48, 1, proto::kCmdProgramName, QStringLiteral("0101"));
+    QTRY_VERIFY_WITH_TIMEOUT(!payloads(procA1, proto::kCmdProgramName).isEmpty(), 10000);
+    const int blockreads = int(payloads(procA1, proto::kCmdReadBlock).size());
+    QVERIFY2(blockreads < proto::kBlocks, qPrintable(QString::number(blockreads)));
 }
 
 void TestShell::tcpdiscoveryandconnect()
@@ -609,23 +633,28 @@ void TestShell::tcpdiscoveryandconnect()
     makewindow();
     window->Time_set();
     QCOMPARE(gdata->connectmode, byte(kLinkTcp));
-    window->finddevice();
+    shellfixture::SearchWatch search;
+    search.search(window);
+    shellfixture::checksearchlength(search, shellfixture::tcpsearchms(), 0);
+    // Listed: those whose answers came while the search listened.
+    QStringList expected;
+    if (search.intime(0x48, 1))
+        expected << "4IN8OUT:01";
+    if (search.intime(0x26, 5))
+        expected << "2IN6OUT:05";
     QStringList found;
     for (int n = 0; n < 13; ++n)
         if (gdata->slotused[n])
             found << gdata->slotlabel(n);
-    QCOMPARE(found, (QStringList{"4IN8OUT:01", "2IN6OUT:05"}));
+    QCOMPARE(found, expected);
     QVERIFY(window->actionTCPIP->isChecked());
     QVERIFY(!window->actionNo_Cone->isChecked());
 
     // Connecting and reading work over the same link.
     for (int i = 0; i < proto::kImageSize; ++i)
         procA1.current[i] = char((i * 3) & 0x7F);
-    gdata->curmodel = 0x48;
-    gdata->curaddress = 1;
-    gdata->curslot = 0;
-    window->startgui();
-    window->connectdevice();
+    QVERIFY(shellfixture::selectdevice(window, 0x48, 1));
+    QVERIFY(shellfixture::connectselected(window));
     CDeviceData *d = finddevicedata(0x48, 1);
     QCOMPARE(d->online, byte(1));
     QCOMPARE(d->name, QStringLiteral("Online Data"));
@@ -811,7 +840,7 @@ void TestShell::selectionafterlistchanges()
         QCOMPARE(gdata->slotlabel(1), QStringLiteral("2IN6OUT:05"));
         window->formchtool->findChild<QPushButton *>(QStringLiteral("btnleft26X"))->click();
         QCOMPARE(gdata->curslot, byte(1));
-        window->connectdevice();
+        QVERIFY(shellfixture::connectanswered(window));
         CDeviceData *d = finddevicedata(0x26, 5);
         QCOMPARE(d->online, byte(1));
         QCOMPARE(gdata->slotonline[1], byte(1));
@@ -897,7 +926,7 @@ void TestShell::editsaroundreload()
             procA1.current[proto::delayoffset(ch) + k] = 0;
     }
     selectonline();
-    window->connectdevice();
+    QVERIFY(shellfixture::connectanswered(window));
     QCOMPARE(gdata->curdevice->online, byte(1));
     const uint8_t cmd = button.startsWith(QLatin1String("btndelay")) ? proto::kCmdDelay : proto::kCmdGain;
     QTRY_VERIFY(!procA1.requests.isEmpty() && uint8_t(procA1.requests.last().at(proto::kPosCmd)) == proto::kCmdReadBlock);
@@ -979,7 +1008,7 @@ void TestShell::closesendspendingedits()
     selectonline();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->connectdevice();
+    QVERIFY(shellfixture::connectanswered(window));
     QCOMPARE(gdata->curdevice->online, byte(1));
     if (otherselected)
         window->findcomok(procA2.model, procA2.id);

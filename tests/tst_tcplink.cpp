@@ -18,6 +18,8 @@
 #include <QLoggingCategory>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 class TestTcpLink : public QObject
@@ -33,6 +35,7 @@ private slots:
     void writesreachprocessorwholeandinorder();
     void backtobackrepliesdispatchedonceeach_data() { addfaultrows(); }
     void backtobackrepliesdispatchedonceeach();
+    void closedserverfailscleanly_data();
     void closedserverfailscleanly();
     void closingaserialportkeepsthetcplink_data();
     void closingaserialportkeepsthetcplink();
@@ -123,19 +126,60 @@ void TestTcpLink::backtobackrepliesdispatchedonceeach()
     namesdispatchedonceeach(line);
 }
 
+// A loopback port where a connect is neither taken nor refused: a server
+// that takes no connection and whose backlog one connection fills, so the
+// system drops every further request to connect.
+namespace {
+struct FullServer {
+    QTcpServer server;
+    QTcpSocket filler;
+    bool listen()
+    {
+        server.setListenBacklogSize(0);
+        server.setMaxPendingConnections(0);
+        if (!server.listen(QHostAddress::LocalHost))
+            return false;
+        filler.connectToHost(QHostAddress::LocalHost, server.serverPort());
+        return filler.waitForConnected(5000);
+    }
+};
+} // namespace
+
+// However slow the machine, the OK slot's time shows only that it did not
+// give up early; what it spent beyond is seen in its attempts, each of which
+// begins a new stream: a refused connect is tried three times, and one that
+// never completes is given the whole budget once, with no attempt after it.
+void TestTcpLink::closedserverfailscleanly_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<int>("attempts");
+    QTest::newRow("a closed port: three attempts") << true << forsettcpip::kAttempts;
+#ifdef Q_OS_LINUX
+    QTest::newRow("a port that never answers: one attempt, the whole budget") << false << 1;
+#endif
+}
+
 void TestTcpLink::closedserverfailscleanly()
 {
-    const quint16 closed = TcpLine::closedport();
-    QVERIFY(closed != 0);
+    QFETCH(bool, refused);
+    QFETCH(int, attempts);
+    FullServer full;
+    QVERIFY(refused || full.listen());
+    const quint16 port = refused ? TcpLine::closedport() : full.server.serverPort();
+    QVERIFY(port != 0);
+    QSignalSpy streams(dialog->tcplink, &net_if::linkchanged);
     QElapsedTimer spent;
     spent.start();
-    pressok(closed);
-    QVERIFY(spent.elapsed() < forsettcpip::kConnectBudgetMs + 500);
+    pressok(port);
+    const qint64 took = spent.elapsed();
+    QCOMPARE(int(streams.count()), attempts);
+    if (!refused)
+        QVERIFY2(took >= forsettcpip::kConnectBudgetMs, qPrintable(QString::number(took)));
     QVERIFY(!dialog->tcpconnected);
     QCOMPARE(dialog->tcplink->state(), QAbstractSocket::UnconnectedState);
     // Stored before the attempt, as typed.
     auto stored = linksettings::openkey(linksettings::kTcpKey);
-    QCOMPARE(stored->value(QLatin1String(linksettings::kPort)).toInt(), int(closed));
+    QCOMPARE(stored->value(QLatin1String(linksettings::kPort)).toInt(), int(port));
     // The link is down: requests go nowhere and nothing breaks.
     QVERIFY(!dialog->tcplink->senddata("\x11", 1));
     QVERIFY(dialog->tcplink->readdata().isEmpty());
@@ -208,7 +252,7 @@ void TestTcpLink::peergoneclosesthelink()
     QCOMPARE(int(dropped.count()), 1);
 }
 
-// The workers read the dialog's link: they are gone before it is.
+// Every message, as "category: text".
 namespace {
 QStringList logged;
 void keeplog(QtMsgType, const QMessageLogContext &context, const QString &text)
@@ -233,6 +277,7 @@ void TestTcpLink::diagnosticsonlywhenasked()
     QVERIFY2(!logged.filter(QStringLiteral("procctl.link: TCP Connected")).isEmpty(), qPrintable(logged.join(QLatin1Char('\n'))));
 }
 
+// The workers read the dialog's link: they are gone before it is.
 void TestTcpLink::dialoggoesafterworkers()
 {
     QVERIFY(comctrl().serialport->hasreader());
