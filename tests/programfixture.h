@@ -322,6 +322,15 @@ protected:
         return out;
     }
 
+    // The boxes shown since step `from`: none, or where `failed` one, a
+    // failure's, which asks to try again.
+    void checkfailure(int from, bool failed)
+    {
+        const QStringList shown = boxesbetween(from, -1);
+        QVERIFY2(failed ? shown.size() == 1 && shown.first().endsWith(QStringLiteral("\n请再试一次")) : shown.isEmpty(),
+                 qPrintable(shown.join(QLatin1Char(','))));
+    }
+
     // A pass that has ended without taking a reply of `m`: the reply is seen
     // to come after step `after`, so the pass missed it because it came late.
     void seenlate(const Match &m, int after, const QString &what)
@@ -329,6 +338,16 @@ protected:
         QTRY_VERIFY2_WITH_TIMEOUT(next(after + 1, m) >= 0,
                                   qPrintable(what + QStringLiteral(": no answer, late or not")),
                                   shellfixture::kSetupDeadlineMs);
+    }
+
+    // Steps `from` to `to` span `pauses` pauses of `pausesms` in all. Load
+    // only stretches a pause, but the clock the pauses run on counts whole
+    // milliseconds, so each may end up to 1 ms early, and so may this clock.
+    void checklasted(int from, int to, int pausesms, int pauses)
+    {
+        const qint64 lasted = steps.at(to).at - steps.at(from).at;
+        QVERIFY2(lasted >= pausesms - pauses - 1,
+                 qPrintable(QStringLiteral("%1 ms for pauses of %2 ms").arg(lasted).arg(pausesms)));
     }
 
     // ---- the rows ----
@@ -403,10 +422,9 @@ protected:
         const int end = next(at[kPrograms] + 1, is(Step::Set, endvalue), ended);
         QVERIFY2(end >= 0, qPrintable(QStringLiteral("no %1 after the last name").arg(endvalue)));
         QCOMPARE(next(at[kPrograms] + 1, asked(kCmdProgramName), ended), -1);
-        // Load only stretches the pauses: all 40 lasted at least 100 ms
-        // (the clock's milliseconds may round each down by one).
-        QVERIFY2(steps.at(end).at - steps.at(at[1]).at >= kPrograms * 99,
-                 qPrintable(QString::number(steps.at(end).at - steps.at(at[1]).at)));
+        checklasted(at[1], end, kPrograms * 100, kPrograms);
+        if (QTest::currentTestFailed())
+            return;
         const QStringList &old = records.at(steps.at(began).value);
         for (int n = 1; n <= kPrograms; ++n) {
             const bool taken = next(at[n] + 1, answered(Step::Name, n), end) >= 0;
@@ -474,8 +492,9 @@ protected:
         const int end = next(at + 1, ends);
         QVERIFY2(end >= 0, "the name's pause did not end");
         QCOMPARE(next(at + 1, asked(kCmdProgramName), end), -1);
-        QVERIFY2(steps.at(end).at - steps.at(at).at >= pausems - 1,
-                 qPrintable(QString::number(steps.at(end).at - steps.at(at).at)));
+        checklasted(at, end, pausems, 1);
+        if (QTest::currentTestFailed())
+            return;
         taken = next(at + 1, answered(Step::Name, program), end) >= 0;
         const QString expected = taken ? processorentry(program) : records.at(steps.at(began).value).at(program - 1);
         QVERIFY2(shownentry(program) == expected,
@@ -486,9 +505,10 @@ protected:
     // A command `cmd` sent once from step `from`, its answer (`answer`)
     // polled for; the poll's verdict is taken with no events let in before
     // the step `decides`. `done`: the answer was handled before. A poll that
-    // missed it lasted at least `lowerms`, and the answer is seen to come
+    // missed it lasted its `pauses` (`pausesms` in all), and the answer is seen to come
     // after, unless the processor was made never to give it (`answers`).
-    void checkpolled(int from, int cmd, Step::Kind answer, const Match &decides, int lowerms, bool answers, bool &done)
+    void checkpolled(int from, int cmd, Step::Kind answer, const Match &decides, int pausesms, int pauses, bool answers,
+                     bool &done)
     {
         done = false;
         const int sent = next(from, asked(cmd));
@@ -500,9 +520,8 @@ protected:
         done = came >= 0 && came < decided;
         if (done)
             return;
-        QVERIFY2(steps.at(decided).at - steps.at(sent).at >= lowerms,
-                 qPrintable(QStringLiteral("gave up after %1 ms").arg(steps.at(decided).at - steps.at(sent).at)));
-        if (answers)
+        checklasted(sent, decided, pausesms, pauses);
+        if (answers && !QTest::currentTestFailed())
             seenlate(is(answer), decided, QStringLiteral("command %1").arg(cmd, 2, 16));
         QTRY_VERIFY(frames(uint8_t(cmd)) >= 1);
     }
@@ -552,8 +571,9 @@ protected:
             if (reply < 0 || (lastlook >= 0 && lastlook < reply)) {
                 // All 21 looks went by without it: nothing more was asked.
                 QCOMPARE(next(start + 1, mine, end), -1);
-                QVERIFY2(steps.at(end).at - steps.at(start).at >= 21 * 99,
-                         qPrintable(QString::number(steps.at(end).at - steps.at(start).at)));
+                checklasted(start, end, 21 * 100, 21);
+                if (QTest::currentTestFailed())
+                    return;
                 seenlate(answered(Step::Block, program, 0), end, QStringLiteral("program %1 block 0").arg(program));
                 return;
             }
@@ -586,8 +606,9 @@ protected:
         QTRY_VERIFY2(endswith(blocksof(kCmdReadBlock, program), sent), qPrintable(QStringLiteral("program %1").arg(program)));
         if (complete)
             return;
-        QVERIFY2(steps.at(end).at - steps.at(pass).at >= again * (pace.rerequestms - 1),
-                 qPrintable(QString::number(steps.at(end).at - steps.at(pass).at)));
+        checklasted(pass, end, again * pace.rerequestms, again);
+        if (QTest::currentTestFailed())
+            return;
         seenlate(answered(Step::Block, program, missing), end, QStringLiteral("program %1 block %2").arg(program).arg(missing));
     }
 
@@ -645,9 +666,9 @@ protected:
             ++writes;
         QVERIFY2(writes == again, qPrintable(QStringLiteral("%1 re-writes, %2 called for").arg(writes).arg(again)));
         // The pass, the settling and the re-writes' pauses, and the last.
-        const qint64 pauses = kBlocks * 119 + 5 * 99 + again * 99 + 99;
-        QVERIFY2(steps.at(end).at - steps.at(start).at >= pauses,
-                 qPrintable(QStringLiteral("%1 ms").arg(steps.at(end).at - steps.at(start).at)));
+        checklasted(start, end, kBlocks * 120 + 5 * 100 + again * 100 + 100, kBlocks + 5 + again + 1);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY2(endswith(blocksof(kCmdWriteBlock, program), sent), qPrintable(QStringLiteral("program %1").arg(program)));
         const int missing = lowestmissing(end);
         ok = missing < 0;

@@ -18,6 +18,11 @@
 
 using namespace proto;
 
+namespace {
+// The box of a read of the current settings that missed a block.
+const QString kSettingsFailed = QStringLiteral("加载数据失败\n请再试一次");
+} // namespace
+
 class TestCfgProgramsLink : public ProgramPageSuite
 {
     Q_OBJECT
@@ -36,8 +41,8 @@ private slots:
 
 private:
     void recall(int program, bool &done);
-    void checkchange(int from, int cmd, int lowerms, bool answers, const QString &donebox, bool &complete);
-    QList<QMetaObject::Connection> watchdialog(const QString &name);
+    void checkchange(int from, int cmd, int pausesms, int pauses, bool answers, const QString &donebox, bool &complete);
+    void watchdialog(const QString &name);
 };
 
 void TestCfgProgramsLink::initTestCase()
@@ -72,13 +77,12 @@ void TestCfgProgramsLink::recall(int program, bool &done)
     select(program);
     page->ui->btn_loadprogram->click();
     const int began = lastbegun();
-    checkpolled(began, kCmdRecall, Step::Ready, is(Step::Setting, 100), 41 * 149, true, done);
+    checkpolled(began, kCmdRecall, Step::Ready, is(Step::Setting, 100), 41 * 150, 41, true, done);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(proc.curprogram, uint8_t(program));
-    const QStringList shown = boxesbetween(began, -1);
     if (!done) {
-        QVERIFY2(shown.size() == 1 && shown.first().endsWith(QStringLiteral("\n请再试一次")), qPrintable(shown.join(',')));
+        checkfailure(began, true);
         return;
     }
     QCOMPARE(gdata->curdevice->curprogram, byte(program));
@@ -86,7 +90,7 @@ void TestCfgProgramsLink::recall(int program, bool &done)
     checkread(began, 0, {false, 120, Step::Setting}, complete);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(shown, complete ? QStringList() : QStringList{QStringLiteral("加载数据失败\n请再试一次")});
+    QCOMPARE(boxesbetween(began, -1), complete ? QStringList() : QStringList{kSettingsFailed});
 }
 
 // A refresh shows the processor's names; a refprogram() request reads them
@@ -130,17 +134,15 @@ void TestCfgProgramsLink::commands()
     const Match storedecided = [](const Step &s) {
         return (s.kind == Step::Asked && s.value == kCmdProgramName) || s.kind == Step::Box;
     };
-    checkpolled(began, kCmdSave, Step::Copied, storedecided, 1150 - 12, true, done);
+    checkpolled(began, kCmdSave, Step::Copied, storedecided, 11 * 100 + 50, 12, true, done);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(processorentry(5), QStringLiteral("have|FIVE                "));
-    QStringList shown = boxesbetween(began, -1);
+    checkfailure(began, !done);
     if (!done) {
-        QVERIFY2(shown.size() == 1 && shown.first().endsWith(QStringLiteral("\n请再试一次")), qPrintable(shown.join(',')));
         QCOMPARE(next(began, asked(kCmdProgramName)), -1);
         return;
     }
-    QVERIFY2(shown.isEmpty(), qPrintable(shown.join(',')));
     bool taken = false;
     checknameback(began, 5, is(Step::Ended), 150, taken);
     if (QTest::currentTestFailed())
@@ -171,17 +173,14 @@ void TestCfgProgramsLink::commands()
     QVERIFY(began > clicked);
     QCOMPARE(boxesbetween(clicked, began).size(), 1);   // the confirmation
     boxes.clear();
-    checkpolled(began, kCmdDelete, Step::Ready, is(Step::Setting, 55), 16 * 99, true, done);
+    checkpolled(began, kCmdDelete, Step::Ready, is(Step::Setting, 55), 16 * 100, 16, true, done);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(!proc.exists[5]);
     QCOMPARE(processorentry(5).left(3), QStringLiteral("no|"));
-    shown = boxesbetween(began, -1);
-    if (!done) {
-        QVERIFY2(shown.size() == 1 && shown.first().endsWith(QStringLiteral("\n请再试一次")), qPrintable(shown.join(',')));
+    checkfailure(began, !done);
+    if (!done)
         return;
-    }
-    QVERIFY2(shown.isEmpty(), qPrintable(shown.join(',')));
     checknameback(began, 5, is(Step::Setting, 100), 80, taken);
     if (QTest::currentTestFailed())
         return;
@@ -196,13 +195,12 @@ void TestCfgProgramsLink::commands()
     QVERIFY(began > clicked);
     QCOMPARE(boxesbetween(clicked, began).size(), 1);   // the confirmation
     boxes.clear();
-    checkpolled(began, kCmdReset, Step::Ready, is(Step::Set, 55), 56 * 299, true, done);
+    checkpolled(began, kCmdReset, Step::Ready, is(Step::Set, 55), 56 * 300, 56, true, done);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(!proc.exists[9]);
-    shown = boxesbetween(began, -1);
     if (!done) {
-        QVERIFY2(shown.size() == 1 && shown.first().endsWith(QStringLiteral("\n请再试一次")), qPrintable(shown.join(',')));
+        checkfailure(began, true);
         return;
     }
     QList<int> kept;
@@ -214,7 +212,7 @@ void TestCfgProgramsLink::commands()
     checkread(began, 0, {false, 120, Step::Setting}, complete);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(shown, complete ? QStringList() : QStringList{QStringLiteral("加载数据失败\n请再试一次")});
+    QCOMPARE(boxesbetween(began, -1), complete ? QStringList() : QStringList{kSettingsFailed});
 }
 
 // A program saved to a file and loaded into another slot holds byte for
@@ -237,15 +235,13 @@ void TestCfgProgramsLink::singlefile()
     checkread(began, 3, {true, 100, Step::Setting}, complete);
     if (QTest::currentTestFailed())
         return;
-    QStringList shown = boxesbetween(began, -1);
+    checkfailure(began, !complete);
     QFile f(path);
     if (!complete) {
         // Nothing reaches the file from a read that came late.
-        QVERIFY2(shown.size() == 1 && shown.first().endsWith(QStringLiteral("\n请再试一次")), qPrintable(shown.join(',')));
         QVERIFY(!f.exists());
         return;
     }
-    QVERIFY2(shown.isEmpty(), qPrintable(shown.join(',')));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll().toHex(), pattern(3).toHex());
     f.close();
@@ -267,12 +263,9 @@ void TestCfgProgramsLink::singlefile()
 #else
     const QString writefailed = QStringLiteral("下载程式失败 \n请再试一次");
 #endif
-    shown = boxesbetween(began, -1);
-    if (!ok) {
-        QCOMPARE(shown, QStringList{writefailed});
+    QCOMPARE(boxesbetween(began, -1), ok ? QStringList() : QStringList{writefailed});
+    if (!ok)
         return;
-    }
-    QVERIFY2(shown.isEmpty(), qPrintable(shown.join(',')));
     bool taken = false;
     checknameback(began, 8, is(Step::Setting, 100), 80, taken);
     if (QTest::currentTestFailed())
@@ -320,15 +313,13 @@ void TestCfgProgramsLink::allfilesave()
             return;
         all = all && complete;
     }
-    const QStringList shown = boxesbetween(began, -1);
+    checkfailure(began, !all);
     QFile f(path);
     if (!all) {
-        QVERIFY2(shown.size() == 1 && shown.first().endsWith(QStringLiteral("\n请再试一次")), qPrintable(shown.join(',')));
         QVERIFY(!f.exists());
         QCOMPARE(next(began, asked(kCmdReadBlock, 0)), -1);
         return;
     }
-    QVERIFY2(shown.isEmpty(), qPrintable(shown.join(',')));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll().toHex(), expected.toHex());
     // Then the current settings, into the working copy.
@@ -363,8 +354,7 @@ void TestCfgProgramsLink::allfileload()
         QCOMPARE(proc.programs[p].toHex(), pattern(p).toHex());
         if (!ok) {
             // A write that came late ends the load there.
-            const QStringList shown = boxesbetween(began, -1);
-            QVERIFY2(shown.size() == 1 && shown.first().endsWith(QStringLiteral("\n请再试一次")), qPrintable(shown.join(',')));
+            checkfailure(began, true);
             QCOMPARE(next(began, asked(kCmdWriteBlock, p + 1)), -1);
             return;
         }
@@ -379,31 +369,30 @@ void TestCfgProgramsLink::allfileload()
 }
 
 // Step::DialogSetting for each value the channel dialog's progress window
-// (the window named `name`) is given.
-QList<QMetaObject::Connection> TestCfgProgramsLink::watchdialog(const QString &name)
+// (the window named `name`, which goes with the dialog) is given.
+void TestCfgProgramsLink::watchdialog(const QString &name)
 {
-    QList<QMetaObject::Connection> out;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->objectName() == name)
             for (QProgressBar *bar : w->findChildren<QProgressBar *>())
-                out << connect(bar, &QProgressBar::valueChanged, this, [this](int v) { note({Step::DialogSetting, v}); });
-    return out;
+                connect(bar, &QProgressBar::valueChanged, this, [this](int v) { note({Step::DialogSetting, v}); });
 }
 
 // A link or copy from step `from`: the command sent once and its
-// acknowledgement polled for (at least `lowerms` when it was missed; the
-// verdict as the window is given 100 or the read-back begins), then the
-// current settings read back. Acknowledged in time, no box unless the
-// read-back missed a block; otherwise the read-back tells: the change made
-// (`donebox`) or not known.
-void TestCfgProgramsLink::checkchange(int from, int cmd, int lowerms, bool answers, const QString &donebox, bool &complete)
+// acknowledgement polled for (its `pauses`, `pausesms` in all, where it was
+// missed; the verdict as the window is given 100 or the read-back begins),
+// then the current settings read back. Acknowledged in time, no box unless
+// the read-back missed a block; otherwise the read-back tells: the change
+// made (`donebox`) or not known.
+void TestCfgProgramsLink::checkchange(int from, int cmd, int pausesms, int pauses, bool answers, const QString &donebox,
+                                      bool &complete)
 {
     complete = false;
     bool acked = false;
     const Match decided = [](const Step &s) {
         return (s.kind == Step::DialogSetting && s.value == 100) || (s.kind == Step::Asked && s.value == kCmdReadBlock);
     };
-    checkpolled(from, cmd, Step::Copied, decided, lowerms, answers, acked);
+    checkpolled(from, cmd, Step::Copied, decided, pausesms, pauses, answers, acked);
     if (QTest::currentTestFailed())
         return;
     checkread(from, 0, {false, 120, Step::DialogSetting}, complete);
@@ -411,7 +400,7 @@ void TestCfgProgramsLink::checkchange(int from, int cmd, int lowerms, bool answe
         return;
     const QStringList shown = boxesbetween(from, -1);
     if (acked)
-        QCOMPARE(shown, complete ? QStringList() : QStringList{QStringLiteral("加载数据失败\n请再试一次")});
+        QCOMPARE(shown, complete ? QStringList() : QStringList{kSettingsFailed});
     else if (complete)
         QCOMPARE(shown, QStringList{donebox});
     else
@@ -440,7 +429,7 @@ void TestCfgProgramsLink::copyandlink()
         const int from = int(steps.size());
         dlg.on_pushButton_2_clicked();
         line.delayKind(kCmdLink, 0);
-        checkchange(from, kCmdLink, 31 * 199, true, QStringLiteral("Set Link Done\nthe links are set"), complete);
+        checkchange(from, kCmdLink, 31 * 200, 31, true, QStringLiteral("Set Link Done\nthe links are set"), complete);
         if (QTest::currentTestFailed())
             return;
         QTRY_COMPARE(frames(kCmdLink), 1);
@@ -463,7 +452,7 @@ void TestCfgProgramsLink::copyandlink()
         proc.requests.clear();
         const int from = int(steps.size());
         dlg.on_inputcopy_clicked();
-        checkchange(from, kCmdCopyChannel, 11 * 99, true, copydone, complete);
+        checkchange(from, kCmdCopyChannel, 11 * 100, 11, true, copydone, complete);
         if (QTest::currentTestFailed())
             return;
         QTRY_COMPARE(frames(kCmdCopyChannel), 1);
@@ -479,7 +468,7 @@ void TestCfgProgramsLink::copyandlink()
         proc.requests.clear();
         const int from = int(steps.size());
         dlg.on_inputcopy_clicked();
-        checkchange(from, kCmdCopyChannel, 11 * 99, false, copydone, complete);
+        checkchange(from, kCmdCopyChannel, 11 * 100, 11, false, copydone, complete);
         if (QTest::currentTestFailed())
             return;
         QTRY_COMPARE(frames(kCmdCopyChannel), 1);
