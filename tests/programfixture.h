@@ -566,9 +566,13 @@ protected:
         QList<int> sent{0};
         int at = start;
         if (pace.polled) {
+            // Each look reads the flag just before the window is given its
+            // value; after the last, the poll's verdict is the flag once that
+            // value is told.
             const int reply = next(start + 1, answered(Step::Block, program, 0), end);
             const int lastlook = next(start + 1, is(Step::Setting, 20), end);
-            if (reply < 0 || (lastlook >= 0 && lastlook < reply)) {
+            const int verdict = next(start + 1, is(Step::Set, 20), end);
+            if (reply < 0 || (verdict >= 0 && verdict < reply)) {
                 // All 21 looks went by without it: nothing more was asked.
                 QCOMPARE(next(start + 1, mine, end), -1);
                 checklasted(start, end, 21 * 100, 21);
@@ -577,12 +581,14 @@ protected:
                 seenlate(answered(Step::Block, program, 0), end, QStringLiteral("program %1 block 0").arg(program));
                 return;
             }
-            // The first look after it saw it, and the pass followed.
+            // The first look after it saw it (none after the last), and the
+            // pass followed.
             const int pass = next(start + 1, mine, end);
             int looks = 0;
             for (int i = reply + 1; i < pass; ++i)
                 looks += steps.at(i).kind == Step::Setting && steps.at(i).value <= 20 ? 1 : 0;
-            QVERIFY2(pass >= 0 && looks == 1, qPrintable(QStringLiteral("%1 looks after block 0").arg(looks)));
+            QVERIFY2(pass >= 0 && looks == (lastlook >= 0 && lastlook < reply ? 0 : 1),
+                     qPrintable(QStringLiteral("%1 looks after block 0").arg(looks)));
         }
         for (int b = 1; b < kBlocks; ++b) {
             at = next(at + 1, mine, end);
