@@ -373,14 +373,6 @@ protected:
         return name;
     }
 
-    QStringList shownentries() const
-    {
-        QStringList out;
-        for (int n = 1; n <= proto::kPrograms; ++n)
-            out << shownentry(n);
-        return out;
-    }
-
     // The rows as the device's record holds them, which a row not taken
     // from the processor shows.
     static QStringList recordentries()
