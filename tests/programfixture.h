@@ -3,13 +3,25 @@
 // with the program page shown, the boxes it shows kept and answered, the file
 // it asks for handed over, and the frames the processor got. A suite derives
 // its test class from ProgramPageSuite and sets its clock itself.
+//
+// The suite also keeps the order in which the GUI thread went through what
+// matters to a timed pass (requests handed to the port, the replies the
+// program handled, the progress values the page set, boxes, the page's
+// operations), and the checks of the fixed passes of the earlier builds
+// decide from that order what the pass had to do. A pass decides at a fixed
+// point with no events let in between its last pause and the decision, so a
+// reply's place against that point says whether the pass could take it,
+// however slow the machine.
 #pragma once
 
+#include "ccomctrl.h"
 #include "cglobaldata.h"
+#include "cportbase.h"
 #include "dialoginputstr.h"
 #include "emu/emuline.h"
 #include "emu/emuprocessor.h"
 #include "formsetview.h"
+#include "hextext.h"
 #include "mainwindow.h"
 #include "msgbox.h"
 #include "protocol.h"
@@ -20,14 +32,99 @@
 #include "ui_formsetview.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <array>
+#include <functional>
 #include <utility>
+
+// The port the frame layer made, with every request told as it is handed
+// down: in the GUI thread, right where the program chose to send it.
+class WatchedPort : public CPortBase
+{
+public:
+    WatchedPort(CPortBase *port, std::function<void(const QByteArray &)> told, QObject *parent)
+        : CPortBase(parent), real(port), handed(std::move(told))
+    {
+        connect(real, &CPortBase::mycom_dataReceived, this, &CPortBase::mycom_dataReceived);
+        connect(real, &CPortBase::linequiet, this, &CPortBase::linequiet);
+        connect(real, &CPortBase::linkchanged, this, &CPortBase::linkchanged);
+        connect(real, &CPortBase::linkdropped, this, &CPortBase::linkdropped);
+    }
+
+    bool opencom(const QString &name) override { return real->opencom(name); }
+    void closecom() override { real->closecom(); }
+    bool isopen() const override { return real->isopen(); }
+    void applysettings(int baudrate, int databits, int parity, int stopbits, int flow, int timeoutms) override
+    {
+        real->applysettings(baudrate, databits, parity, stopbits, flow, timeoutms);
+    }
+    void createreceivethread() override { real->createreceivethread(); }
+    void createsendthread() override { real->createsendthread(); }
+    int startreceivethread() override { return real->startreceivethread(); }
+    bool hasreader() const override { return real->hasreader(); }
+    bool haswriter() const override { return real->haswriter(); }
+    void deletethreads() override { real->deletethreads(); }
+    void queuebytes(const QByteArray &bytes) override
+    {
+        handed(bytes);
+        real->queuebytes(bytes);
+    }
+    void setframe(const QByteArray &bytes) override
+    {
+        handed(bytes);
+        real->setframe(bytes);
+    }
+
+    CPortBase *const real;
+
+private:
+    std::function<void(const QByteArray &)> handed;
+};
 
 class ProgramPageSuite : public QObject
 {
+public:
+    ~ProgramPageSuite() override
+    {
+        if (watched)
+            comctrl().setport(watched->real);
+    }
+
 protected:
+    // A step of the GUI thread the suite saw.
+    struct Step {
+        enum Kind {
+            Asked,           // a request handed to the port: `value` its command, then program and block
+            Name,            // a program's name handled: `program`
+            Block,           // a block of a program read handled: `program`, `block`
+            Written,         // a block write acknowledged: `program`, `block`
+            Copied,          // a store's, copy's or link's acknowledgement handled
+            Ready,           // a recall's, delete's or reset's ready reply handled
+            Setting,         // the page's progress window given `value`, before it lets events in
+            Set,             // the page has told that value (progressvalue): events were let in
+            DialogSetting,   // a copy or link dialog's progress window given `value`
+            Box,             // a box shown: `text` its title, a line break and its text
+            Began,           // an operation of the page began: `value` indexes `records`
+            Ended,           // and ended
+        };
+        Step(Kind k, int v = -1, int p = -1, int b = -1, QString t = QString())
+            : kind(k), value(v), program(p), block(b), text(std::move(t))
+        {
+        }
+        Kind kind;
+        int value;
+        int program;
+        int block;
+        QString text;
+        qint64 at = 0;   // ms on the suite's clock
+    };
+    using Match = std::function<bool(const Step &)>;
+
     // A program image unlike any other seed's, named "PROG <seed>".
     static QByteArray pattern(int seed)
     {
@@ -45,8 +142,36 @@ protected:
     {
         line.addProcessor(&proc);
         pty = new PtyLine(&line, this);
+        clock.start();
+        watched = new WatchedPort(comctrl().serialport, [this](const QByteArray &r) {
+            const int len = r.size() > proto::kPosLen ? uint8_t(r.at(proto::kPosLen)) : 0;
+            note({Step::Asked, r.size() > proto::kPosCmd ? uint8_t(r.at(proto::kPosCmd)) : -1,
+                  len > 0 && r.size() > proto::kPosData ? uint8_t(r.at(proto::kPosData)) : -1,
+                  len > 1 && r.size() > proto::kPosData + 1 ? uint8_t(r.at(proto::kPosData + 1)) : -1});
+        }, this);
+        comctrl().setport(watched);
+        // What a reply names (program, block) starts its data.
+        const auto named = [this](Step::Kind kind) {
+            return [this, kind](const QString &data) {
+                const QByteArray b = hexstrtobytes(data);
+                note({kind, -1, b.size() > 0 ? uint8_t(b.at(0)) : -1, b.size() > 1 ? uint8_t(b.at(1)) : -1});
+            };
+        };
+        connect(&comctrl(), &CComCtrl::readprogramname, this, named(Step::Name));
+        connect(&comctrl(), &CComCtrl::loadcurprogramdata, this, [this, named](const QString &data) {
+            named(Step::Block)(data);
+            // Block 0's reply raises the ready flag too, just before: that is
+            // no command's ready reply.
+            const int n = int(steps.size());
+            if (steps.at(n - 1).block == 0 && n > 1 && steps.at(n - 2).kind == Step::Ready)
+                steps[n - 2].block = 0;
+        });
+        connect(&comctrl(), &CComCtrl::writeok, this, named(Step::Written));
+        connect(&comctrl(), &CComCtrl::loadcopy, this, [this]() { note({Step::Copied}); });
+        connect(&comctrl(), &CComCtrl::loadcurprogramisready, this, [this]() { note({Step::Ready}); });
         msgbox::sethandler([this](const msgbox::Shown &s) {
             boxes << s;
+            note({Step::Box, -1, -1, -1, s.title + QLatin1Char('\n') + s.text});
             return (s.buttons & answer) ? answer : QMessageBox::Ok;
         });
         FormSetView::setfilechooser([this](QWidget *, bool, const QString &, const QString &, const QString &) {
@@ -75,7 +200,22 @@ protected:
         page = window->findChild<FormSetView *>();
         if (!page)
             return false;
-        connect(page, &FormSetView::progressvalue, this, [this](int v) { progress << v; });
+        steps.clear();
+        records.clear();
+        connect(page, &FormSetView::progressvalue, this, [this](int v) {
+            progress << v;
+            note({Step::Set, v});
+        });
+        connect(page->progress.findChild<QProgressBar *>(), &QProgressBar::valueChanged, this,
+                [this](int v) { note({Step::Setting, v}); });
+        connect(page, &FormSetView::busychanged, this, [this](bool on) {
+            if (on) {
+                records << recordentries();
+                note({Step::Began, int(records.size()) - 1});
+            } else {
+                note({Step::Ended});
+            }
+        });
         // The connect waits on the suite's clock; the set-up gives a slow
         // first answer another try.
         if (!shellfixture::connectserial(window, pty, 0x48, 1)
@@ -124,15 +264,104 @@ protected:
         return out;
     }
 
+    // ---- the order the suite saw ----
+
+    void note(Step s)
+    {
+        s.at = clock.elapsed();
+        steps << s;
+    }
+
+    // The first step from `from` (up to `to`, -1 the end) that `m` takes; -1 none.
+    int next(int from, const Match &m, int to = -1) const
+    {
+        const int end = to < 0 ? int(steps.size()) : std::min(to, int(steps.size()));
+        for (int i = std::max(from, 0); i < end; ++i)
+            if (m(steps.at(i)))
+                return i;
+        return -1;
+    }
+
+    // A request of `cmd` (for `program`, `block` where not -1).
+    static Match asked(int cmd, int program = -1, int block = -1)
+    {
+        return [=](const Step &s) {
+            return s.kind == Step::Asked && s.value == cmd && (program < 0 || s.program == program)
+                   && (block < 0 || s.block == block);
+        };
+    }
+
+    // A step of `kind`: with `value` where not -1 (a progress value), or a
+    // reply for `program` and `block` where not -1. A ready reply is a
+    // command's only where it is no block's.
+    static Match is(Step::Kind kind, int value = -1, int program = -1, int block = -1)
+    {
+        return [=](const Step &s) {
+            return s.kind == kind && (value < 0 || s.value == value) && (program < 0 || s.program == program)
+                   && (block < 0 || s.block == block) && (kind != Step::Ready || s.block < 0);
+        };
+    }
+
+    static Match answered(Step::Kind kind, int program, int block = -1) { return is(kind, -1, program, block); }
+
+    // The page's last operation: its Began step, -1 none.
+    int lastbegun() const
+    {
+        for (int i = int(steps.size()) - 1; i >= 0; --i)
+            if (steps.at(i).kind == Step::Began)
+                return i;
+        return -1;
+    }
+
+    // The texts of the boxes shown between steps `from` and `to`.
+    QStringList boxesbetween(int from, int to) const
+    {
+        QStringList out;
+        for (int i = from; i >= 0 && (i = next(i, is(Step::Box), to)) >= 0; ++i)
+            out << steps.at(i).text;
+        return out;
+    }
+
+    // The boxes shown since step `from`: none, or where `failed` one, a
+    // failure's, which asks to try again.
+    void checkfailure(int from, bool failed)
+    {
+        const QStringList shown = boxesbetween(from, -1);
+        QVERIFY2(failed ? shown.size() == 1 && shown.first().endsWith(QStringLiteral("\n请再试一次")) : shown.isEmpty(),
+                 qPrintable(shown.join(QLatin1Char(','))));
+    }
+
+    // A pass that has ended without taking a reply of `m`: the reply is seen
+    // to come after step `after`, so the pass missed it because it came late.
+    void seenlate(const Match &m, int after, const QString &what)
+    {
+        QTRY_VERIFY2_WITH_TIMEOUT(next(after + 1, m) >= 0,
+                                  qPrintable(what + QStringLiteral(": no answer, late or not")),
+                                  shellfixture::kSetupDeadlineMs);
+    }
+
+    // Steps `from` to `to` span `pauses` pauses of `pausesms` in all. Load
+    // only stretches a pause, but the clock the pauses run on counts whole
+    // milliseconds, so each may end up to 1 ms early, and so may this clock.
+    void checklasted(int from, int to, int pausesms, int pauses)
+    {
+        const qint64 lasted = steps.at(to).at - steps.at(from).at;
+        QVERIFY2(lasted >= pausesms - pauses - 1,
+                 qPrintable(QStringLiteral("%1 ms for pauses of %2 ms").arg(lasted).arg(pausesms)));
+    }
+
+    // ---- the rows ----
+
     // Program `program`'s row (1-based, presets after the user programs) as
     // the list shows it: for a user program whether it exists and its name,
     // for a preset its name.
     QString shownentry(int program) const
     {
+        const auto text = [](const QTableWidgetItem *item) { return item ? item->text() : QString(); };
         if (program <= proto::kUserPrograms)
-            return page->ui->progwidget->item(program - 1, 2)->text() + QLatin1Char('|')
-                   + page->ui->progwidget->item(program - 1, 3)->text();
-        return page->ui->effectwidget->item(program - 1 - proto::kUserPrograms, 2)->text();
+            return text(page->ui->progwidget->item(program - 1, 2)) + QLatin1Char('|')
+                   + text(page->ui->progwidget->item(program - 1, 3));
+        return text(page->ui->effectwidget->item(program - 1 - proto::kUserPrograms, 2));
     }
 
     // What that row shows once it took the processor's entry.
@@ -144,77 +373,311 @@ protected:
         return name;
     }
 
-    QStringList shownentries() const
+    // The rows as the device's record holds them, which a row not taken
+    // from the processor shows.
+    static QStringList recordentries()
     {
         QStringList out;
-        for (int n = 1; n <= proto::kPrograms; ++n)
-            out << shownentry(n);
+        const CDeviceData *d = gdata->curdevice;
+        for (int n = 1; n <= proto::kPrograms; ++n) {
+            const QString name = d->programname(n - 1);
+            if (n <= proto::kUserPrograms)
+                out << (d->programnames[n - 1].exists ? QStringLiteral("have|") : QStringLiteral("no|")) + name;
+            else
+                out << name;
+        }
         return out;
     }
 
-    // A list refresh has ended; `before` the rows it showed until then. The
-    // build takes only the names that answer while its requests go out, so
-    // on a loaded machine a name may come after the pass and be missing.
-    // Each row shows the processor's entry or still its old one, and the
-    // page's box counts the rows not taken: exactly, where the old entry
-    // differs from the processor's; where they are the same, the row may
-    // count either way. `kept` gets the programs whose row is told to have
-    // stayed old. The box is taken off `boxes`.
-    void checkrefresh(const QStringList &before, QList<int> &kept)
-    {
-        kept.clear();
-        int alike = 0;
-        for (int n = 1; n <= proto::kPrograms; ++n) {
-            const QString shown = shownentry(n);
-            if (before.at(n - 1) == processorentry(n)) {
-                ++alike;
-                QCOMPARE(shown, before.at(n - 1));
-            } else if (shown != processorentry(n)) {
-                QVERIFY2(shown == before.at(n - 1), qPrintable(QStringLiteral("program %1: %2").arg(n).arg(shown)));
-                kept << n;
-            }
-        }
-        QTRY_COMPARE(frames(proto::kCmdProgramName), proto::kPrograms);
-        if (kept.isEmpty() && boxes.isEmpty())
-            return;
-        QVERIFY2(boxes.size() == 1, qPrintable(QString::number(boxes.size())));
-        const msgbox::Shown box = boxes.takeFirst();
-        QCOMPARE(box.title, QStringLiteral("更新程式失败"));
-        const QString tail = QStringLiteral(" 个程式名称没有收到\n请再试一次");
-        QVERIFY2(box.text.endsWith(tail), qPrintable(box.text));
-        bool number = false;
-        const int missing = box.text.chopped(tail.size()).toInt(&number);
-        QVERIFY2(number && missing >= kept.size() && missing <= kept.size() + alike,
-                 qPrintable(QStringLiteral("%1 (%2 rows kept, %3 alike)").arg(box.text).arg(kept.size()).arg(alike)));
-    }
+    // ---- the fixed passes of the earlier builds ----
 
-    // The list read again by its button, as checkrefresh holds it; program
-    // `program`, asked early in the pass, took the processor's entry.
-    void readlist(int program)
+    // A pass of the operation begun at step `began` that asks for every
+    // name, 100 ms apart, and takes the names that answer until the page
+    // shows `endvalue` (the refresh's 80, after its last pause; the reset's
+    // 95). A name handled after its request and before then shows the
+    // processor's entry, every other row the record's as it was; with
+    // `counted` (a refresh), the box counts exactly the rows not taken, and
+    // none comes when all were. `kept` gets those rows.
+    void checknames(int began, int endvalue, bool counted, QList<int> &kept)
     {
-        const QStringList before = shownentries();
-        proc.requests.clear();
-        page->ui->btn_ref->click();
-        QList<int> kept;
-        checkrefresh(before, kept);
+        using namespace proto;
+        kept.clear();
+        QVERIFY2(began >= 0 && steps.at(began).kind == Step::Began, "no operation began");
+        const int ended = next(began, is(Step::Ended));
+        QVERIFY2(ended >= 0, "the operation did not end");
+        std::array<int, kPrograms + 1> at{};
+        for (int n = 1, from = began; n <= kPrograms; from = at[n++] + 1) {
+            at[n] = next(from, asked(kCmdProgramName), ended);
+            QVERIFY2(at[n] >= 0 && steps.at(at[n]).program == n,
+                     qPrintable(QStringLiteral("name %1 not asked in turn").arg(n)));
+        }
+        const int end = next(at[kPrograms] + 1, is(Step::Set, endvalue), ended);
+        QVERIFY2(end >= 0, qPrintable(QStringLiteral("no %1 after the last name").arg(endvalue)));
+        QCOMPARE(next(at[kPrograms] + 1, asked(kCmdProgramName), ended), -1);
+        checklasted(at[1], end, kPrograms * 100, kPrograms);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(shownentry(program), processorentry(program));
+        const QStringList &old = records.at(steps.at(began).value);
+        for (int n = 1; n <= kPrograms; ++n) {
+            const bool taken = next(at[n] + 1, answered(Step::Name, n), end) >= 0;
+            const QString expected = taken ? processorentry(n) : old.at(n - 1);
+            QVERIFY2(shownentry(n) == expected,
+                     qPrintable(QStringLiteral("program %1 (%2): %3, not %4")
+                                    .arg(n).arg(taken ? "in time" : "not in time", shownentry(n), expected)));
+            if (!taken)
+                kept << n;
+        }
+        if (!counted)
+            return;
+        const QStringList shown = boxesbetween(began, ended);
+        if (kept.isEmpty()) {
+            QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QLatin1Char(','))));
+            return;
+        }
+        QCOMPARE(shown, QStringList{QStringLiteral("更新程式失败\n%1 个程式名称没有收到\n请再试一次").arg(kept.size())});
     }
 
-    // An operation that asks once for program `program`'s name and takes
-    // only the answer that comes within a fixed pause has ended: the name
-    // was asked for, and the row shows the processor's entry or, where a
-    // loaded machine answered after the pause (the build drops that answer,
-    // as it means to), still `before`. `taken` says which.
-    void checknameback(int program, const QString &before, bool &taken)
+    // The page's last operation, a list refresh, held to checknames; the
+    // processor got the 40 requests. Its box is taken off `boxes`.
+    void checkrefresh(QList<int> &kept)
     {
+        const int began = lastbegun();
+        checknames(began, 80, true, kept);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE(frames(proto::kCmdProgramName), proto::kPrograms);
+        if (!kept.isEmpty())
+            boxes.clear();
+    }
+
+    // The list read again by its button until program `program` took the
+    // processor's entry: a refresh is asked again only where the test saw
+    // that program's name come after the pass had ended.
+    void readlist(int program)
+    {
+        for (int tries = 0; tries < 3; ++tries) {
+            proc.requests.clear();
+            page->ui->btn_ref->click();
+            QList<int> kept;
+            checkrefresh(kept);
+            if (QTest::currentTestFailed() || !kept.contains(program))
+                return;
+            seenlate(answered(Step::Name, program), next(lastbegun(), is(Step::Set, 80)),
+                     QStringLiteral("name %1").arg(program));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QFAIL(qPrintable(QStringLiteral("program %1 came late three times").arg(program)));
+    }
+
+    // The operation begun at step `began` asked once for program `program`'s
+    // name and took only the answer handled before the step `ends` after
+    // its pause of `pausems`: the row shows the processor's entry where the
+    // name came before, else the record's as it was. `taken` says which.
+    void checknameback(int began, int program, const Match &ends, int pausems, bool &taken)
+    {
+        using namespace proto;
         taken = false;
-        QTRY_COMPARE(frames(proto::kCmdProgramName), 1);
-        QCOMPARE(int(uint8_t(payloads(proto::kCmdProgramName).first().at(0))), program);
-        const QString shown = shownentry(program);
-        taken = shown == processorentry(program);
-        QVERIFY2(taken || shown == before, qPrintable(shown));
+        QVERIFY2(began >= 0 && steps.at(began).kind == Step::Began, "no operation began");
+        const int at = next(began, asked(kCmdProgramName, program));
+        QVERIFY2(at >= 0, qPrintable(QStringLiteral("name %1 not asked").arg(program)));
+        const int end = next(at + 1, ends);
+        QVERIFY2(end >= 0, "the name's pause did not end");
+        QCOMPARE(next(at + 1, asked(kCmdProgramName), end), -1);
+        checklasted(at, end, pausems, 1);
+        if (QTest::currentTestFailed())
+            return;
+        taken = next(at + 1, answered(Step::Name, program), end) >= 0;
+        const QString expected = taken ? processorentry(program) : records.at(steps.at(began).value).at(program - 1);
+        QVERIFY2(shownentry(program) == expected,
+                 qPrintable(QStringLiteral("%1: %2, not %3").arg(taken ? "in time" : "not in time", shownentry(program), expected)));
+        QTRY_VERIFY(payloads(kCmdProgramName).contains(QByteArray(1, char(program))));
+    }
+
+    // A command `cmd` sent once from step `from`, its answer (`answer`)
+    // polled for; the poll's verdict is taken with no events let in before
+    // the step `decides`. `done`: the answer was handled before. A poll that
+    // missed it lasted its `pauses` (`pausesms` in all), and the answer is seen to come
+    // after, unless the processor was made never to give it (`answers`).
+    void checkpolled(int from, int cmd, Step::Kind answer, const Match &decides, int pausesms, int pauses, bool answers,
+                     bool &done)
+    {
+        done = false;
+        const int sent = next(from, asked(cmd));
+        QVERIFY2(sent >= 0, qPrintable(QStringLiteral("command %1 not sent").arg(cmd, 2, 16)));
+        QCOMPARE(next(sent + 1, asked(cmd)), -1);
+        const int decided = next(sent + 1, decides);
+        QVERIFY2(decided >= 0, "no verdict");
+        const int came = next(sent + 1, is(answer));
+        done = came >= 0 && came < decided;
+        if (done)
+            return;
+        checklasted(sent, decided, pausesms, pauses);
+        if (answers && !QTest::currentTestFailed())
+            seenlate(is(answer), decided, QStringLiteral("command %1").arg(cmd, 2, 16));
+        QTRY_VERIFY(frames(uint8_t(cmd)) >= 1);
+    }
+
+    // How a read of a program's blocks is paced: block 0 polled for first,
+    // its looks at 0..20 on the page's window (`polled`), or asked in the
+    // pass; the pause after each re-request; whose progress window marks
+    // its end, when given 90 or more (Setting: the page's; DialogSetting).
+    struct ReadPace {
+        bool polled;
+        int rerequestms;
+        Step::Kind window;
+    };
+
+    // A read of program `program` from step `from`: one pass over the
+    // blocks, then at most 11 re-requests, each, as it is handed down, for
+    // the lowest block whose reply had not been handled since it was first
+    // asked, and none once all were. `complete`: every block handled before
+    // the read ended. An incomplete read lasted its re-requests' pauses and
+    // a missing block is seen to come late.
+    void checkread(int from, int program, const ReadPace &pace, bool &complete)
+    {
+        using namespace proto;
+        complete = false;
+        const Match mine = asked(kCmdReadBlock, program);
+        const int start = next(from, mine);
+        QVERIFY2(start >= 0 && steps.at(start).block == 0, qPrintable(QStringLiteral("program %1 not read").arg(program)));
+        const int end = next(start + 1, [w = pace.window](const Step &s) { return s.kind == w && s.value >= 90; });
+        QVERIFY2(end >= 0, "the read did not end");
+        std::array<int, kBlocks> first{};
+        first.fill(-1);
+        first[0] = start;
+        const auto handled = [&](int b, int before) {
+            return first[b] >= 0 && next(first[b] + 1, answered(Step::Block, program, b), before) >= 0;
+        };
+        const auto lowestmissing = [&](int before) {
+            for (int b = 0; b < kBlocks; ++b)
+                if (!handled(b, before))
+                    return b;
+            return -1;
+        };
+        QList<int> sent{0};
+        int at = start;
+        if (pace.polled) {
+            // Each look reads the flag just before the window is given its
+            // value; after the last, the poll's verdict is the flag once that
+            // value is told.
+            const int reply = next(start + 1, answered(Step::Block, program, 0), end);
+            const int lastlook = next(start + 1, is(Step::Setting, 20), end);
+            const int verdict = next(start + 1, is(Step::Set, 20), end);
+            if (reply < 0 || (verdict >= 0 && verdict < reply)) {
+                // All 21 looks went by without it: nothing more was asked.
+                QCOMPARE(next(start + 1, mine, end), -1);
+                checklasted(start, end, 21 * 100, 21);
+                if (QTest::currentTestFailed())
+                    return;
+                seenlate(answered(Step::Block, program, 0), end, QStringLiteral("program %1 block 0").arg(program));
+                return;
+            }
+            // The first look after it saw it (none after the last), and the
+            // pass followed.
+            const int pass = next(start + 1, mine, end);
+            int looks = 0;
+            for (int i = reply + 1; i < pass; ++i)
+                looks += steps.at(i).kind == Step::Setting && steps.at(i).value <= 20 ? 1 : 0;
+            QVERIFY2(pass >= 0 && looks == (lastlook >= 0 && lastlook < reply ? 0 : 1),
+                     qPrintable(QStringLiteral("%1 looks after block 0").arg(looks)));
+        }
+        for (int b = 1; b < kBlocks; ++b) {
+            at = next(at + 1, mine, end);
+            QVERIFY2(at >= 0 && steps.at(at).block == b, qPrintable(QStringLiteral("block %1 not asked in turn").arg(b)));
+            first[b] = at;
+            sent << b;
+        }
+        int again = 0;
+        const int pass = at;
+        for (at = next(at + 1, mine, end); at >= 0; at = next(at + 1, mine, end)) {
+            const int missing = lowestmissing(at);
+            QVERIFY2(steps.at(at).block == missing,
+                     qPrintable(QStringLiteral("block %1 asked again, the lowest missing %2").arg(steps.at(at).block).arg(missing)));
+            sent << missing;
+            ++again;
+        }
+        QVERIFY2(again <= 11, qPrintable(QString::number(again)));
+        const int missing = lowestmissing(end);
+        complete = missing < 0;
+        QVERIFY2(complete || again == 11, qPrintable(QStringLiteral("%1 re-requests, block %2 missing").arg(again).arg(missing)));
+        QTRY_VERIFY2(endswith(blocksof(kCmdReadBlock, program), sent), qPrintable(QStringLiteral("program %1").arg(program)));
+        if (complete)
+            return;
+        checklasted(pass, end, again * pace.rerequestms, again);
+        if (QTest::currentTestFailed())
+            return;
+        seenlate(answered(Step::Block, program, missing), end, QStringLiteral("program %1 block %2").arg(program).arg(missing));
+    }
+
+    // A write of program `program` from step `from`: one pass over the
+    // blocks, 120 ms apart, the settling pauses, then at most six
+    // re-writes, each chosen as the page has shown 82 + its turn: the lowest
+    // block whose acknowledgement had not been handled by then since its
+    // first write, and none once all were. `ok`: every block acknowledged
+    // before the page showed 95, where the verdict is taken. Not ok, a block
+    // is seen acknowledged late, unless one the processor never
+    // acknowledges (`neveracked`) explains it.
+    void checkwrite(int from, int program, int neveracked, bool &ok)
+    {
+        using namespace proto;
+        ok = false;
+        const Match mine = asked(kCmdWriteBlock, program);
+        const int start = next(from, mine);
+        QVERIFY2(start >= 0 && steps.at(start).block == 0, qPrintable(QStringLiteral("program %1 not written").arg(program)));
+        const int end = next(start + 1, is(Step::Set, 95));
+        QVERIFY2(end >= 0, "the write did not end");
+        std::array<int, kBlocks> first{};
+        first[0] = start;
+        int at = start;
+        for (int b = 1; b < kBlocks; ++b) {
+            at = next(at + 1, mine, end);
+            QVERIFY2(at >= 0 && steps.at(at).block == b, qPrintable(QStringLiteral("block %1 not written in turn").arg(b)));
+            first[b] = at;
+        }
+        const int pass = at;
+        const auto lowestmissing = [&](int before) {
+            for (int b = 0; b < kBlocks; ++b)
+                if (next(first[b] + 1, answered(Step::Written, program, b), before) < 0)
+                    return b;
+            return -1;
+        };
+        QList<int> sent;
+        for (int b = 0; b < kBlocks; ++b)
+            sent << b;
+        int again = 0;
+        for (int r = 0; r < 6; ++r) {
+            const int choice = next(pass + 1, is(Step::Set, 82 + r), end);
+            QVERIFY2(choice >= 0, qPrintable(QStringLiteral("no %1 before re-write %2").arg(82 + r).arg(r)));
+            const int missing = lowestmissing(choice);
+            if (missing < 0)
+                break;
+            const int rewrite = next(choice + 1, mine, end);
+            QVERIFY2(rewrite >= 0 && steps.at(rewrite).block == missing,
+                     qPrintable(QStringLiteral("re-write %1: block %2, the lowest missing %3")
+                                    .arg(r).arg(rewrite >= 0 ? steps.at(rewrite).block : -1).arg(missing)));
+            sent << missing;
+            ++again;
+        }
+        int writes = 0;
+        for (int i = next(pass + 1, mine, end); i >= 0; i = next(i + 1, mine, end))
+            ++writes;
+        QVERIFY2(writes == again, qPrintable(QStringLiteral("%1 re-writes, %2 called for").arg(writes).arg(again)));
+        // The pass, the settling and the re-writes' pauses, and the last.
+        checklasted(start, end, kBlocks * 120 + 5 * 100 + again * 100 + 100, kBlocks + 5 + again + 1);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2(endswith(blocksof(kCmdWriteBlock, program), sent), qPrintable(QStringLiteral("program %1").arg(program)));
+        const int missing = lowestmissing(end);
+        ok = missing < 0;
+        if (ok || (neveracked >= 0 && next(first[neveracked] + 1, answered(Step::Written, program, neveracked), end) < 0))
+            return;
+        seenlate(answered(Step::Written, program, missing), end, QStringLiteral("program %1 block %2").arg(program).arg(missing));
+    }
+
+    static bool endswith(const QList<int> &all, const QList<int> &tail)
+    {
+        return all.size() >= tail.size() && all.mid(all.size() - tail.size()) == tail;
     }
 
     // The blocks of program `program` that the processor got frames of
@@ -226,21 +689,6 @@ protected:
             if (uint8_t(p.at(0)) == program)
                 out << uint8_t(p.at(1));
         return out;
-    }
-
-    // A block transfer on the build's fixed schedule: one pass over the
-    // blocks in order, then at most `again` more, each for the lowest block
-    // still missing, so never a lower one than the last. On a loaded
-    // machine a block may answer after its pause and go out once more; the
-    // pass and the bound hold at any speed.
-    static void checkpass(const QList<int> &blocks, int again)
-    {
-        QVERIFY2(blocks.size() >= proto::kBlocks && blocks.size() <= proto::kBlocks + again,
-                 qPrintable(QString::number(blocks.size())));
-        for (int b = 0; b < proto::kBlocks; ++b)
-            QCOMPARE(blocks.at(b), b);
-        for (int i = proto::kBlocks + 1; i < blocks.size(); ++i)
-            QVERIFY2(blocks.at(i) >= blocks.at(i - 1), qPrintable(QStringLiteral("block %1 after %2").arg(blocks.at(i)).arg(blocks.at(i - 1))));
     }
 
     // Program `program` (1-based, presets after the user programs) selected
@@ -285,4 +733,8 @@ protected:
     QMessageBox::StandardButton answer = QMessageBox::Yes;
     QString nextfile;
     QList<int> progress;
+    WatchedPort *watched = nullptr;
+    QElapsedTimer clock;
+    QList<Step> steps;
+    QList<QStringList> records;   // the record's rows as each operation began
 };

@@ -2,8 +2,9 @@
 // request once and poll its reply flag a fixed number of times, on a fake
 // clock: for every operation the frames sent, their spacing and the progress
 // values, with the reply in the first pass, in the last, or never; a block
-// never acknowledged written seven times, block 25 included; the page's
-// opening tab, texts, visibility table and meta-objects.
+// never acknowledged written seven times, block 25 included; blocks answered
+// after the pass asked again, the lowest first, until they are in; the
+// page's opening tab, texts, visibility table and meta-objects.
 #include "buildconfig.h"
 #include "cglobaldata.h"
 #include "dialogcopy.h"
@@ -43,6 +44,8 @@ struct Answers {
     int replyafter = 10;    // the operation's own reply (recall, store, delete, reset, block 0 of a program read)
     int missingblock = -1;  // a block never answered or acknowledged
     bool names = true;
+    QList<int> late;        // blocks answered or acknowledged kLateMs after each request
+    static constexpr int kLateMs = 820;
 };
 
 // A clock that moves 5 ms every time delayms reads it. Each read stamps the
@@ -96,7 +99,7 @@ struct Clock {
             const bool first = s.block == 0 && s.program != 0;
             if (s.block == answers.missingblock || (first && answers.replyafter < 0))
                 break;
-            later(s.at + (first ? answers.replyafter : 10), [d, b = s.block]() {
+            later(s.at + (first ? answers.replyafter : answers.late.contains(s.block) ? Answers::kLateMs : 10), [d, b = s.block]() {
                 d->blockreceived[b] = 1;
                 if (b == 0)
                     d->readyflag = 1;
@@ -105,7 +108,8 @@ struct Clock {
         }
         case kCmdWriteBlock:
             if (s.block != answers.missingblock)
-                later(s.at + 10, [d, b = s.block]() { d->blockwritten[b] = 1; });
+                later(s.at + (answers.late.contains(s.block) ? Answers::kLateMs : 10),
+                      [d, b = s.block]() { d->blockwritten[b] = 1; });
             break;
         default:
             break;
@@ -201,6 +205,8 @@ private slots:
     void metaobjects();
     void schedule_data();
     void schedule();
+    void latereplies_data();
+    void latereplies();
     void copylink_data();
     void copylink();
     void reread_data();
@@ -450,7 +456,7 @@ void TestCfgPrograms::schedule()
     QFETCH(bool, names);
     QFETCH(QList<int>, progress);
     QFETCH(QString, box);
-    Clock::answers = {replyafter, missingblock, names};
+    Clock::answers = {replyafter, missingblock, names, {}};
     // A working copy that a failed read must leave as it was.
     fx->device.images[1].fill(0x5a);
     run(op);
@@ -563,6 +569,37 @@ void TestCfgPrograms::schedule()
         QCOMPARE(writes.size(), kBlocks + (missingblock >= 0 ? 6 : 0));
         QCOMPARE(namesent.size(), ok ? 1 : 0);
     }
+}
+
+void TestCfgPrograms::latereplies_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<int>("cmd");
+    QTest::addColumn<QList<int>>("again");   // the blocks sent after the pass, in order
+    QTest::newRow("settings") << "settings" << int(kCmdReadBlock) << QList<int>{24, 24, 24, 24, 24, 25};
+    QTest::newRow("read program") << "read" << int(kCmdReadBlock) << QList<int>{24, 24, 24, 24, 24, 24, 25};
+    QTest::newRow("write") << "write" << int(kCmdWriteBlock) << QList<int>{24, 25};
+}
+
+// Blocks 24 and 25 answered 820 ms after each request, the last of the
+// pass: each is sent again, the lower first, until its answer from the pass
+// is in, then nothing more; the transfer ends well.
+void TestCfgPrograms::latereplies()
+{
+    QFETCH(QString, op);
+    QFETCH(int, cmd);
+    QFETCH(QList<int>, again);
+    Clock::answers.late = {24, 25};
+    run(op);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!page->running());
+    QCOMPARE(boxes.size(), 0);
+    QList<int> sent;
+    for (const Sent &s : Clock::of(cmd))
+        sent << s.block;
+    QCOMPARE(sent.mid(0, kBlocks), range(0, kBlocks - 1));
+    QCOMPARE(sent.mid(kBlocks), again);
 }
 
 void TestCfgPrograms::copylink_data()

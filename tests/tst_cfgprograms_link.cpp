@@ -3,18 +3,25 @@
 // behind a pseudo-terminal: the names, recall, store, delete and reset on the
 // processor, programs through files byte for byte, copy and link, a refresh
 // that misses names, and a rendering of the page. Settings, files and boxes
-// stay inside the test.
+// stay inside the test. Every pass is sent once on a fixed schedule and
+// takes what answers in time: each is held to the order the test saw
+// (programfixture.h), and an outcome that a late answer explains is
+// accepted only where the test saw that answer come after the pass.
 #include "dialogcopy.h"
 #include "dialoglink.h"
 #include "programfixture.h"
 #include "ui_dialogcopy.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QRadioButton>
 #include <QtTest>
 
 using namespace proto;
+
+namespace {
+// The box of a read of the current settings that missed a block.
+const QString kSettingsFailed = QStringLiteral("加载数据失败\n请再试一次");
+} // namespace
 
 class TestCfgProgramsLink : public ProgramPageSuite
 {
@@ -31,6 +38,11 @@ private slots:
     void copyandlink();
     void partialnames();
     void render();
+
+private:
+    void recall(int program, bool &done);
+    void checkchange(int from, int cmd, int pausesms, int pauses, bool answers, const QString &donebox, bool &complete);
+    void watchdialog(const QString &name);
 };
 
 void TestCfgProgramsLink::initTestCase()
@@ -45,8 +57,9 @@ void TestCfgProgramsLink::init()
 {
     auto undo = shellfixture::undoiffailed([this]() { cleanup(); });
     QVERIFY(showprograms());
-    // The set-up's own refresh may miss a late name on a loaded machine;
-    // its word is not what the tests look at.
+    // The program page button's refresh is held like any other.
+    QList<int> kept;
+    checknames(lastbegun(), 80, true, kept);
     boxes.clear();
 }
 
@@ -55,98 +68,156 @@ void TestCfgProgramsLink::cleanup()
     QVERIFY(closeprograms());
 }
 
+// Program `program` recalled by its button: the recall polled for 41 times
+// 150 ms apart, its verdict taken as the window is given 100, then the
+// current settings read. `done`: the recall was acknowledged in time.
+void TestCfgProgramsLink::recall(int program, bool &done)
+{
+    proc.requests.clear();
+    select(program);
+    page->ui->btn_loadprogram->click();
+    const int began = lastbegun();
+    checkpolled(began, kCmdRecall, Step::Ready, is(Step::Setting, 100), 41 * 150, 41, true, done);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(proc.curprogram, uint8_t(program));
+    if (!done) {
+        checkfailure(began, true);
+        return;
+    }
+    QCOMPARE(gdata->curdevice->curprogram, byte(program));
+    bool complete = false;
+    checkread(began, 0, {false, 120, Step::Setting}, complete);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(boxesbetween(began, -1), complete ? QStringList() : QStringList{kSettingsFailed});
+}
 
 // A refresh shows the processor's names; a refprogram() request reads them
 // again each time.
 void TestCfgProgramsLink::names()
 {
-    QStringList before = shownentries();
     proc.names[3] = QByteArray("LIVE").leftJustified(kNameLen, ' ');
     proc.exists[3] = true;
     page->ui->btn_ref->click();
     QList<int> kept;
-    checkrefresh(before, kept);
+    checkrefresh(kept);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(page->ui->progwidget->item(2, 2)->text(), QStringLiteral("have"));
-    QCOMPARE(page->ui->progwidget->item(2, 3)->text(), QStringLiteral("LIVE                "));
-    QCOMPARE(page->ui->progwidget->item(3, 2)->text(), QStringLiteral("no"));
-    QCOMPARE(page->ui->effectwidget->item(4, 2)->text(), QStringLiteral("PRESET 35           "));
+    if (!kept.contains(3)) {
+        QCOMPARE(page->ui->progwidget->item(2, 2)->text(), QStringLiteral("have"));
+        QCOMPARE(page->ui->progwidget->item(2, 3)->text(), QStringLiteral("LIVE                "));
+    }
+    if (!kept.contains(4))
+        QCOMPARE(page->ui->progwidget->item(3, 2)->text(), QStringLiteral("no"));
+    if (!kept.contains(35))
+        QCOMPARE(page->ui->effectwidget->item(4, 2)->text(), QStringLiteral("PRESET 35           "));
     proc.requests.clear();
-    before = shownentries();
     emit window->refprogram();
-    checkrefresh(before, kept);
+    checkrefresh(kept);
 }
 
-// Store, recall, delete and reset on the processor. Each name read back
-// after a change is asked once and taken only within a fixed pause: where a
-// loaded machine answers later, the row stays as it was, and before the
-// recall (which needs the row) the user reads the list again.
+// Store, recall, delete and reset on the processor, each polled for its
+// acknowledgement; each name read back after a change is asked once and
+// taken only within a fixed pause. The recall needs the stored program's
+// row: where its name came after that pause, the user reads the list again.
 void TestCfgProgramsLink::commands()
 {
-    // Store the current settings as program 5.
-    QString before = shownentry(5);
+    // Store the current settings as program 5: the acknowledgement looked
+    // for after ten pauses of 100 ms, then once more 150 ms on; the verdict
+    // as the name is asked or the box comes.
     answerstoredialog(4, QStringLiteral("FIVE"));
     page->ui->tabWidget->setCurrentIndex(0);
     page->ui->btnloadcurdata_2->click();
-    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes[0].title + boxes[0].text));
-    QTRY_COMPARE(frames(kCmdSave), 1);
-    QCOMPARE(processorentry(5), QStringLiteral("have|FIVE                "));
-    bool taken = false;
-    checknameback(5, before, taken);
+    int began = lastbegun();
+    bool done = false;
+    const Match storedecided = [](const Step &s) {
+        return (s.kind == Step::Asked && s.value == kCmdProgramName) || s.kind == Step::Box;
+    };
+    checkpolled(began, kCmdSave, Step::Copied, storedecided, 11 * 100 + 50, 12, true, done);
     if (QTest::currentTestFailed())
         return;
-    if (!taken)
+    QCOMPARE(processorentry(5), QStringLiteral("have|FIVE                "));
+    checkfailure(began, !done);
+    if (!done) {
+        QCOMPARE(next(began, asked(kCmdProgramName)), -1);
+        return;
+    }
+    bool taken = false;
+    checknameback(began, 5, is(Step::Ended), 150, taken);
+    if (QTest::currentTestFailed())
+        return;
+    if (!taken) {
+        seenlate(answered(Step::Name, 5), next(began, is(Step::Ended)), QStringLiteral("name 5"));
         readlist(5);
+    }
     if (QTest::currentTestFailed())
         return;
 
     // Recall it.
-    proc.requests.clear();
-    select(5);
-    page->ui->btn_loadprogram->click();
-    QVERIFY(boxes.isEmpty());
-    QTRY_COMPARE(frames(kCmdRecall), 1);
-    QCOMPARE(proc.curprogram, uint8_t(5));
-    QCOMPARE(gdata->curdevice->curprogram, byte(5));
-    // The current settings read once: the pass, and a block asked again
-    // only where it answered late.
-    QTRY_VERIFY(frames(kCmdReadBlock) >= kBlocks);
-    checkpass(blocksof(kCmdReadBlock, 0), 11);
-    if (QTest::currentTestFailed())
+    recall(5, done);
+    if (QTest::currentTestFailed() || !done)
         return;
 
-    // Delete it (not running any more after a preset recall).
-    select(kUserPrograms + 1);
-    page->ui->btn_loadprogram->click();
+    // Delete it (not running any more after a preset recall): 16 looks
+    // 100 ms apart, the verdict as the window is given 55.
+    recall(kUserPrograms + 1, done);
+    if (QTest::currentTestFailed() || !done)
+        return;
     page->refreshdata();
     select(5);
-    before = shownentry(5);
     proc.requests.clear();
+    int clicked = int(steps.size());
     page->ui->btndelete->click();
-    QCOMPARE(boxes.size(), 1);   // the confirmation
+    began = lastbegun();
+    QVERIFY(began > clicked);
+    QCOMPARE(boxesbetween(clicked, began).size(), 1);   // the confirmation
     boxes.clear();
-    QTRY_COMPARE(frames(kCmdDelete), 1);
+    checkpolled(began, kCmdDelete, Step::Ready, is(Step::Setting, 55), 16 * 100, 16, true, done);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!proc.exists[5]);
     QCOMPARE(processorentry(5).left(3), QStringLiteral("no|"));
-    checknameback(5, before, taken);
+    checkfailure(began, !done);
+    if (!done)
+        return;
+    checknameback(began, 5, is(Step::Setting, 100), 80, taken);
     if (QTest::currentTestFailed())
         return;
 
-    // Reset every program.
+    // Reset every program: 56 looks 300 ms apart, the verdict once the
+    // window has told 55; then every name, and the current settings.
     proc.exists[9] = true;
     proc.requests.clear();
+    clicked = int(steps.size());
     page->ui->btnreset->click();
+    began = lastbegun();
+    QVERIFY(began > clicked);
+    QCOMPARE(boxesbetween(clicked, began).size(), 1);   // the confirmation
     boxes.clear();
-    QTRY_COMPARE(frames(kCmdReset), 1);
+    checkpolled(began, kCmdReset, Step::Ready, is(Step::Set, 55), 56 * 300, 56, true, done);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!proc.exists[9]);
+    if (!done) {
+        checkfailure(began, true);
+        return;
+    }
+    QList<int> kept;
+    checknames(began, 95, false, kept);
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE(frames(kCmdProgramName), kPrograms);
-    QCOMPARE(page->ui->progwidget->item(8, 2)->text(), QStringLiteral("no"));
+    bool complete = false;
+    checkread(began, 0, {false, 120, Step::Setting}, complete);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(boxesbetween(began, -1), complete ? QStringList() : QStringList{kSettingsFailed});
 }
 
 // A program saved to a file and loaded into another slot holds byte for
-// byte. The write's re-writes, and the name read back after it, are on the
-// build's fixed schedule (checkpass, checknameback).
+// byte: the read's re-requests and the write's re-writes, and the name
+// read back after the write, are held to the order the test saw.
 void TestCfgProgramsLink::singlefile()
 {
     proc.programs[3] = pattern(3);
@@ -159,8 +230,18 @@ void TestCfgProgramsLink::singlefile()
     nextfile = path;
     select(3);
     page->ui->btnloadcurdata_3->click();
-    QVERIFY(boxes.isEmpty());
+    int began = lastbegun();
+    bool complete = false;
+    checkread(began, 3, {true, 100, Step::Setting}, complete);
+    if (QTest::currentTestFailed())
+        return;
+    checkfailure(began, !complete);
     QFile f(path);
+    if (!complete) {
+        // Nothing reaches the file from a read that came late.
+        QVERIFY(!f.exists());
+        return;
+    }
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll().toHex(), pattern(3).toHex());
     f.close();
@@ -168,41 +249,50 @@ void TestCfgProgramsLink::singlefile()
     proc.requests.clear();
     nextfile = path;
     select(8);
-    const QString before = shownentry(8);
     page->ui->btnloadFromPc->click();
-    QVERIFY(boxes.isEmpty());
-    QTRY_VERIFY(frames(kCmdWriteBlock) >= kBlocks);
-    checkpass(blocksof(kCmdWriteBlock, 8), 6);
+    began = lastbegun();
+    bool ok = false;
+    checkwrite(began, 8, -1, ok);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(proc.exists[8]);
     QCOMPARE(proc.programs[8].toHex(), pattern(3).toHex());
     QCOMPARE(processorentry(8), QStringLiteral("have|PROG 3              "));
+#ifdef PROCCTL_VARIANT_early
+    const QString writefailed = QString::fromUtf8("下载程式失败\n请再试一次");   // no trailing blank in this build
+#else
+    const QString writefailed = QStringLiteral("下载程式失败 \n请再试一次");
+#endif
+    QCOMPARE(boxesbetween(began, -1), ok ? QStringList() : QStringList{writefailed});
+    if (!ok)
+        return;
     bool taken = false;
-    checknameback(8, before, taken);
+    checknameback(began, 8, is(Step::Setting, 100), 80, taken);
     if (QTest::currentTestFailed())
         return;
 
-    // A block never acknowledged, the last: after the pass all six re-writes
-    // go out, each for the lowest block not yet acknowledged, the last of
-    // them (all others in by then) for block 25; the write fails.
+    // A block never acknowledged, the last: every re-write goes out, each
+    // for the lowest block not acknowledged when it was chosen; the write
+    // fails.
     line.dropWriteAck(25);
     proc.requests.clear();
     nextfile = path;
     select(9);
     page->ui->btnloadFromPc->click();
-    QCOMPARE(boxes.size(), 1);
-#ifdef PROCCTL_VARIANT_early
-    QCOMPARE(boxes[0].title, QString::fromUtf8("下载程式失败"));   // no trailing blank in this build
-#else
-    QCOMPARE(boxes[0].title, QStringLiteral("下载程式失败 "));
-#endif
+    began = lastbegun();
+    checkwrite(began, 9, 25, ok);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!ok);
+    QCOMPARE(boxesbetween(began, -1), QStringList{writefailed});
     QTRY_COMPARE(frames(kCmdWriteBlock), kBlocks + 6);
-    const QList<int> writes = blocksof(kCmdWriteBlock, 9);
-    checkpass(writes, 6);
-    QCOMPARE(writes.last(), 25);
+    QCOMPARE(next(began, asked(kCmdProgramName)), -1);
     boxes.clear();
 }
 
-// The thirty user programs read from the processor into one file.
+// The thirty user programs read from the processor into one file, each
+// read held to the order the test saw. A read that came late makes the
+// whole save fail: then the box says so and no file is written.
 void TestCfgProgramsLink::allfilesave()
 {
     QByteArray expected;
@@ -214,13 +304,31 @@ void TestCfgProgramsLink::allfilesave()
     const QString path = files->filePath(QStringLiteral("all.A48"));
     nextfile = path;
     page->ui->btnloadcurdata_4->click();
-    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes[0].title + boxes[0].text));
+    const int began = lastbegun();
+    bool all = true;
+    for (int p = 1; p <= kUserPrograms; ++p) {
+        bool complete = false;
+        checkread(began, p, {true, 100, Step::Setting}, complete);
+        if (QTest::currentTestFailed())
+            return;
+        all = all && complete;
+    }
+    checkfailure(began, !all);
     QFile f(path);
+    if (!all) {
+        QVERIFY(!f.exists());
+        QCOMPARE(next(began, asked(kCmdReadBlock, 0)), -1);
+        return;
+    }
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll().toHex(), expected.toHex());
+    // Then the current settings, into the working copy.
+    bool complete = false;
+    checkread(began, 0, {true, 100, Step::Setting}, complete);
 }
 
-// Such a file written back to a processor whose programs were reset.
+// Such a file written back to a processor whose programs were reset, each
+// write and the name read back after it held to the order the test saw.
 void TestCfgProgramsLink::allfileload()
 {
     QByteArray image;
@@ -236,99 +344,146 @@ void TestCfgProgramsLink::allfileload()
     proc.requests.clear();
     nextfile = path;
     page->ui->btnloadcurdata_5->click();
-    QVERIFY(boxes.isEmpty());
-    QTRY_VERIFY(frames(kCmdWriteBlock) >= kBlocks * kUserPrograms);
+    const int began = lastbegun();
     for (int p = 1; p <= kUserPrograms; ++p) {
-        checkpass(blocksof(kCmdWriteBlock, p), 6);
+        bool ok = false;
+        checkwrite(began, p, -1, ok);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(proc.exists[p]);
         QCOMPARE(proc.programs[p].toHex(), pattern(p).toHex());
+        if (!ok) {
+            // A write that came late ends the load there.
+            checkfailure(began, true);
+            QCOMPARE(next(began, asked(kCmdWriteBlock, p + 1)), -1);
+            return;
+        }
+        bool taken = false;
+        checknameback(began, p, is(Step::Setting, 100), 80, taken);
+        if (QTest::currentTestFailed())
+            return;
     }
+    QCOMPARE(boxesbetween(began, -1), QStringList());
+    bool complete = false;
+    checkread(began, 0, {true, 100, Step::Setting}, complete);
 }
 
-// The link and the copy wait for their acknowledgement with a fixed poll
-// (6.2 s, 1.1 s) after one send. Handled within it, the change ends without
-// a box; a loaded machine may answer later, and then the read-back shows
-// the change made and the box says so. Which it was is told by the time the
-// acknowledgement was handled after the dialog began, never later than
-// after the send.
+// Step::DialogSetting for each value the channel dialog's progress window
+// (the window named `name`, which goes with the dialog) is given.
+void TestCfgProgramsLink::watchdialog(const QString &name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == name)
+            for (QProgressBar *bar : w->findChildren<QProgressBar *>())
+                connect(bar, &QProgressBar::valueChanged, this, [this](int v) { note({Step::DialogSetting, v}); });
+}
+
+// A link or copy from step `from`: the command sent once and its
+// acknowledgement polled for (its `pauses`, `pausesms` in all, where it was
+// missed; the verdict as the window is given 100 or the read-back begins),
+// then the current settings read back. Acknowledged in time, no box unless
+// the read-back missed a block; otherwise the read-back tells: the change
+// made (`donebox`) or not known.
+void TestCfgProgramsLink::checkchange(int from, int cmd, int pausesms, int pauses, bool answers, const QString &donebox,
+                                      bool &complete)
+{
+    complete = false;
+    bool acked = false;
+    const Match decided = [](const Step &s) {
+        return (s.kind == Step::DialogSetting && s.value == 100) || (s.kind == Step::Asked && s.value == kCmdReadBlock);
+    };
+    checkpolled(from, cmd, Step::Copied, decided, pausesms, pauses, answers, acked);
+    if (QTest::currentTestFailed())
+        return;
+    checkread(from, 0, {false, 120, Step::DialogSetting}, complete);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList shown = boxesbetween(from, -1);
+    if (acked)
+        QCOMPARE(shown, complete ? QStringList() : QStringList{kSettingsFailed});
+    else if (complete)
+        QCOMPARE(shown, QStringList{donebox});
+    else
+        QVERIFY2(shown.size() == 1
+                     && (shown.first().contains(QStringLiteral("unknown")) || shown.first().contains(QStringLiteral("未知"))),
+                 qPrintable(shown.join(',')));
+    boxes.clear();
+}
+
+// The link and the copy send once and poll for their acknowledgement a
+// fixed number of times (31 looks 200 ms apart, 11 looks 100 ms apart),
+// then read the settings back.
 void TestCfgProgramsLink::copyandlink()
 {
     CDeviceData *d = gdata->curdevice;
-    qint64 acked = -1;
-    QElapsedTimer since;
-    const QMetaObject::Connection acks = connect(&comctrl(), &CComCtrl::loadcopy, this, [&]() {
-        if (acked < 0)
-            acked = since.elapsed();
-    });
-    const auto verdict = [this, &acked](int pollms) {
-        if (acked >= 0 && acked < pollms) {
-            QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes[0].title + boxes[0].text));
-        } else {
-            QVERIFY2(boxes.size() == 1, qPrintable(QString::number(boxes.size())));
-            QCOMPARE(boxes[0].icon, QMessageBox::Information);
-        }
-        boxes.clear();
-    };
+    bool complete = false;
     {
         DialogLink dlg(page);
         dlg.refreshlink(d->model);
-        // OUT2 into group 1 with OUT1.
+        watchdialog(QStringLiteral("linkprogress"));
+        // OUT2 into group 1 with OUT1, acknowledged a second late: a look
+        // well into the poll takes it.
         dlg.findChild<QRadioButton *>(QStringLiteral("rblinko21"))->setChecked(true);
-        since.start();
+        line.delayKind(kCmdLink, 1000);
+        proc.requests.clear();
+        const int from = int(steps.size());
         dlg.on_pushButton_2_clicked();
-        verdict(31 * 200);
+        line.delayKind(kCmdLink, 0);
+        checkchange(from, kCmdLink, 31 * 200, 31, true, QStringLiteral("Set Link Done\nthe links are set"), complete);
         if (QTest::currentTestFailed())
             return;
         QTRY_COMPARE(frames(kCmdLink), 1);
-        QVERIFY(frames(kCmdReadBlock) >= kBlocks);
-        // The name a record takes once read back from the processor.
+        if (complete) {
+            // The name a record takes once read back from the processor.
 #ifdef PROCCTL_VARIANT_early
-        QCOMPARE(d->name, QString::fromUtf8("联机数据"));
+            QCOMPARE(d->name, QString::fromUtf8("联机数据"));
 #else
-        QCOMPARE(d->name, QStringLiteral("Online Data"));
+            QCOMPARE(d->name, QStringLiteral("Online Data"));
 #endif
-        QCOMPARE(int(d->links[kInputs]), 0x03);
-        QCOMPARE(int(d->links[kInputs + 1]), 0x03);
+            QCOMPARE(int(d->links[kInputs]), 0x03);
+            QCOMPARE(int(d->links[kInputs + 1]), 0x03);
+        }
     }
-    proc.requests.clear();
-    acked = -1;
+    const QString copydone = QStringLiteral("拷贝数据成功\n设备已完成拷贝");
     {
         DialogCopy dlg(page);
         dlg.refreshcopy(d->model);
-        since.start();
+        watchdialog(QStringLiteral("copyprogress"));
+        proc.requests.clear();
+        const int from = int(steps.size());
         dlg.on_inputcopy_clicked();
-        verdict(11 * 100);
+        checkchange(from, kCmdCopyChannel, 11 * 100, 11, true, copydone, complete);
         if (QTest::currentTestFailed())
             return;
         QTRY_COMPARE(frames(kCmdCopyChannel), 1);
         QCOMPARE(payloads(kCmdCopyChannel).first().toHex(), QByteArray("0001"));
-        QVERIFY(frames(kCmdReadBlock) >= kBlocks);
     }
-    disconnect(acks);
-    // Carried out but not acknowledged: one send, then the read-back shows
-    // what the processor holds, and the box says it is done.
+    // Carried out but never acknowledged: the poll runs out, then the
+    // read-back shows what the processor holds, and the box says it is done.
     line.dropKind(kCmdCopyChannel);
-    proc.requests.clear();
     {
         DialogCopy dlg(page);
         dlg.refreshcopy(d->model);
+        watchdialog(QStringLiteral("copyprogress"));
+        proc.requests.clear();
+        const int from = int(steps.size());
         dlg.on_inputcopy_clicked();
+        checkchange(from, kCmdCopyChannel, 11 * 100, 11, false, copydone, complete);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE(frames(kCmdCopyChannel), 1);
-        QVERIFY(frames(kCmdReadBlock) >= kBlocks);
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].title, QStringLiteral("拷贝数据成功"));
+        QCOMPARE(next(from, is(Step::Copied)), -1);
     }
-    boxes.clear();
 }
 
-// A processor that answers only some names: the list keeps the old entries
-// and the page says how many did not come. The first five are never
-// answered; on a loaded machine a later one may also come after the pass and
-// count as missing (checkrefresh). With every name new, the count is exact.
+// A processor that answers only some names: the list keeps the record's
+// entries and the page says how many did not come. The first five are never
+// answered; any other that came after the pass is counted as well
+// (checkrefresh).
 void TestCfgProgramsLink::partialnames()
 {
     constexpr int kDropped = 5;
-    const QStringList before = shownentries();
+    const QStringList before = recordentries();
     for (int n = 1; n <= kPrograms; ++n) {
         proc.names[n] = QByteArray("NEW ").append(QByteArray::number(n)).leftJustified(kNameLen, ' ');
         proc.exists[n] = true;
@@ -337,15 +492,12 @@ void TestCfgProgramsLink::partialnames()
     line.dropKind(kCmdProgramName, kDropped);
     page->ui->btn_ref->click();
     QCOMPARE(progress.last(), 100);
-    QVERIFY(!boxes.isEmpty());
-    const QString text = boxes.first().text;
     QList<int> kept;
-    checkrefresh(before, kept);
+    checkrefresh(kept);
     if (QTest::currentTestFailed())
         return;
     for (int n = 1; n <= kDropped; ++n)
         QVERIFY2(kept.contains(n), qPrintable(QString::number(n)));
-    QCOMPARE(text, QStringLiteral("%1 个程式名称没有收到\n请再试一次").arg(kept.size()));
 }
 
 void TestCfgProgramsLink::render()
