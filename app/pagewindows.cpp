@@ -83,15 +83,16 @@ void hidepage(QMdiSubWindow *w)
 {
     if (w)
         w->hide();
-    // The overview comes back maximized behind a closed page.
-    if (gdata && gdata->maximized && gdata->winmain && w != gdata->winmain)
-        gdata->winmain->setWindowState(Qt::WindowMaximized);
-    // What the user sees now is brought up as a page is: in front and
-    // active. With none left, none is active.
     QMdiArea *area = w ? w->mdiArea() : nullptr;
     if (!area)
         return;
-    if (QMdiSubWindow *front = frontwindow(area))
+    // What the user sees now is brought up as a page is: in front and
+    // active. The overview, shown, comes back maximized behind a closed
+    // page; a closed overview stays closed. With none left, none is active.
+    QMdiSubWindow *front = frontwindow(area);
+    if (gdata && gdata->maximized && gdata->winmain && w != gdata->winmain && !gdata->winmain->isHidden())
+        front = gdata->winmain;
+    if (front)
         bringup(front);
     else
         area->setActiveSubWindow(nullptr);
@@ -135,6 +136,10 @@ void initsubwindows()
         placehidden(w, 608);
 
     if (QMdiArea *area = gdata->winmain->mdiArea()) {
+        // The pages are maximized as they are brought up. Left to the area, a
+        // page made active while another is maximized restores every maximized
+        // page, a closed one too, and restoring a page shows it.
+        area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
         area->installEventFilter(new ActivateFrontWhenEnabled(area));
         // The user raises a page too (a click on one not maximized, Ctrl+Tab).
         QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow *) { followfront(); });

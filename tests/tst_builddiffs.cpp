@@ -735,11 +735,15 @@ void TestBuildDiffs::pageclosed_data()
 // Each page in turn brought up by its button, then its window closed (or
 // the page itself, which hides its window as closing it does): the
 // page behind it is in front, on top and active at once (the overview
-// behind an editing page, the gain page behind the overview), and the
-// closed page's button brings it back at the first click. Then all closed,
-// and the overview brought back by the toolbar's button. The checked page
-// button names the page in front, none when none is shown; the earlier
-// builds' buttons follow only their clicks.
+// behind an editing page, the gain page behind the overview); another page
+// brought up leaves the closed one closed, and the closed page's button
+// brings it back at the first click. Then a page closed over another one
+// brought up after the overview: the overview, shown, is in front; the
+// overview closed behind the page in front and that page closed: the
+// overview stays closed. Then all closed, and the overview brought back by
+// the toolbar's button. The checked page button names the page in front,
+// none when none is shown; the earlier builds' buttons follow only their
+// clicks.
 void TestBuildDiffs::pageclosed()
 {
     QFETCH(QString, way);
@@ -771,10 +775,31 @@ void TestBuildDiffs::pageclosed()
         seen << name + QStringLiteral(" closed: ") + (subs[page]->isHidden() ? QString() : QStringLiteral("still shown, "))
                     + shellfixture::front(window);
         expected << name + QStringLiteral(" closed: ") + shellfixture::front(behind, behind, PROCCTL_PAGE_REPORTS ? behind : page);
+        // An editing page other than the one in front.
+        const int other = page <= 1 ? 2 : 1;
+        buttons[other]->click();
+        const QString then = name + QStringLiteral(" closed, then ") + QLatin1String(names[other]) + QStringLiteral(": ");
+        seen << then + (subs[page]->isHidden() ? QString() : QStringLiteral("closed page shown again, ")) + shellfixture::front(window);
+        expected << then + shellfixture::front(other, other, other);
         buttons[page]->click();
         seen << name + QStringLiteral(" again: ") + shellfixture::front(window);
         expected << name + QStringLiteral(" again: ") + shellfixture::front(page, page, page);
     }
+    // The program page closed over the gain page, brought up after the
+    // overview: the overview, shown, comes to the front.
+    close(6);
+    seen << QStringLiteral("program page closed over the gain page: ") + shellfixture::front(window);
+    expected << QStringLiteral("program page closed over the gain page: ")
+                    + shellfixture::front(0, 0, PROCCTL_PAGE_REPORTS ? 0 : 6);
+    // The overview closed behind the program page (only its window's close
+    // reaches a page not in front), then the program page: the overview
+    // stays closed, the gain page comes to the front.
+    buttons[6]->click();
+    closepage(QStringLiteral("close"), 0);
+    close(6);
+    seen << QStringLiteral("program page closed, the overview closed behind it: ") + shellfixture::front(window);
+    expected << QStringLiteral("program page closed, the overview closed behind it: ")
+                    + shellfixture::front(1, 1, PROCCTL_PAGE_REPORTS ? 1 : 6);
     // Closed one by one, the page in front each time, until none is shown:
     // none is on top or active, and no button names a page shown.
     for (int n = 0; n < 7 && shellfixture::activepage(window) >= 0; ++n)
