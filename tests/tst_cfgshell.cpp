@@ -15,6 +15,7 @@
 #include "dialogabout.h"
 #include "emu/emuline.h"
 #include "emu/emuprocessor.h"
+#include "hextext.h"
 #include "formchtool.h"
 #include "linksettings.h"
 #include "mainwindow.h"
@@ -24,6 +25,7 @@
 #include "shellfixture.h"
 #include "tempsettings.h"
 #include "textplaces.h"
+#include "watchedport.h"
 
 #include <QAction>
 #include <QDir>
@@ -35,6 +37,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 
 static_assert(!PROCCTL_HAS_TCP, "this suite runs against the serial-only builds");
 
@@ -103,6 +106,11 @@ private slots:
 
 private:
     void makewindow();
+    // The last read-out the log holds, up to step `end`: the pass over the
+    // 26 blocks in turn, then at most 11 re-requests, each, as it was handed
+    // down, for the lowest block whose reply had not been handled since the
+    // pass asked for it, and none once all were. `again`: the re-requests.
+    void checkreadout(int end, int &again, int &missing);
     // Discovery on line A, the 4-in/8-out processor at id 0 selected by its button.
     void findandselect();
 
@@ -116,6 +124,15 @@ private:
     EmuProcessor proc32{0x48, 32};
     EmuProcessor proc24{0x24, 31};
     PtyLine *ptyA = nullptr;
+    // What the GUI thread did, in order: the read-out's requests as the
+    // program handed them to the port, and the block replies it handled.
+    struct Seen {
+        bool asked;
+        int cmd;     // a request's command
+        int block;
+    };
+    QList<Seen> seen;
+    WatchedPort *watched = nullptr;
 };
 
 void TestCfgShell::initTestCase()
@@ -134,10 +151,22 @@ void TestCfgShell::initTestCase()
     lineA.addProcessor(&proc24);
     ptyA = new PtyLine(&lineA, this);
     QVERIFY(ptyA->isvalid());
+    watched = new WatchedPort(comctrl().serialport, [this](const QByteArray &r) {
+        if (r.size() > proto::kPosData + 1)
+            seen << Seen{true, uint8_t(r.at(proto::kPosCmd)), uint8_t(r.at(proto::kPosData + 1))};
+        else if (r.size() > proto::kPosCmd)
+            seen << Seen{true, uint8_t(r.at(proto::kPosCmd)), -1};
+    }, this);
+    comctrl().setport(watched);
+    connect(&comctrl(), &CComCtrl::loadcurprogramdata, this, [this](const QString &data) {
+        const QByteArray b = hexstrtobytes(data);
+        seen << Seen{false, proto::kCmdReadBlock, b.size() > 1 ? uint8_t(b.at(1)) : -1};
+    });
 }
 
 void TestCfgShell::cleanupTestCase()
 {
+    comctrl().setport(watched->real);
     QDir::setCurrent(startdir);
 }
 
@@ -150,6 +179,7 @@ void TestCfgShell::init()
     }
     lineA.resetFaults();
     boxes.clear();
+    seen.clear();
     msgbox::sethandler([this](const msgbox::Shown &b) {
         boxes << b.text;
         return QMessageBox::Ok;
@@ -187,6 +217,55 @@ void TestCfgShell::findandselect()
     QCOMPARE(int(gdata->curmodel), 0x48);
     QCOMPARE(int(gdata->curaddress), 0);
     QVERIFY(gdata->curdevice == finddevicedata(0x48, 0));
+}
+
+void TestCfgShell::checkreadout(int end, int &again, int &missing)
+{
+    using namespace proto;
+    again = 0;
+    missing = -1;
+    const auto isread = [this](int i) { return seen.at(i).asked && seen.at(i).cmd == kCmdReadBlock; };
+    int start = end - 1;
+    while (start >= 0 && !(seen.at(start).asked && seen.at(start).cmd == kCmdConnect))
+        --start;
+    QVERIFY2(start >= 0, "no connect request");
+    // Handled before step `before`, since the pass asked for it.
+    std::array<int, kBlocks> first{};
+    first.fill(-1);
+    const auto handled = [&](int b, int before) {
+        for (int i = first[b] + 1; first[b] >= 0 && i < before; ++i)
+            if (!seen.at(i).asked && seen.at(i).block == b)
+                return true;
+        return false;
+    };
+    const auto lowestmissing = [&](int before) {
+        for (int b = 0; b < kBlocks; ++b)
+            if (!handled(b, before))
+                return b;
+        return -1;
+    };
+    QList<int> sent;
+    int b = 0;
+    for (int i = start + 1; i < end; ++i) {
+        if (!isread(i))
+            continue;
+        const int block = seen.at(i).block;
+        if (b < kBlocks) {
+            QVERIFY2(block == b, qPrintable(QStringLiteral("block %1 asked in turn %2").arg(block).arg(b)));
+            first[b++] = i;
+        } else {
+            const int lowest = lowestmissing(i);
+            QVERIFY2(block == lowest, qPrintable(QStringLiteral("block %1 asked again, the lowest missing %2").arg(block).arg(lowest)));
+            ++again;
+        }
+        sent << block;
+    }
+    QCOMPARE(b, int(kBlocks));
+    QVERIFY2(again <= 11, qPrintable(QString::number(again)));
+    missing = lowestmissing(end);
+    QVERIFY2(missing < 0 || again == 11, qPrintable(QStringLiteral("%1 re-requests, block %2 missing").arg(again).arg(missing)));
+    // And the processor got them so.
+    QTRY_COMPARE_WITH_TIMEOUT(blockrequests(proc0), sent, 10000);
 }
 
 void TestCfgShell::startupopensnothing()
@@ -315,15 +394,16 @@ void TestCfgShell::connectandread()
     QCOMPARE(d->name, profile::placetext(profile::textplace::record_onlinename));
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(d->images[1].data()), proto::kImageSize).toHex(),
              proc0.current.toHex());
-    // 26 requests 120 ms apart, in order, then the missing block again.
-    const QList<int> blocks = blockrequests(proc0);
-    QVERIFY(blocks.size() >= 26);
-    for (int b = 0; b < 26; ++b)
-        QCOMPARE(blocks.at(b), b);
-    if (dropped >= 0) {
-        QVERIFY(blocks.size() >= 27);
-        QCOMPARE(blocks.at(26), dropped);
-    }
+    // 26 requests 120 ms apart, in order, then the missing block again:
+    // asked once more only where its reply came after the program chose.
+    int again = 0;
+    int missing = -1;
+    checkreadout(int(seen.size()), again, missing);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(missing, -1);
+    if (dropped >= 0)
+        QVERIFY(again >= 1);   // its only reply was lost
     QVERIFY2(took >= 26 * 120, qPrintable(QString::number(took)));
     QVERIFY(boxes.isEmpty());
     QVERIFY(!window->busy());
@@ -350,10 +430,14 @@ void TestCfgShell::blockthatnevercomes()
     QCOMPARE(QByteArray(d->imagename, proto::kNameLen), namebefore);
     QCOMPARE(d->name, QStringLiteral("PC Init Data"));
     QCOMPARE(boxes, QStringList{QString::fromUtf8("请再试一次")});
-    const QList<int> blocks = blockrequests(proc0);
-    QVERIFY(blocks.size() > 27);
-    for (int k = 26; k < blocks.size(); ++k)
-        QCOMPARE(blocks.at(k), 9);   // only the missing one, lowest first
+    // Every re-request for the lowest one missing: block 9 in the end.
+    int again = 0;
+    int missing = -1;
+    checkreadout(int(seen.size()), again, missing);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(missing, 9);
+    QCOMPARE(again, 11);
     QVERIFY(!window->busy());
 }
 
