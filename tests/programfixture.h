@@ -502,14 +502,10 @@ protected:
         std::array<int, kBlocks> first{};
         first.fill(-1);
         first[0] = start;
-        const auto handled = [&](int b, int before) {
-            return first[b] >= 0 && next(first[b] + 1, answered(Step::Block, program, b), before) >= 0;
-        };
         const auto lowestmissing = [&](int before) {
-            for (int b = 0; b < kBlocks; ++b)
-                if (!handled(b, before))
-                    return b;
-            return -1;
+            return lowestunanswered(first, before, [&](int b, int from, int to) {
+                return next(from, answered(Step::Block, program, b), to) >= 0;
+            });
         };
         QList<int> sent{0};
         int at = start;
@@ -593,10 +589,9 @@ protected:
         }
         const int pass = at;
         const auto lowestmissing = [&](int before) {
-            for (int b = 0; b < kBlocks; ++b)
-                if (next(first[b] + 1, answered(Step::Written, program, b), before) < 0)
-                    return b;
-            return -1;
+            return lowestunanswered(first, before, [&](int b, int from, int to) {
+                return next(from, answered(Step::Written, program, b), to) >= 0;
+            });
         };
         QList<int> sent;
         for (int b = 0; b < kBlocks; ++b)

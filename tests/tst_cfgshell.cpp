@@ -229,20 +229,15 @@ void TestCfgShell::checkreadout(int end, int &again, int &missing)
     while (start >= 0 && !(seen.at(start).asked && seen.at(start).cmd == kCmdConnect))
         --start;
     QVERIFY2(start >= 0, "no connect request");
-    // Handled before step `before`, since the pass asked for it.
     std::array<int, kBlocks> first{};
     first.fill(-1);
-    const auto handled = [&](int b, int before) {
-        for (int i = first[b] + 1; first[b] >= 0 && i < before; ++i)
-            if (!seen.at(i).asked && seen.at(i).block == b)
-                return true;
-        return false;
-    };
     const auto lowestmissing = [&](int before) {
-        for (int b = 0; b < kBlocks; ++b)
-            if (!handled(b, before))
-                return b;
-        return -1;
+        return lowestunanswered(first, before, [this](int b, int from, int to) {
+            for (int i = from; i < to; ++i)
+                if (!seen.at(i).asked && seen.at(i).block == b)
+                    return true;
+            return false;
+        });
     };
     QList<int> sent;
     int b = 0;

@@ -1,11 +1,27 @@
-// A pass-through port for the suites that decide a timed pass from the
-// order of what the GUI thread did.
+// What the suites that decide a timed pass from the order of what the GUI
+// thread did share: a pass-through port that tells each request, and the
+// rule a block is chosen by when a pass asks again.
 #pragma once
 
 #include "cportbase.h"
+#include "protocol.h"
 
+#include <array>
 #include <functional>
 #include <utility>
+
+// The lowest block whose answer had not been handled before step `before`
+// since it was first asked, at step first[b] (-1: not asked yet); -1 when
+// every block's was. `answered(b, from, to)`: block b's answer handled in
+// steps from..to-1.
+template <typename Answered>
+int lowestunanswered(const std::array<int, proto::kBlocks> &first, int before, const Answered &answered)
+{
+    for (int b = 0; b < proto::kBlocks; ++b)
+        if (first[b] < 0 || !answered(b, first[b] + 1, before))
+            return b;
+    return -1;
+}
 
 // The port the frame layer made, with every request told as it is handed
 // down: in the GUI thread, right where the program chose to send it.
