@@ -182,7 +182,10 @@ MainWindow::MainWindow(QWidget *parent)
 
     initsubwindows();
     offlinedevice = gdata->curdevice;
-    setfrontfollower([]() { gainview->followmeters(); });
+    setfrontfollower([this]() {
+        gainview->followmeters();
+        frontfollowed();
+    });
 
     connect(this, &MainWindow::updatemainview, mainview, &FormMainView::updatemainview);
     connect(this, &MainWindow::updatemainlock, mainview, &FormMainView::updatemainlock);
@@ -294,9 +297,8 @@ void MainWindow::closeport()
 void MainWindow::showoverview()
 {
     // Closing hides the overview too; showing it brings it back, and the
-    // page buttons then say it is in front.
+    // page buttons (where they follow the front) then name it.
     bringup(gdata->winmain);
-    overviewshown();
 }
 
 void MainWindow::emitlocks()
@@ -655,7 +657,7 @@ bool MainWindow::loadonlinedata()
         // The processor holds settings this record does not: nothing may be
         // edited or sent as if they were known.
         d->online = 0;
-        gainview->followmeters();
+        followfront();
         SendBatch::saygoodbye();
     }
     delayms(50);
@@ -737,7 +739,9 @@ void MainWindow::connectok(QString strdata)
 void MainWindow::showonlinestate()
 {
     formtoolbutton->updateconnectbtn();
-    gainview->followmeters();
+    // A lock state that forbids the editing pages closes them; the meters
+    // follow the device shown.
+    followfront();
     if (gdata->curdevice->online) {
         comshow->setText(profile::placetext(profile::textplace::main_comshowonline));
         btnonlinetype->setStyleSheet(QStringLiteral("background-image:url(:/buttons/skin/aonline.png);"));

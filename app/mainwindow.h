@@ -157,8 +157,9 @@ private:
     void otherlinkdropped();
     // The serial line opened at the user's choice, for the build to remember.
     void serialchosen();
-    // The overview brought to the front (a device connected, left or locked).
-    void overviewshown();
+    // The page in front changed (brought up, closed, raised, minimized), or
+    // none is shown.
+    void frontfollowed();
     // A device shown on the pages.
     void devicepicked();
 

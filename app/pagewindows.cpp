@@ -2,34 +2,48 @@
 
 #include "cglobaldata.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <array>
 #include <functional>
 #include <utility>
 
 namespace {
-// The sub-window the user sees: the top of the area's stack among those shown.
+// The sub-window the user sees: the top of the area's stack among those
+// shown. A minimized page is a title bar at the foot of the area, not the
+// page in front.
 QMdiSubWindow *frontwindow(QMdiArea *area)
 {
     const QList<QMdiSubWindow *> stack = area->subWindowList(QMdiArea::StackingOrder);
     for (auto it = stack.crbegin(); it != stack.crend(); ++it)
-        if (!(*it)->isHidden())
+        if (!(*it)->isHidden() && !(*it)->isMinimized())
             return *it;
     return nullptr;
 }
 
-// The page in front is the active one: Ctrl+F4, the keys and the page
-// buttons act on the page the user sees. A disabled area (the window busy)
-// activates nothing, so the page brought to the front meanwhile is made
-// active when the area takes input again.
-void activatefront(QMdiArea *area)
+QMdiArea *pagearea()
+{
+    return gdata && gdata->winmain ? gdata->winmain->mdiArea() : nullptr;
+}
+
+// The page in front is the active one: the close key, Ctrl+Tab and the menu
+// bar's window buttons act on the page the user sees. A disabled area (the
+// window busy) activates nothing, so the page brought to the front meanwhile
+// is made active when the area takes input again, and takes the keyboard
+// unless it is in the page area already.
+void activatefront(QMdiArea *area, bool takefocus)
 {
     if (!area || !area->isEnabled())
         return;
-    if (QMdiSubWindow *w = frontwindow(area))
-        area->setActiveSubWindow(w);
+    QMdiSubWindow *w = frontwindow(area);
+    if (!w)
+        return;
+    area->setActiveSubWindow(w);
+    if (takefocus && !area->isAncestorOf(QApplication::focusWidget()))
+        w->setFocus();
 }
 
 std::function<void()> &frontfollower()
@@ -38,10 +52,9 @@ std::function<void()> &frontfollower()
     return follow;
 }
 
-void followfront()
+std::array<QMdiSubWindow *, 5> editingpages()
 {
-    if (frontfollower())
-        frontfollower()();
+    return {gdata->wingain, gdata->windelay, gdata->wingeq, gdata->wineq, gdata->winlimit};
 }
 
 class ActivateFrontWhenEnabled : public QObject
@@ -53,14 +66,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::EnabledChange)
-            activatefront(qobject_cast<QMdiArea *>(watched));
+            activatefront(qobject_cast<QMdiArea *>(watched), true);
         return false;
     }
 };
 
 // Pages are never destroyed while the window lives: the rest of the program
-// holds them. Closing a sub-window (its close button, Ctrl+F4, the buttons
-// of a maximized page in the menu bar) only hides it.
+// holds them. Closing a sub-window (its close button, the close key, the
+// buttons of a maximized page in the menu bar) only hides it.
 class HideOnClose : public QObject
 {
 public:
@@ -77,12 +90,42 @@ protected:
         return true;
     }
 };
+
+// A page minimized leaves the front: the page now on top is brought up as a
+// closed page's successor is.
+void statechanged(QMdiSubWindow *w, Qt::WindowStates before, Qt::WindowStates now)
+{
+    constexpr Qt::WindowStates kShape = Qt::WindowMinimized | Qt::WindowMaximized;
+    if ((before & kShape) == (now & kShape))
+        return;
+    QMdiSubWindow *front = nullptr;
+    if ((now & Qt::WindowMinimized) && !(before & Qt::WindowMinimized) && w->mdiArea())
+        front = frontwindow(w->mdiArea());
+    if (front)
+        bringup(front);
+    else
+        followfront();
+}
+}
+
+bool pageallowed(const QMdiSubWindow *w)
+{
+    if (!gdata || !gdata->curdevice || w == gdata->winmain || w == gdata->winset)
+        return true;
+    const byte lock = gdata->curdevice->lockstate;
+    return lock != 2 && lock != 4;
 }
 
 void hidepage(QMdiSubWindow *w)
 {
-    if (w)
+    if (w && !w->isHidden()) {
+        // A closed page keeps no window state: the area restores every
+        // maximized page when another one is activated, and restoring a
+        // hidden page would show it again.
+        if (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
+            w->showNormal();
         w->hide();
+    }
     QMdiArea *area = w ? w->mdiArea() : nullptr;
     if (!area)
         return;
@@ -94,9 +137,16 @@ void hidepage(QMdiSubWindow *w)
         front = gdata->winmain;
     if (front)
         bringup(front);
-    else
+    else {
         area->setActiveSubWindow(nullptr);
-    followfront();
+        followfront();
+    }
+}
+
+QMdiSubWindow *frontpage()
+{
+    QMdiArea *area = pagearea();
+    return area ? frontwindow(area) : nullptr;
 }
 
 bool pageinfront(const QMdiSubWindow *w)
@@ -108,6 +158,8 @@ void keeppageopen(QMdiSubWindow *w)
 {
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     w->installEventFilter(new HideOnClose(w));
+    QObject::connect(w, &QMdiSubWindow::windowStateChanged, w,
+                     [w](Qt::WindowStates before, Qt::WindowStates now) { statechanged(w, before, now); });
 }
 
 static void placehidden(QMdiSubWindow *w, int height)
@@ -136,12 +188,8 @@ void initsubwindows()
         placehidden(w, 608);
 
     if (QMdiArea *area = gdata->winmain->mdiArea()) {
-        // The pages are maximized as they are brought up. Left to the area, a
-        // page made active while another is maximized restores every maximized
-        // page, a closed one too, and restoring a page shows it.
-        area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
         area->installEventFilter(new ActivateFrontWhenEnabled(area));
-        // The user raises a page too (a click on one not maximized, Ctrl+Tab).
+        // The user raises a page too (a click on one, Ctrl+Tab).
         QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow *) { followfront(); });
     }
 
@@ -151,6 +199,10 @@ void initsubwindows()
 
 void bringup(QMdiSubWindow *w)
 {
+    if (!w || !pageallowed(w))
+        return;
+    // Maximized as the area keeps the active page: one page is maximized at
+    // a time, and its buttons and title are the menu bar's.
     if (gdata->maximized)
         w->setWindowState(Qt::WindowMaximized);
     // A page hidden by itself (a dialog page rejected) comes back with it.
@@ -161,9 +213,22 @@ void bringup(QMdiSubWindow *w)
     // the area is disabled, nor a page the area still takes for the active
     // one, and a state it already has raises nothing.
     w->raise();
-    activatefront(w->mdiArea());
+    activatefront(w->mdiArea(), false);
     w->setFocus();
     followfront();
+}
+
+void followfront()
+{
+    if (!gdata || !gdata->winmain)
+        return;
+    // Every road to a page ends here: a page the lock state forbids, shown
+    // while it was allowed (another device, a connect), closes.
+    for (QMdiSubWindow *w : editingpages())
+        if (w && !w->isHidden() && !pageallowed(w))
+            hidepage(w);
+    if (frontfollower())
+        frontfollower()();
 }
 
 void setfrontfollower(std::function<void()> follow)
@@ -176,13 +241,11 @@ void setgainpageshown(bool shown)
     gdata->gainpageshown = shown ? 1 : 0;
 }
 
-// Under lock states 2 and 4 only the overview and the program page open.
+// Under lock states 2 and 4 only the overview and the program page open
+// (bringup asks pageallowed).
 static void showeditingpage(QMdiSubWindow *w, bool gainpage)
 {
     setgainpageshown(gainpage);
-    const byte lock = gdata->curdevice->lockstate;
-    if (lock == 2 || lock == 4)
-        return;
     bringup(w);
 }
 

@@ -8,18 +8,27 @@ class QMdiSubWindow;
 void initsubwindows();
 // Makes closing the page's sub-window hide it instead of destroying it.
 void keeppageopen(QMdiSubWindow *w);
+// Whether the lock state of the device shown lets the page be shown: under
+// lock states 2 and 4 only the overview and the program page.
+bool pageallowed(const QMdiSubWindow *w);
 // Shows a page's sub-window (maximized when pages are), in front and active,
-// and gives it the focus.
+// and gives it the focus; a page the lock state forbids stays closed.
 void bringup(QMdiSubWindow *w);
 // Closes a page's sub-window, as every way of closing one does: it hides,
 // the overview comes back maximized behind it, and the page now in front
 // becomes the active one.
 void hidepage(QMdiSubWindow *w);
-// True while w is the page the user sees: on top among the pages shown.
+// The page the user sees: on top among the pages shown and not minimized;
+// null when there is none.
+QMdiSubWindow *frontpage();
 bool pageinfront(const QMdiSubWindow *w);
 // What follows the page in front (the main window points it at the gain
-// page's meters): run whenever a page is brought up, closed or raised.
+// page's meters and its page buttons): run whenever a page is brought up,
+// closed, raised, minimized or restored.
 void setfrontfollower(std::function<void()> follow);
+// The device shown, its online flag or its lock state changed: the pages
+// its lock state forbids close, and what follows the page in front follows.
+void followfront();
 // The page buttons' mark: the gain page asked for last, or another page.
 // Its button sets it even where the lock state keeps the page hidden.
 void setgainpageshown(bool shown);

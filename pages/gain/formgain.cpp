@@ -223,6 +223,13 @@ bool FormGain::meterswanted()
 
 void FormGain::followmeters()
 {
+    // Levels of a device no longer shown, or gone offline, would look like
+    // a live signal: the meters show none until the shown device answers.
+    if (litfor && (!gdata || litfor != gdata->curdevice || !gdata->curdevice->online)) {
+        litfor = nullptr;
+        for (int i = 0; i < 12; ++i)
+            setmeter(i, 0);
+    }
     if (!meterswanted())
         metertimer->stop();
     else if (!metertimer->isActive())
@@ -246,6 +253,7 @@ void FormGain::readlight(QString strdata)
     // reply of one shown before lights nothing.
     if (!replywait::from(gdata->curdevice) || !gdata->curdevice->online)
         return;
+    litfor = gdata->curdevice;
     for (int i = 0; i < 12; ++i)
         setmeter(i, hexbyte(hexstrtobytes(strdata.mid(2 * i, 2)), 0));
 }

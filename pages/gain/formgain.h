@@ -36,8 +36,8 @@ public:
     void updatemutebtns();
     int currentchannel() const { return curchannel; }
     // Starts the meter timer where meters can be asked for now and stops it
-    // where not; run wherever the shown device, its online flag or the
-    // page in front changes.
+    // where not, and puts out levels that are not the shown device's; run
+    // wherever the shown device, its online flag or the page in front changes.
     void followmeters();
 
 signals:
@@ -145,6 +145,8 @@ private:
     SendBatch mutebatch;   // mutes, for their pause and while sending is suppressed
     NewestLoad loads;
     ViewUpdate view;
+    // The record whose levels the meters show; null while they show none.
+    const CDeviceData *litfor = nullptr;
     int curchannel = 0;
     int countingstrip = 0;
     int drivingstrip = 0;

@@ -16,5 +16,5 @@ bool MainWindow::findonotherlink() { return false; }
 void MainWindow::leaveotherlink() {}
 void MainWindow::otherlinkdropped() {}
 void MainWindow::serialchosen() {}
-void MainWindow::overviewshown() {}
+void MainWindow::frontfollowed() {}
 void MainWindow::devicepicked() {}

@@ -18,6 +18,7 @@
 #include "linkmode.h"
 #include "linksettings.h"
 #include "net_if.h"
+#include "pagewindows.h"
 #include "protocol.h"
 #include "replywait.h"
 #include "sendbatch.h"
@@ -80,14 +81,6 @@ void MainWindow::setupbuild()
     connect(this, &MainWindow::updatebuttonEn, formchtool, &FormChTool::setbuttonEn);
     connect(mainview, &FormMainView::sChangeButtonview, this, &MainWindow::setButtonView);
     connect(formtoolbutton, &FormToolButton::sChangeButtonview, this, &MainWindow::setButtonView);
-    // The page buttons name the page in front, however it came there (brought
-    // up from anywhere, or left in front by a page closed); with no page
-    // shown, none. A window that only lost its activation keeps its button.
-    connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) {
-        const QList<QMdiSubWindow *> subs = mdiArea->subWindowList();
-        if (w || std::all_of(subs.cbegin(), subs.cend(), [](const QMdiSubWindow *s) { return s->isHidden(); }))
-            checkpagebutton(this, pageof(w));
-    });
 
     starttimer.setParent(this);
     // Precise: a coarse timer may end up to 5 % early, before the 2.5 s.
@@ -178,9 +171,12 @@ void MainWindow::serialchosen()
     writeRegd(QStringLiteral("COM"));
 }
 
-void MainWindow::overviewshown()
+// The page buttons name the page in front, however it came there (brought
+// up from anywhere, left in front by a page closed or minimized); with no
+// page shown, none.
+void MainWindow::frontfollowed()
 {
-    setButtonView(0);
+    checkpagebutton(this, pageof(frontpage()));
 }
 
 void MainWindow::devicepicked()
@@ -313,7 +309,7 @@ void MainWindow::followselection()
     gdata->curmodel = 0;
     gdata->curaddress = 0;
     gdata->curdevice = offlinedevice;
-    gainview->followmeters();
+    followfront();
 }
 
 // Removes a record; the pages never keep pointing at a freed one.
