@@ -91,18 +91,31 @@ protected:
     }
 };
 
-// A page minimized leaves the front: the page now on top is brought up as a
-// closed page's successor is.
+// What the user sees once page w has left the front (closed or minimized)
+// is brought up as a page is: in front and active. The overview, shown
+// (minimized too), comes back maximized behind it; a closed overview stays
+// closed. With none left, none is active.
+void bringupsuccessor(QMdiArea *area, QMdiSubWindow *w)
+{
+    QMdiSubWindow *front = frontwindow(area);
+    QMdiSubWindow *overview = gdata ? gdata->winmain : nullptr;
+    if (gdata && gdata->maximized && overview && w != overview && !overview->isHidden())
+        front = overview;
+    if (front)
+        bringup(front);
+    else {
+        area->setActiveSubWindow(nullptr);
+        followfront();
+    }
+}
+
 void statechanged(QMdiSubWindow *w, Qt::WindowStates before, Qt::WindowStates now)
 {
     constexpr Qt::WindowStates kShape = Qt::WindowMinimized | Qt::WindowMaximized;
     if ((before & kShape) == (now & kShape))
         return;
-    QMdiSubWindow *front = nullptr;
     if ((now & Qt::WindowMinimized) && !(before & Qt::WindowMinimized) && w->mdiArea())
-        front = frontwindow(w->mdiArea());
-    if (front)
-        bringup(front);
+        bringupsuccessor(w->mdiArea(), w);
     else
         followfront();
 }
@@ -126,21 +139,8 @@ void hidepage(QMdiSubWindow *w)
             w->showNormal();
         w->hide();
     }
-    QMdiArea *area = w ? w->mdiArea() : nullptr;
-    if (!area)
-        return;
-    // What the user sees now is brought up as a page is: in front and
-    // active. The overview, shown, comes back maximized behind a closed
-    // page; a closed overview stays closed. With none left, none is active.
-    QMdiSubWindow *front = frontwindow(area);
-    if (gdata && gdata->maximized && gdata->winmain && w != gdata->winmain && !gdata->winmain->isHidden())
-        front = gdata->winmain;
-    if (front)
-        bringup(front);
-    else {
-        area->setActiveSubWindow(nullptr);
-        followfront();
-    }
+    if (QMdiArea *area = w ? w->mdiArea() : nullptr)
+        bringupsuccessor(area, w);
 }
 
 QMdiSubWindow *frontpage()

@@ -41,10 +41,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QStyleOptionComplex>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -713,7 +715,7 @@ inline int pageontop(MainWindow *window)
     return pageof(seen);
 }
 
-// The page the area takes for the active one (the one Ctrl+F4 closes).
+// The page the area takes for the active one (the one the close key closes).
 inline int activepage(MainWindow *window)
 {
     return pageof(window->mdiArea->activeSubWindow());
@@ -739,6 +741,81 @@ inline QString front(int ontop, int active, int checked)
 inline QString front(MainWindow *window)
 {
     return front(pageontop(window), activepage(window), checkedpage(window));
+}
+
+// Whose window buttons the menu bar shows, as page numbers: the window icon
+// on its left and the minimize, restore and close buttons on its right (-1
+// for none shown, 9 for those of no page maximized now), and the window's
+// title.
+inline QString menubarowner(MainWindow *window)
+{
+    QMenuBar *bar = window->Ui_MainWindow::menuBar;
+    auto owner = [bar](Qt::Corner corner) {
+        QWidget *w = bar->cornerWidget(corner);
+        if (!w || w->isHidden())
+            return -1;
+        const auto subs = pagesubwindows();
+        for (int i = 0; i < 7; ++i)
+            if (w == (corner == Qt::TopLeftCorner ? subs[i]->maximizedSystemMenuIconWidget() : subs[i]->maximizedButtonsWidget()))
+                return i;
+        return 9;
+    };
+    return QStringLiteral("icon %1, buttons %2, title \"%3\"")
+        .arg(owner(Qt::TopLeftCorner))
+        .arg(owner(Qt::TopRightCorner))
+        .arg(window->windowTitle());
+}
+
+// The pages shown maximized, by number.
+inline QString maximizedpages()
+{
+    QStringList out;
+    const auto subs = pagesubwindows();
+    for (int i = 0; i < 7; ++i)
+        if (!subs[i]->isHidden() && subs[i]->isMaximized())
+            out << QString::number(i);
+    return out.join(QLatin1Char(' '));
+}
+
+// Presses one of the window buttons the menu bar shows for the maximized
+// page (SC_MdiMinButton, SC_MdiNormalButton, SC_MdiCloseButton); false when
+// it shows none.
+inline bool pressmenubarbutton(MainWindow *window, QStyle::SubControl button)
+{
+    QWidget *controls = window->Ui_MainWindow::menuBar->cornerWidget(Qt::TopRightCorner);
+    if (!controls || controls->isHidden())
+        return false;
+    QStyleOptionComplex opt;
+    opt.initFrom(controls);
+    opt.subControls = QStyle::SC_All;
+    const QRect at = controls->style()->subControlRect(QStyle::CC_MdiControls, &opt, button, controls);
+    QTest::mouseClick(controls, Qt::LeftButton, {}, at.center());
+    return true;
+}
+
+// The platform's close key, pressed where the keyboard is; false when no
+// widget has the focus.
+inline bool pressclosekey()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return false;
+    QTest::keySequence(focus, QKeySequence(QKeySequence::Close));
+    return true;
+}
+
+// Ctrl+Tab (or Ctrl+Shift+Tab), pressed and let go where the keyboard is, as
+// the page area takes it; false when no widget has the focus.
+inline bool pressctrltab(bool back = false)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return false;
+    QTest::keyPress(focus, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+    QTest::keyRelease(focus, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+    if (QWidget *now = QApplication::focusWidget())
+        QTest::keyRelease(now, Qt::Key_Control);
+    return true;
 }
 
 inline QStringList &badwarnings()

@@ -8,6 +8,7 @@
 // dispatch, and the signals and slots of the shell's classes. Compiled once
 // per build; the expected values are written here, per build.
 #include "appglobals.h"
+#include "appstyle.h"
 #include "buildconfig.h"
 #include "ccomctrl.h"
 #include "cdevicedata.h"
@@ -150,6 +151,10 @@ private slots:
     void pagearea();
     void pageclosed_data();
     void pageclosed();
+    void windowbuttons_data();
+    void windowbuttons();
+    void lockedpages_data();
+    void lockedpages();
     void dispatch_data();
     void dispatch();
     void metaobjects_data();
@@ -159,6 +164,7 @@ private:
     using PortGuard = QScopeGuard<std::function<void()>>;
     void makewindow();
     PortGuard windowonport(MemoryPort &port, QStringList &boxes);
+    PortGuard offlinewindow();
     void closepage(const QString &way, int page);
     TempSettings *settings = nullptr;
     MainWindow *window = nullptr;
@@ -216,6 +222,22 @@ TestBuildDiffs::PortGuard TestBuildDiffs::windowonport(MemoryPort &port, QString
         return QMessageBox::Ok;
     });
     TestClock::start(&port);
+    return restore;
+}
+
+// A window shown with a device added by hand, offline; its boxes answered
+// and its pages' reloads waiting on the test clock until the guard ends.
+TestBuildDiffs::PortGuard TestBuildDiffs::offlinewindow()
+{
+    msgbox::sethandler([](const msgbox::Shown &) { return QMessageBox::Ok; });
+    TestClock::start(nullptr);
+    PortGuard restore([]() {
+        msgbox::sethandler(nullptr);
+        TestClock::stop();
+    });
+    makewindow();
+    window->addnewbtns();
+    window->show();
     return restore;
 }
 
@@ -436,24 +458,29 @@ void TestBuildDiffs::readpacing()
 // the shown device online and the gain page the page in front. Walked
 // through one connect: opening pages, closing the gain page every way a
 // page closes (the overview then in front) and closing a page over it (the
-// gain page then in front), showing another device, a gain sent while the
-// timer stands, the gain page's button at lock states 2 and 4 (the page
-// stays behind the overview), a goodbye, a link that dies. While it runs,
-// each tick sends the one meter request, at the build's interval; no timer
-// of the window ticks while it stands. Ticks and requests are counted over
-// the whole walk, so a tick that found nothing to ask shows as one too many.
+// gain page then in front), minimizing it or a page over it, showing
+// another device, a gain sent while the timer stands, the gain page's
+// button at lock states 2 and 4 (the page stays closed), a goodbye, a link
+// that dies. While it runs, each tick sends the one meter request, at the
+// build's interval, and the levels light the meters; no timer of the window
+// ticks while it stands. Ticks and requests are counted over the whole
+// walk, so a tick that found nothing to ask shows as one too many. While
+// the device shown is offline (another one shown, a goodbye, the link
+// dead), no meter shows a level.
 void TestBuildDiffs::metertimer()
 {
     EmuLine line;
     EmuProcessor one(0x48, 1);
     EmuProcessor two(0x48, 2);
+    // Levels a meter shows lit.
+    one.levels = QByteArray(12, char(30));
     line.addProcessor(&one);
     line.addProcessor(&two);
     MemoryPort port(&line);
     QStringList boxes;
     const auto restore = windowonport(port, boxes);
     QVERIFY(window);
-    // Shown and active: Ctrl+F4 and the menu bar's buttons act on it.
+    // Shown and active: the close key and the menu bar's buttons act on it.
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
     auto *gain = window->findChild<FormGain *>();
@@ -462,6 +489,17 @@ void TestBuildDiffs::metertimer()
     QVERIFY(timer);
     QCOMPARE(timer->interval(), kFull ? 100 : 300);
     QSignalSpy ticks(timer, &QTimer::timeout);
+    // The meters that show a level, as the page draws one (level 0: 135
+    // pixels of cover).
+    auto lit = [gain]() {
+        QStringList out;
+        for (int i = 0; i < 12; ++i) {
+            const QString name = i == 0 ? QStringLiteral("widgetlights") : QStringLiteral("widgetlights_%1").arg(i + 1);
+            if (gain->findChild<QWidget *>(name)->height() != 135)
+                out << name;
+        }
+        return out.join(QLatin1Char(' '));
+    };
     auto sent = [&port](int cmd) {
         int n = 0;
         for (const MemoryPort::Request &r : port.requests)
@@ -530,6 +568,19 @@ void TestBuildDiffs::metertimer()
              window->mdiArea->activatePreviousSubWindow();
              QCOMPARE(shellfixture::pageontop(window), 1);
          }, true},
+        // A minimized page is not in front: the page behind comes up, the
+        // overview where it is shown, as behind a page closed.
+        {"gain page minimized from the menu bar", [this]() {
+             QVERIFY(shellfixture::pressmenubarbutton(window, QStyle::SC_MdiMinButton));
+             QCOMPARE(shellfixture::pageontop(window), 0);
+         }, false},
+        {"gain page", click("pushButton_2"), true},
+        {"gain page restored", [this]() { QVERIFY(shellfixture::pressmenubarbutton(window, QStyle::SC_MdiNormalButton)); }, true},
+        {"the overview over it", click("pushButton"), false},
+        {"the overview minimized over the restored gain page", [this]() {
+             QVERIFY(shellfixture::pressmenubarbutton(window, QStyle::SC_MdiMinButton));
+             QCOMPARE(shellfixture::pageontop(window), 1);
+         }, true},
     };
     // Each way a page closes, of the gain page and of a page over it: the
     // pages named brought up in turn, then the one in front closed; the
@@ -544,7 +595,7 @@ void TestBuildDiffs::metertimer()
         };
     };
     QList<Step> closes;
-    for (const char *way : {"close", "page", "Ctrl+F4", "menu bar"}) {
+    for (const char *way : {"close", "page", "close key", "menu bar"}) {
         const QString by = QStringLiteral(" closed (%1): the ").arg(QLatin1String(way));
         closes << Step{"gain page over the overview" + by + "overview in front", closed(way, {0, 1}, 0), false}
                << Step{"overview over the gain page" + by + "gain page in front", closed(way, {1, 0}, 1), true}
@@ -602,6 +653,10 @@ void TestBuildDiffs::metertimer()
         if (QTest::currentTestFailed())
             QFAIL(what.constData());
         QVERIFY2(timer->isActive() == step.runs, qPrintable(step.what + QStringLiteral(": ") + shellfixture::front(window)));
+        // The levels of a device gone offline, or of one no longer shown,
+        // are put out; the shown device's own light them again.
+        if (!gdata->curdevice->online)
+            QVERIFY2(lit().isEmpty(), qPrintable(step.what + QStringLiteral(": lit ") + lit()));
         if (!step.runs) {
             QVERIFY2(running().isEmpty(), qPrintable(step.what + QLatin1String(": ") + running().join(' ')));
             continue;
@@ -612,6 +667,7 @@ void TestBuildDiffs::metertimer()
         QTRY_VERIFY2(ticks.count() > from, what.constData());
         QCOMPARE(sent(proto::kCmdReadLight), int(ticks.count()));
         QCOMPARE(port.requests.last().bytes, EmuLine::request(0x48, 1, proto::kCmdReadLight, {}));
+        QTRY_VERIFY2(!lit().isEmpty(), what.constData());
     }
     QCOMPARE(gdata->curdevice->online, byte(0));
     QCOMPARE(sent(proto::kCmdReadLight), int(ticks.count()));
@@ -702,8 +758,8 @@ void TestBuildDiffs::pagearea()
 }
 
 // Closes a page of the shown window in one of the ways the rows of
-// pageclosed name; Ctrl+F4 and the menu bar's button close the page in
-// front, which it must be.
+// pageclosed name; the platform's close key and the menu bar's button close
+// the page in front, which it must be.
 void TestBuildDiffs::closepage(const QString &way, int page)
 {
     QMdiSubWindow *const sub = shellfixture::pagesubwindows()[page];
@@ -712,14 +768,10 @@ void TestBuildDiffs::closepage(const QString &way, int page)
         sub->close();
     } else if (way == QLatin1String("page")) {
         sub->widget()->close();
-    } else if (way == QLatin1String("Ctrl+F4")) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
-    } else if (QWidget *controls = window->Ui_MainWindow::menuBar->cornerWidget(Qt::TopRightCorner)) {
-        QStyleOptionComplex opt;
-        opt.initFrom(controls);
-        opt.subControls = QStyle::SC_All;
-        const QRect button = controls->style()->subControlRect(QStyle::CC_MdiControls, &opt, QStyle::SC_MdiCloseButton, controls);
-        QTest::mouseClick(controls, Qt::LeftButton, {}, button.center());
+    } else if (way == QLatin1String("close key")) {
+        QVERIFY(shellfixture::pressclosekey());
+    } else {
+        QVERIFY(shellfixture::pressmenubarbutton(window, QStyle::SC_MdiCloseButton));
     }
 }
 
@@ -727,7 +779,7 @@ void TestBuildDiffs::pageclosed_data()
 {
     QTest::addColumn<QString>("way");
     QTest::newRow("the window's own close") << "close";
-    QTest::newRow("Ctrl+F4") << "Ctrl+F4";
+    QTest::newRow("the platform's close key") << "close key";
     QTest::newRow("the close button the maximized page puts in the menu bar") << "menu bar";
     QTest::newRow("the page's own close handling") << "page";
 }
@@ -747,16 +799,7 @@ void TestBuildDiffs::pageclosed_data()
 void TestBuildDiffs::pageclosed()
 {
     QFETCH(QString, way);
-    msgbox::sethandler([](const msgbox::Shown &) { return QMessageBox::Ok; });
-    // The pages' reloads wait on the test clock.
-    TestClock::start(nullptr);
-    const auto restore = qScopeGuard([]() {
-        msgbox::sethandler(nullptr);
-        TestClock::stop();
-    });
-    makewindow();
-    window->addnewbtns();
-    window->show();
+    const auto restore = offlinewindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     const auto buttons = shellfixture::pagebuttons(window);
     const auto subs = shellfixture::pagesubwindows();
@@ -811,6 +854,233 @@ void TestBuildDiffs::pageclosed()
     seen << QStringLiteral("toolbar's overview button: ") + shellfixture::front(window);
     expected << QStringLiteral("toolbar's overview button: ") + shellfixture::front(0, 0, PROCCTL_PAGE_REPORTS ? 0 : 6);
     QCOMPARE(seen, expected);
+}
+
+void TestBuildDiffs::windowbuttons_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("the close button the maximized page puts in the menu bar") << "menu bar";
+    QTest::newRow("the platform's close key") << "close key";
+}
+
+// The menu bar's window buttons and the window's title are those of the
+// page in front, and only while it is maximized; with no page shown there
+// are none. One page is maximized at a time: the one in front. A closed page
+// comes back only through its button; a page minimized leaves the front,
+// and the page behind comes up as behind a closed one. Walked through the
+// orders that once left the buttons of a page closed long before, or of
+// one behind a restored page, in the menu bar.
+void TestBuildDiffs::windowbuttons()
+{
+    QFETCH(QString, way);
+    const auto restore = offlinewindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const auto buttons = shellfixture::pagebuttons(window);
+    const auto subs = shellfixture::pagesubwindows();
+    const QString base = kFull ? QString() : QStringLiteral("VR-MQ48XT-GUI");
+    // The earlier builds' checked button follows their clicks only: none
+    // at first.
+    int clicked = -1;
+    // Each act says whether it could be done: a button the menu bar does
+    // not show cannot be pressed.
+    auto open = [&](int page) {
+        buttons[page]->click();
+        clicked = page;
+        return true;
+    };
+    auto press = [this](QStyle::SubControl button) { return shellfixture::pressmenubarbutton(window, button); };
+    auto closefront = [&]() {
+        return way == QLatin1String("menu bar") ? press(QStyle::SC_MdiCloseButton) : shellfixture::pressclosekey();
+    };
+    auto state = [this]() {
+        return shellfixture::front(window) + QStringLiteral("; ") + shellfixture::menubarowner(window)
+               + QStringLiteral("; maximized: ") + shellfixture::maximizedpages();
+    };
+    // Page p in front, maximized or not; -1: none shown.
+    auto want = [&](int p, bool maximized) {
+        const QString title = !maximized ? base
+                              : base.isEmpty() ? subs[p]->windowTitle()
+                                               : QStringLiteral("%1 - [%2]").arg(base, subs[p]->windowTitle());
+        const int owner = maximized ? p : -1;
+        return shellfixture::front(p, p, PROCCTL_PAGE_REPORTS ? p : clicked)
+               + QStringLiteral("; icon %1, buttons %1, title \"%2\"").arg(owner).arg(title)
+               + QStringLiteral("; maximized: ") + (maximized ? QString::number(p) : QString());
+    };
+    struct Step {
+        QString what;
+        std::function<bool()> act;
+        int front;
+        bool maximized;
+    };
+    const QList<Step> steps = {
+        {"at start", [] { return true; }, 0, true},
+        {"gain page", [&] { return open(1); }, 1, true},
+        {"gain page closed", closefront, 0, true},
+        {"limiter page", [&] { return open(4); }, 4, true},
+        {"graphic EQ page", [&] { return open(3); }, 3, true},
+        {"graphic EQ page closed: the overview", closefront, 0, true},
+        {"the overview closed: the limiter page", closefront, 4, true},
+        {"the limiter page closed: none", closefront, -1, false},
+        {"the overview by the toolbar's button", [this] {
+             window->formtoolbutton->findChild<QPushButton *>(QStringLiteral("btnOpen"))->click();
+             return true;
+         }, 0, true},
+        {"gain page", [&] { return open(1); }, 1, true},
+        {"gain page restored", [&] { return press(QStyle::SC_MdiNormalButton); }, 1, false},
+        {"the overview over it", [&] { return open(0); }, 0, true},
+        {"the overview minimized: the gain page", [&] { return press(QStyle::SC_MdiMinButton); }, 1, true},
+        {"gain page restored again", [&] { return press(QStyle::SC_MdiNormalButton); }, 1, false},
+        {"gain page closed by its own window: the overview", [&] { return subs[1]->close() || true; }, 0, true},
+        {"delay page", [&] { return open(2); }, 2, true},
+        {"delay page minimized: the overview", [&] { return press(QStyle::SC_MdiMinButton); }, 0, true},
+        {"delay page again", [&] { return open(2); }, 2, true},
+        {"program page", [&] { return open(6); }, 6, true},
+        {"Ctrl+Tab: the delay page", [] { return shellfixture::pressctrltab(); }, 2, true},
+        {"Ctrl+Shift+Tab: the program page", [] { return shellfixture::pressctrltab(true); }, 6, true},
+        {"program page closed: the overview", closefront, 0, true},
+        {"the overview closed: the delay page", closefront, 2, true},
+        {"the delay page closed: none", closefront, -1, false},
+    };
+    QStringList seen;
+    QStringList expected;
+    for (const Step &step : steps) {
+        const bool done = step.act();
+        seen << step.what + QLatin1String(done ? ": " : " (could not be done): ") + state();
+        expected << step.what + QStringLiteral(": ") + want(step.front, step.maximized);
+    }
+    QCOMPARE(seen, expected);
+}
+
+void TestBuildDiffs::lockedpages_data()
+{
+    QTest::addColumn<int>("lock");
+    QTest::newRow("lock state 2") << 2;
+    QTest::newRow("lock state 4") << 4;
+}
+
+// Under lock states 2 and 4 only the overview and the program page can be
+// shown: the editing pages opened while the processor was open close when
+// it comes back locked, and no road brings one back, to the front or
+// active (the page buttons, the overview's jumps, Ctrl+Tab either way, the
+// overview or the program page closed or minimized over them, another
+// device picked and the locked one picked again); the gain page's meters
+// stand. The keyboard is in the page in front after the connect, as the
+// keys above need. Connected open again, the gain page opens by its button.
+void TestBuildDiffs::lockedpages()
+{
+    QFETCH(int, lock);
+    EmuLine line;
+    EmuProcessor one(0x48, 1);
+    line.addProcessor(&one);
+    MemoryPort port(&line);
+    QStringList boxes;
+    const auto restore = windowonport(port, boxes);
+    QVERIFY(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *timer = window->findChild<FormGain *>()->findChild<QTimer *>(QStringLiteral("metertimer"));
+    QVERIFY(timer);
+    const auto buttons = shellfixture::pagebuttons(window);
+    const auto subs = shellfixture::pagesubwindows();
+    QPushButton *connect = window->formtoolbutton->findChild<QPushButton *>(QStringLiteral("btnExcel"));
+    QVERIFY(connect);
+    // Processor one found, a device added by hand beside it, one picked.
+    QVERIFY(shellfixture::selectdevice(window, 0x48, 1, 0));
+    window->addnewbtns();
+    QVERIFY(shellfixture::selectdevice(window, 0x48, 1, 0));
+    auto connected = [&](uint8_t state) {
+        one.lockstate = state;
+        QTest::mouseClick(connect, Qt::LeftButton);
+        QTRY_COMPARE(gdata->curdevice->online, byte(1));
+        QCOMPARE(gdata->curdevice->lockstate, byte(state));
+    };
+    auto goodbye = [&]() {
+        QTest::mouseClick(connect, Qt::LeftButton);
+        QTRY_COMPARE(gdata->curdevice->online, byte(0));
+    };
+    connected(0);
+    for (int page : {1, 2, 3, 4, 5, 6, 0})
+        buttons[page]->click();
+    QCOMPARE(shellfixture::pageontop(window), 0);
+    goodbye();
+    connected(uint8_t(lock));
+
+    // The editing pages shown, and the page in front and the active one
+    // where it is not the overview or the program page, or none.
+    auto forbidden = [&]() {
+        QStringList out;
+        for (int page = 1; page <= 5; ++page)
+            if (!subs[page]->isHidden())
+                out << QStringLiteral("page %1 shown").arg(page);
+        for (int page : {shellfixture::pageontop(window), shellfixture::activepage(window)})
+            if (page >= 1 && page <= 5)
+                out << QStringLiteral("page %1 in front").arg(page);
+        if (timer->isActive())
+            out << QStringLiteral("meters asked");
+        return out.join(QStringLiteral(", "));
+    };
+    // Each step with what went wrong, if anything.
+    QStringList seen;
+    QStringList expected;
+    auto note = [&](const QString &what, const QString &wrong) {
+        seen << what + QStringLiteral(": ") + wrong;
+        expected << what + QStringLiteral(": ");
+    };
+    auto check = [&](const QString &what) { note(what, forbidden()); };
+    check(QStringLiteral("connected"));
+    note(QStringLiteral("the keyboard after the connect"),
+         window->mdiArea->isAncestorOf(QApplication::focusWidget()) ? QString() : QStringLiteral("outside the page area"));
+    // The overview in front, the program page behind it.
+    auto overviewfront = [&]() {
+        buttons[6]->click();
+        buttons[0]->click();
+    };
+    for (int page = 1; page <= 5; ++page) {
+        buttons[page]->click();
+        check(QStringLiteral("page button %1").arg(page));
+    }
+    window->findChild<FormMainView *>()->findChild<QPushButton *>(QStringLiteral("btnoutgain2"))->click();
+    check(QStringLiteral("the overview's jump to the gain page"));
+    for (bool back : {false, true}) {
+        overviewfront();
+        for (int n = 0; n < 3; ++n) {
+            QVERIFY(shellfixture::pressctrltab(back));
+            check(QLatin1String(back ? "Ctrl+Shift+Tab " : "Ctrl+Tab ") + QString::number(n + 1));
+        }
+    }
+    overviewfront();
+    QVERIFY(shellfixture::pressmenubarbutton(window, QStyle::SC_MdiMinButton));
+    check(QStringLiteral("the overview minimized"));
+    overviewfront();
+    QVERIFY(shellfixture::pressmenubarbutton(window, QStyle::SC_MdiNormalButton));
+    check(QStringLiteral("the overview restored"));
+    overviewfront();
+    QVERIFY(shellfixture::pressclosekey());
+    check(QStringLiteral("the overview closed"));
+    QVERIFY(shellfixture::pressclosekey());
+    check(QStringLiteral("the program page closed"));
+    for (int page = 1; page <= 5; ++page) {
+        buttons[page]->click();
+        check(QStringLiteral("page button %1, no page shown").arg(page));
+    }
+    // The device added by hand is open: its pages open, and close again
+    // when the locked processor is picked.
+    QVERIFY(shellfixture::selectdevice(window, 0x48, 2, 1));
+    buttons[1]->click();
+    buttons[2]->click();
+    note(QStringLiteral("the open device picked, its gain and delay pages opened"),
+         subs[1]->isHidden() || subs[2]->isHidden() ? QStringLiteral("not shown") : QString());
+    QVERIFY(shellfixture::selectdevice(window, 0x48, 1, 0));
+    check(QStringLiteral("the locked processor picked again"));
+
+    QCOMPARE(seen, expected);
+
+    goodbye();
+    connected(0);
+    buttons[1]->click();
+    QCOMPARE(shellfixture::pageontop(window), 1);
+    QVERIFY(timer->isActive());
+    QCOMPARE(boxes, QStringList());
 }
 
 void TestBuildDiffs::dispatch_data()
