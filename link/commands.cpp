@@ -77,11 +77,11 @@ QList<FindTarget> findtargets()
     QList<FindTarget> t;
     if (profile::sweeplead)
         t = {{kModel48, 1}, {kModel48, 1}, {kModel48, 2}, {kModel48, 2}};
-    for (int a = profile::sweepfirst48; a < profile::sweepfirst48 + 32; ++a)
+    for (int a = profile::sweepfirst48; a < profile::sweepfirst48 + kSweepIds; ++a)
         t.append({kModel48, byte(a)});
-    for (int a = 0; a <= 31; ++a)
+    for (int a = 0; a < kSweepIds; ++a)
         t.append({kModel26, byte(a)});
-    for (int a = 0; a <= 31; ++a)
+    for (int a = 0; a < kSweepIds; ++a)
         t.append({kModel24, byte(a)});
     return t;
 }

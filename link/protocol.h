@@ -35,6 +35,13 @@ constexpr uint8_t kModel24 = 0x24;
 // The models processors answer as.
 constexpr bool processormodel(uint8_t model) { return model == kModel48 || model == kModel26 || model == kModel24; }
 
+// Discovery asks each model for kSweepIds ids from 0 (model 0x48 from
+// profile::sweepfirst48, 0 or 1), so no processor the program talks to has
+// an id above kLastId.
+constexpr int kSweepIds = 32;
+constexpr uint8_t kLastId = kSweepIds;
+constexpr bool addressedid(uint8_t id) { return id <= kLastId; }
+
 // Command codes (requests and their replies share the code).
 enum Cmd : uint8_t {
     kCmdFind = 0x01,

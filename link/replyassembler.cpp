@@ -151,14 +151,19 @@ bool ReplyAssembler::takes(Shape shape)
 // it does not end so. A frame of a kind whose data is not read has no size of
 // its own to give such a merge away, and its announced end may land on the
 // trailer of any reply behind (a damaged one among them): a whole reply a
-// processor can send anywhere inside it gives it away. Where that needs the
-// bytes behind, it is told once they are in (or the line has gone quiet).
+// processor can send anywhere inside it gives it away. Only a heading with
+// an id the program addresses counts: no processor it talks to sends any
+// other, and every letter, digit and sign of a program's name stands above
+// them. Where that needs the bytes behind, it is told once they are in (or
+// the line has gone quiet).
 ReplyAssembler::Inner ReplyAssembler::inner(int end, bool quiet) const
 {
     const bool anywhere = !replysizes(static_cast<unsigned char>(pending.at(kPosCmd))).read;
     for (int at = int(pending.indexOf(kHead, kHead.size())); at >= 0 && at < end - 3;
          at = int(pending.indexOf(kHead, at + 1))) {
         Fit f = sendable(at);
+        if (f == Fit::Whole && !addressedid(static_cast<unsigned char>(pending.at(at + kPosId))))
+            continue;
         if (f == Fit::Whole) {
             // A reply of either shape inside gives a merge away.
             int innerend = 0;

@@ -13,11 +13,14 @@
 // a reply anywhere inside (a stray header whose length reaches the trailer
 // of a reply behind). Header bytes in a reply's data that start anything
 // else, as in a program named "DUfXYZ8" or "DUfH1`8" (a block-write
-// acknowledgement carries two bytes, not 56), leave the reply whole; data
-// that holds a whole reply a processor can send, ending there (or anywhere,
-// where the data is not read), cannot be told from replies run together,
-// as in a program named "DUfH1P8" (a gain acknowledgement of 56 bytes).
-// Garbage before a header is dropped.
+// acknowledgement carries two bytes, not 56), leave the reply whole. So do
+// those of a reply from an id above any the program addresses
+// (proto::kLastId), as in a program named "DUfH1P8" (id 0x31). Data that
+// holds a whole reply a processor can send from an id up to that, ending
+// there (or anywhere, where the data is not read), cannot be told from
+// replies run together, as in a program named "DUfH P8" (a gain
+// acknowledgement of 56 bytes from id 0x20). Garbage before a header is
+// dropped.
 //
 // The processors on a link send their replies in one shape, with the
 // checksum byte or without. The first whole frame sets the shape; a frame of

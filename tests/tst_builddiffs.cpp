@@ -337,8 +337,11 @@ void TestBuildDiffs::sweeptargets()
 {
     const QList<FindTarget> t = findtargets();
     QList<QPair<int, int>> got;
-    for (const FindTarget &f : t)
+    for (const FindTarget &f : t) {
         got.append({f.model, f.address});
+        // The reply assembler takes no reply from inside a frame above it.
+        QVERIFY(proto::addressedid(f.address));
+    }
     QCOMPARE(got, sweeptargetlist());
     QCOMPARE(int(t.size()), kFull ? 100 : 96);
 }

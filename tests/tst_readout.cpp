@@ -182,14 +182,22 @@ void TestReadout::damagedblockaskedagain()
 }
 
 // The current program's name holds a reply header whose length byte
-// announces an end on block 0's own trailer: block 0 is taken as sent and
-// the read-out completes.
+// announces an end on block 0's own trailer, behind no processor's model or
+// behind a processor's model, an id above any the program addresses and a
+// reply whose data is not read: block 0 is taken as sent and the read-out
+// completes.
 void TestReadout::headerinnamereadout_data()
 {
     QTest::addColumn<bool>("checksum");
     QTest::addColumn<QByteArray>("name");
-    QTest::newRow("DUfXYZ8") << false << QByteArray("DUfXYZ8");
-    QTest::newRow("checksum byte: DUfXYZ9") << true << QByteArray("DUfXYZ9");
+    for (bool checksum : {false, true}) {
+        const char *shape = checksum ? "checksum byte: " : "";
+        const char last = checksum ? '9' : '8';
+        for (const char *heading : {"XYZ", "H1P", "&!Q"}) {
+            const QByteArray name = "DUf" + QByteArray(heading) + last;
+            QTest::addRow("%s%s", shape, name.constData()) << checksum << name;
+        }
+    }
 }
 
 void TestReadout::headerinnamereadout()

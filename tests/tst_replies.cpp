@@ -33,6 +33,8 @@ private slots:
     void cutshortthenanykind();
     void headerindata_data();
     void headerindata();
+    void nameinblock_data();
+    void nameinblock();
     void strayheader_data();
     void strayheader();
     void unreadanysize_data();
@@ -752,6 +754,70 @@ void TestReplies::headerindata()
                                                      .arg(bytewise ? ", a byte at a time" : "")
                                                      .arg(log.join(' '))));
         }
+    }
+}
+
+// Block 0 of a program whose name holds "DUf", a processor's model letter,
+// an id character, the letter of a reply whose data is not read and the
+// length that ends that reply on the block's trailer, behind a connect reply
+// that sets the link's shape and with a logo reply behind: an id character
+// from "!" on is above any id the program addresses, so the block is taken
+// whole. A space or a control character there is an id the program
+// addresses (0x20, 0x01): that block cannot be told from a reply cut short
+// with a padded acknowledgement behind, and is refused.
+void TestReplies::nameinblock_data()
+{
+    using namespace proto;
+    QTest::addColumn<bool>("sum");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("taken");
+    const struct {
+        const char *heading;   // model, id, command
+        bool taken;
+    } cases[] = {
+        {"H1P", true},    // a gain acknowledgement from id 0x31
+        {"&!Q", true},    // model 26, the lowest sign, a delay acknowledgement
+        {"$~0", true},    // model 24, the highest sign, a limiter acknowledgement
+        {"HAb", true},    // a recall's ready reply
+        {"&zc", true},    // a store's reply
+        {"$9T", true},    // a link acknowledgement
+        {"H P", false},   // id 0x20
+        {"$\x01Q", false},  // id 1
+    };
+    // The inner reply's data starts behind its length byte and, on the link
+    // with the checksum byte, takes that byte in too.
+    const int innerdata = kBlockRefSize + kImgName + kPosData;
+    for (bool sum : {false, true}) {
+        for (const auto &c : cases) {
+            const QByteArray name = "DUf" + QByteArray(c.heading) + char(kBlockReplySize - innerdata + (sum ? 1 : 0));
+            QByteArray shown;
+            for (char ch : name)
+                shown += uint8_t(ch) < 0x20 ? "\\x" + QByteArray::number(uint8_t(ch), 16).rightJustified(2, '0') : QByteArray(1, ch);
+            QTest::addRow("%s%s", shown.constData(), sum ? ", checksum byte" : "") << sum << name << c.taken;
+        }
+    }
+}
+
+void TestReplies::nameinblock()
+{
+    using namespace proto;
+    QFETCH(bool, sum);
+    QFETCH(QByteArray, name);
+    QFETCH(bool, taken);
+    QVERIFY(name.size() <= kNameLen);
+    const QByteArray connect = hexbytes("00000100000000");
+    const QByteArray data = namedblock(name);
+    const QByteArray stream = rep(kCmdConnect, connect, sum) + rep(kCmdReadBlock, data, sum)
+                              + rep(kCmdLogo, hexbytes("05"), sum);
+    QStringList expected{"connectok(48010207" + bytestohexstr(connect) + ")"};
+    if (taken)
+        expected << blocklog(data);
+    expected << QStringLiteral("logreturn");
+    for (bool bytewise : {false, true}) {
+        ReplyAssembler::Shape shape = ReplyAssembler::Shape::Unknown;
+        const QStringList log = feedquiet(stream, bytewise, &shape);
+        QVERIFY2(log == expected, qPrintable((bytewise ? QStringLiteral("a byte at a time: ") : QString()) + log.join(' ')));
+        QCOMPARE(shape, sum ? ReplyAssembler::Shape::Summed : ReplyAssembler::Shape::Plain);
     }
 }
 
