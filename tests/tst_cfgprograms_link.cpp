@@ -77,7 +77,7 @@ void TestCfgProgramsLink::recall(int program, bool &done)
     select(program);
     page->ui->btn_loadprogram->click();
     const int began = lastbegun();
-    checkpolled(began, kCmdRecall, Step::Ready, is(Step::Setting, 100), 41 * 150, 41, true, done);
+    checkpolled(began, kCmdRecall, Step::Ready, is(Step::Setting, 100), is(Step::Set), 41 * 150, 41, true, done);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(proc.curprogram, uint8_t(program));
@@ -134,7 +134,7 @@ void TestCfgProgramsLink::commands()
     const Match storedecided = [](const Step &s) {
         return (s.kind == Step::Asked && s.value == kCmdProgramName) || s.kind == Step::Box;
     };
-    checkpolled(began, kCmdSave, Step::Copied, storedecided, 11 * 100 + 50, 12, true, done);
+    checkpolled(began, kCmdSave, Step::Copied, storedecided, {}, 11 * 100 + 50, 12, true, done);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(processorentry(5), QStringLiteral("have|FIVE                "));
@@ -173,7 +173,7 @@ void TestCfgProgramsLink::commands()
     QVERIFY(began > clicked);
     QCOMPARE(boxesbetween(clicked, began).size(), 1);   // the confirmation
     boxes.clear();
-    checkpolled(began, kCmdDelete, Step::Ready, is(Step::Setting, 55), 16 * 100, 16, true, done);
+    checkpolled(began, kCmdDelete, Step::Ready, is(Step::Setting, 55), is(Step::Set), 16 * 100, 16, true, done);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(!proc.exists[5]);
@@ -195,7 +195,7 @@ void TestCfgProgramsLink::commands()
     QVERIFY(began > clicked);
     QCOMPARE(boxesbetween(clicked, began).size(), 1);   // the confirmation
     boxes.clear();
-    checkpolled(began, kCmdReset, Step::Ready, is(Step::Set, 55), 56 * 300, 56, true, done);
+    checkpolled(began, kCmdReset, Step::Ready, is(Step::Set, 55), is(Step::Set), 56 * 300, 56, true, done);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(!proc.exists[9]);
@@ -392,7 +392,9 @@ void TestCfgProgramsLink::checkchange(int from, int cmd, int pausesms, int pause
     const Match decided = [](const Step &s) {
         return (s.kind == Step::DialogSetting && s.value == 100) || (s.kind == Step::Asked && s.value == kCmdReadBlock);
     };
-    checkpolled(from, cmd, Step::Copied, decided, pausesms, pauses, answers, acked);
+    // Each look is told as the dialog's window is given its value.
+    const Match look = [](const Step &s) { return s.kind == Step::DialogSetting && s.value < 100; };
+    checkpolled(from, cmd, Step::Copied, decided, look, pausesms, pauses, answers, acked);
     if (QTest::currentTestFailed())
         return;
     checkread(from, 0, {false, 120, Step::DialogSetting}, complete);
