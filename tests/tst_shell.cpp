@@ -414,7 +414,7 @@ void TestShell::discovery()
         if (!expected.isEmpty())
             answered = names.at(i);
     }
-    shellfixture::checksearchlength(search, shellfixture::serialsearchms(swept, !expected.isEmpty()), swept, answered);
+    shellfixture::checksearchlength(search, shellfixture::serialsearchms(swept, !expected.isEmpty()), swept);
     QStringList found;
     for (int n = 0; n < 13; ++n)
         if (gdata->slotused[n]) {
