@@ -299,11 +299,35 @@ protected:
     // Steps `from` to `to` span `pauses` pauses of `pausesms` in all. Load
     // only stretches a pause, but the clock the pauses run on counts whole
     // milliseconds, so each may end up to 1 ms early, and so may this clock.
+    // A pass is held pause by pause where the log shows where each ends: a
+    // bound on the whole lets a pause left out hide behind the others' overruns.
     void checklasted(int from, int to, int pausesms, int pauses)
     {
         const qint64 lasted = steps.at(to).at - steps.at(from).at;
         QVERIFY2(lasted >= pausesms - pauses - 1,
-                 qPrintable(QStringLiteral("%1 ms for pauses of %2 ms").arg(lasted).arg(pausesms)));
+                 qPrintable(QStringLiteral("%1 ms for pauses of %2 ms (steps %3 to %4)")
+                                .arg(lasted).arg(pausesms).arg(from).arg(to)));
+    }
+
+    // The `pauses` pauses of `pausems` each from step `from`, pause i ending
+    // at the i-th step up to `to` that `passend` takes, each held to its own
+    // bound. A window that already shows a pass's value does not tell it
+    // again, so the first may run on into the second.
+    void checkpasses(int from, int to, const Match &passend, int pausems, int pauses)
+    {
+        QList<int> ends;
+        for (int i = next(from + 1, passend, to + 1); i >= 0; i = next(i + 1, passend, to + 1))
+            ends << i;
+        QVERIFY2(ends.size() == pauses || ends.size() == pauses - 1,
+                 qPrintable(QStringLiteral("%1 pauses seen ending, %2 made").arg(ends.size()).arg(pauses)));
+        int at = from;
+        for (qsizetype k = 0; k < ends.size(); ++k) {
+            const int spans = k == 0 ? pauses - int(ends.size()) + 1 : 1;
+            checklasted(at, ends.at(k), spans * pausems, spans);
+            if (QTest::currentTestFailed())
+                return;
+            at = ends.at(k);
+        }
     }
 
     // ---- the rows ----
@@ -370,9 +394,13 @@ protected:
         const int end = next(at[kPrograms] + 1, is(Step::Set, endvalue), ended);
         QVERIFY2(end >= 0, qPrintable(QStringLiteral("no %1 after the last name").arg(endvalue)));
         QCOMPARE(next(at[kPrograms] + 1, asked(kCmdProgramName), ended), -1);
-        checklasted(at[1], end, kPrograms * 100, kPrograms);
-        if (QTest::currentTestFailed())
-            return;
+        // Each name's pause runs to the next request, the last one's to the
+        // pass's end.
+        for (int n = 1; n <= kPrograms; ++n) {
+            checklasted(at[n], n < kPrograms ? at[n + 1] : end, 100, 1);
+            if (QTest::currentTestFailed())
+                return;
+        }
         const QStringList &old = records.at(steps.at(began).value);
         for (int n = 1; n <= kPrograms; ++n) {
             const bool taken = next(at[n] + 1, answered(Step::Name, n), end) >= 0;
@@ -453,10 +481,11 @@ protected:
     // A command `cmd` sent once from step `from`, its answer (`answer`)
     // polled for; the poll's verdict is taken with no events let in before
     // the step `decides`. `done`: the answer was handled before. A poll that
-    // missed it lasted its `pauses` (`pausesms` in all), and the answer is seen to come
-    // after, unless the processor was made never to give it (`answers`).
-    void checkpolled(int from, int cmd, Step::Kind answer, const Match &decides, int pausesms, int pauses, bool answers,
-                     bool &done)
+    // missed it lasted its `pauses` (`pausesms` in all; where `passend` shows
+    // each look, each pause its share), and the answer is seen to come after,
+    // unless the processor was made never to give it (`answers`).
+    void checkpolled(int from, int cmd, Step::Kind answer, const Match &decides, const Match &passend, int pausesms,
+                     int pauses, bool answers, bool &done)
     {
         done = false;
         const int sent = next(from, asked(cmd));
@@ -468,10 +497,14 @@ protected:
         done = came >= 0 && came < decided;
         if (done)
             return;
-        checklasted(sent, decided, pausesms, pauses);
+        if (passend)
+            checkpasses(sent, decided, passend, pausesms / pauses, pauses);
+        else
+            checklasted(sent, decided, pausesms, pauses);
         if (answers && !QTest::currentTestFailed())
             seenlate(is(answer), decided, QStringLiteral("command %1").arg(cmd, 2, 16));
-        QTRY_VERIFY(frames(uint8_t(cmd)) >= 1);
+        // Unless the line lost it on its way, as a test may have it do.
+        QTRY_VERIFY(frames(uint8_t(cmd)) + line.lostRequests >= 1);
     }
 
     // How a read of a program's blocks is paced: block 0 polled for first,
@@ -519,7 +552,7 @@ protected:
             if (reply < 0 || (verdict >= 0 && verdict < reply)) {
                 // All 21 looks went by without it: nothing more was asked.
                 QCOMPARE(next(start + 1, mine, end), -1);
-                checklasted(start, end, 21 * 100, 21);
+                checkpasses(start, end, is(Step::Set), 100, 21);
                 if (QTest::currentTestFailed())
                     return;
                 seenlate(answered(Step::Block, program, 0), end, QStringLiteral("program %1 block 0").arg(program));
@@ -540,24 +573,28 @@ protected:
             first[b] = at;
             sent << b;
         }
-        int again = 0;
-        const int pass = at;
+        QList<int> asks;   // the re-requests' steps
         for (at = next(at + 1, mine, end); at >= 0; at = next(at + 1, mine, end)) {
             const int missing = lowestmissing(at);
             QVERIFY2(steps.at(at).block == missing,
                      qPrintable(QStringLiteral("block %1 asked again, the lowest missing %2").arg(steps.at(at).block).arg(missing)));
             sent << missing;
-            ++again;
+            asks << at;
         }
+        const int again = int(asks.size());
         QVERIFY2(again <= 11, qPrintable(QString::number(again)));
         const int missing = lowestmissing(end);
         complete = missing < 0;
         QVERIFY2(complete || again == 11, qPrintable(QStringLiteral("%1 re-requests, block %2 missing").arg(again).arg(missing)));
         QTRY_VERIFY2(endswith(blocksof(kCmdReadBlock, program), sent), qPrintable(QStringLiteral("program %1").arg(program)));
+        // Each re-request's pause runs to the next one, the last one's to the
+        // read's end.
+        for (int k = 0; k < again; ++k) {
+            checklasted(asks.at(k), k + 1 < again ? asks.at(k + 1) : end, pace.rerequestms, 1);
+            if (QTest::currentTestFailed())
+                return;
+        }
         if (complete)
-            return;
-        checklasted(pass, end, again * pace.rerequestms, again);
-        if (QTest::currentTestFailed())
             return;
         seenlate(answered(Step::Block, program, missing), end, QStringLiteral("program %1 block %2").arg(program).arg(missing));
     }
@@ -596,7 +633,7 @@ protected:
         QList<int> sent;
         for (int b = 0; b < kBlocks; ++b)
             sent << b;
-        int again = 0;
+        QList<int> rewrites;   // the re-writes' steps
         for (int r = 0; r < 6; ++r) {
             const int choice = next(pass + 1, is(Step::Set, 82 + r), end);
             QVERIFY2(choice >= 0, qPrintable(QStringLiteral("no %1 before re-write %2").arg(82 + r).arg(r)));
@@ -608,16 +645,34 @@ protected:
                      qPrintable(QStringLiteral("re-write %1: block %2, the lowest missing %3")
                                     .arg(r).arg(rewrite >= 0 ? steps.at(rewrite).block : -1).arg(missing)));
             sent << missing;
-            ++again;
+            rewrites << rewrite;
         }
+        const int again = int(rewrites.size());
         int writes = 0;
         for (int i = next(pass + 1, mine, end); i >= 0; i = next(i + 1, mine, end))
             ++writes;
         QVERIFY2(writes == again, qPrintable(QStringLiteral("%1 re-writes, %2 called for").arg(writes).arg(again)));
-        // The pass, the settling and the re-writes' pauses, and the last.
-        checklasted(start, end, kBlocks * 120 + 5 * 100 + again * 100 + 100, kBlocks + 5 + again + 1);
-        if (QTest::currentTestFailed())
-            return;
+        // Each pause on its own: 120 ms after each block of the pass, the
+        // settling's 100 ms to 80, to 81 and three to 82, each re-write's
+        // 100 ms, and the last 100 ms before 95.
+        const auto shown = [&](int value) { return next(pass + 1, is(Step::Set, value), end + 1); };
+        QList<std::array<int, 4>> pauses;   // from, to, ms, pauses
+        for (int b = 0; b + 1 < kBlocks; ++b)
+            pauses.append({first[b], first[b + 1], 120, 1});
+        pauses.append({pass, shown(75), 120, 1});
+        pauses.append({shown(75), shown(80), 100, 1});
+        pauses.append({shown(80), shown(81), 100, 1});
+        pauses.append({shown(81), shown(82), 300, 3});
+        for (int r = 0; r < again; ++r)
+            pauses.append({rewrites.at(r), shown(83 + r), 100, 1});
+        pauses.append({shown(82 + again), end, 100, 1});
+        for (const auto &p : pauses) {
+            QVERIFY2(p[0] >= 0 && p[1] > p[0], qPrintable(QStringLiteral("a pause of the write not seen (steps %1 to %2)")
+                                                               .arg(p[0]).arg(p[1])));
+            checklasted(p[0], p[1], p[2], p[3]);
+            if (QTest::currentTestFailed())
+                return;
+        }
         QTRY_VERIFY2(endswith(blocksof(kCmdWriteBlock, program), sent), qPrintable(QStringLiteral("program %1").arg(program)));
         const int missing = lowestmissing(end);
         ok = missing < 0;

@@ -47,6 +47,8 @@
 #include <QSignalSpy>
 #include <QStringList>
 #include <QStyleOptionComplex>
+#include <QThread>
+#include <QTime>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -387,6 +389,16 @@ inline bool connectserial(MainWindow *window, PtyLine *pty, byte model, byte add
 // between the end of the search's listening and finddevice's return, takes a
 // reply in, and a closed port's replies are dropped: a reply heard while the
 // search ran with its port open came while the search listened there.
+//
+// The search's waits read the clock through the watch, which hands them the
+// real clock's readings and keeps each with what had been heard by then: a
+// port's first wait after its last request ends at the reading where those
+// readings first add up to its 200 ms, and the search decides there, with
+// no events let in, whether to stay. So the readings say, however slow the
+// machine, whether an answer came in time for that decision, and how long
+// the search listened after it. (A watched clock is read every millisecond,
+// which only ends each wait closer to its time; the suites that search run
+// on the real clock, which the watch puts back.)
 class SearchWatch : public QObject
 {
 public:
@@ -399,6 +411,12 @@ public:
     struct Stay {
         QString port;   // empty for the TCP/IP link
         qint64 afterlast;
+    };
+    // A port's listening after its last request, on the search's own clock.
+    struct Listening {
+        bool waited = false;     // its first 200 ms ran out
+        bool answered = false;   // an answer was heard there before that
+        int after = 0;           // ms it listened after that
     };
 
     SearchWatch()
@@ -434,7 +452,11 @@ public:
         clock.start();
         look.start(1);
         running = true;
+        watching() = this;
+        setdelaymsclock(&readclock);
         window->finddevice();
+        setdelaymsclock(nullptr);
+        watching() = nullptr;
         running = false;
         took = clock.elapsed();
         look.stop();
@@ -459,14 +481,69 @@ public:
                            [&](const Heard &h) { return h.model == model && h.address == address; });
     }
 
+    // How the search listened on `port` (the TCP/IP link: empty) after its
+    // last request there: the clock's readings from that request on, while
+    // the port stayed open, counted as the waits count them.
+    Listening listening(const QString &port) const
+    {
+        Listening l;
+        int last = int(reads.size()) - 1;
+        while (last >= 0 && reads.at(last).port != port)
+            --last;
+        if (last < 0)
+            return l;
+        int first = last;
+        while (first > 0 && reads.at(first - 1).port == port && reads.at(first - 1).frame == reads.at(last).frame)
+            --first;
+        // What a wait counts from reading i - 1 to reading i.
+        const auto step = [this](int i) { return (reads.at(i).msec - reads.at(i - 1).msec + 1000) % 1000; };
+        int decided = first;
+        int waited = 0;
+        while (decided < last && waited < 200)
+            waited += step(++decided);
+        l.waited = waited >= 200;
+        if (!l.waited)
+            return l;
+        for (qsizetype h = 0; h < reads.at(decided).heard; ++h)
+            l.answered = l.answered || (heard.at(h).during && heard.at(h).port == port);
+        // The next wait starts with the reading after the decision.
+        for (int i = decided + 2; i <= last; ++i)
+            l.after += step(i);
+        return l;
+    }
+
     QList<Heard> heard;
     QList<Stay> stays;
     qint64 took = -1;
 
 private:
+    struct Read {
+        int msec;          // what the wait was handed
+        QString port;
+        QString frame;     // the last request sent
+        qsizetype heard;   // answers heard by then
+    };
+
     static QString openport()
     {
         return comctrl().comopened && gdata->connectmode != kLinkTcp ? comctrl().getcomname() : QString();
+    }
+
+    static SearchWatch *&watching()
+    {
+        static SearchWatch *watch = nullptr;
+        return watch;
+    }
+
+    // The real clock's millisecond field, as the waits read it unwatched;
+    // the readings of the search's own thread are kept.
+    static int readclock()
+    {
+        const int msec = QTime::currentTime().msec();
+        SearchWatch *watch = watching();
+        if (watch && QThread::currentThread() == watch->thread())
+            watch->reads.append({msec, openport(), comctrl().framestr, watch->heard.size()});
+        return msec;
     }
 
     bool running = false;
@@ -476,6 +553,7 @@ private:
     QString onport;
     qint64 lastlook = 0;
     qint64 beforelast = 0;
+    QList<Read> reads;
 };
 
 // The pauses of one sweep of the discovery requests: 50 ms before each, the
@@ -501,19 +579,26 @@ inline qint64 tcpsearchms()
     return sweeppausesms() + 200;
 }
 
-// The search's length against its pauses, `atleast` in all and after the
-// last request on each port: 300 ms on a port it left or closed, 200 on
-// `found`, the port a processor was listed on (or on the TCP/IP link).
-// `ports`: the serial ports it opened.
-inline void checksearchlength(const SearchWatch &search, qint64 atleast, int ports, const QString &found = QString())
+// The search's length against its pauses, `atleast` in all, and after the
+// last request on each port by what was heard there: 200 ms where an answer
+// came before its 200 ms ran out (and on the TCP/IP link), else 200 ms and
+// then 100 more, however late in those 300 ms the answer came. `ports`: the
+// serial ports it opened.
+inline void checksearchlength(const SearchWatch &search, qint64 atleast, int ports)
 {
-    QVERIFY2(search.took >= atleast, qPrintable(QStringLiteral("%1 ms, at least %2").arg(search.took).arg(atleast)));
     QCOMPARE(int(search.stays.size()), std::max(ports, 1));
     for (const SearchWatch::Stay &stay : search.stays) {
-        const qint64 least = stay.port.isEmpty() || stay.port == found ? 200 : 300;
+        const SearchWatch::Listening l = search.listening(stay.port);
+        QVERIFY2(l.waited, qPrintable(QStringLiteral("%1 left before its 200 ms after its last request").arg(stay.port)));
+        const bool stays300 = !stay.port.isEmpty() && !l.answered;
+        QVERIFY2(!stays300 || l.after >= 100,
+                 qPrintable(QStringLiteral("%1 listened %2 ms after its 200 ms with no answer by then, 100 due")
+                                .arg(stay.port).arg(l.after)));
+        const qint64 least = stays300 ? 300 : 200;
         QVERIFY2(stay.afterlast >= least, qPrintable(QStringLiteral("%1 ms on %2 after its last request, at least %3")
                                                         .arg(stay.afterlast).arg(stay.port).arg(least)));
     }
+    QVERIFY2(search.took >= atleast, qPrintable(QStringLiteral("%1 ms, at least %2").arg(search.took).arg(atleast)));
 }
 
 // A search whose only processor, 0x24:1f (the sweep's last request), sends
@@ -598,8 +683,7 @@ inline void findlateanswer(MainWindow *window, int lateby, int ports)
     QVERIFY(!window->busy());
     const bool intime = watch.intime(proto::kModel24, 0x1f, serial ? latepty.slavepath() : QString());
     const int swept = serial && !intime ? ports : 1;
-    checksearchlength(watch, serial ? serialsearchms(swept, intime) : tcpsearchms(), serial ? swept : 0,
-                      intime ? latepty.slavepath() : QString());
+    checksearchlength(watch, serial ? serialsearchms(swept, intime) : tcpsearchms(), serial ? swept : 0);
     if (QTest::currentTestFailed())
         return;
     if (serial) {

@@ -10,6 +10,7 @@
 #include "dialogcopy.h"
 #include "dialoglink.h"
 #include "programfixture.h"
+#include "textplaces.h"
 #include "ui_dialogcopy.h"
 
 #include <QDir>
@@ -41,7 +42,7 @@ private slots:
 
 private:
     void recall(int program, bool &done);
-    void checkchange(int from, int cmd, int pausesms, int pauses, bool answers, const QString &donebox, bool &complete);
+    void checkchange(int from, int cmd, int pausesms, int pauses, bool answers, const QString &readbox, bool &complete);
     void watchdialog(const QString &name);
 };
 
@@ -77,7 +78,7 @@ void TestCfgProgramsLink::recall(int program, bool &done)
     select(program);
     page->ui->btn_loadprogram->click();
     const int began = lastbegun();
-    checkpolled(began, kCmdRecall, Step::Ready, is(Step::Setting, 100), 41 * 150, 41, true, done);
+    checkpolled(began, kCmdRecall, Step::Ready, is(Step::Setting, 100), is(Step::Set), 41 * 150, 41, true, done);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(proc.curprogram, uint8_t(program));
@@ -134,7 +135,7 @@ void TestCfgProgramsLink::commands()
     const Match storedecided = [](const Step &s) {
         return (s.kind == Step::Asked && s.value == kCmdProgramName) || s.kind == Step::Box;
     };
-    checkpolled(began, kCmdSave, Step::Copied, storedecided, 11 * 100 + 50, 12, true, done);
+    checkpolled(began, kCmdSave, Step::Copied, storedecided, {}, 11 * 100 + 50, 12, true, done);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(processorentry(5), QStringLiteral("have|FIVE                "));
@@ -173,7 +174,7 @@ void TestCfgProgramsLink::commands()
     QVERIFY(began > clicked);
     QCOMPARE(boxesbetween(clicked, began).size(), 1);   // the confirmation
     boxes.clear();
-    checkpolled(began, kCmdDelete, Step::Ready, is(Step::Setting, 55), 16 * 100, 16, true, done);
+    checkpolled(began, kCmdDelete, Step::Ready, is(Step::Setting, 55), is(Step::Set), 16 * 100, 16, true, done);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(!proc.exists[5]);
@@ -195,7 +196,7 @@ void TestCfgProgramsLink::commands()
     QVERIFY(began > clicked);
     QCOMPARE(boxesbetween(clicked, began).size(), 1);   // the confirmation
     boxes.clear();
-    checkpolled(began, kCmdReset, Step::Ready, is(Step::Set, 55), 56 * 300, 56, true, done);
+    checkpolled(began, kCmdReset, Step::Ready, is(Step::Set, 55), is(Step::Set), 56 * 300, 56, true, done);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(!proc.exists[9]);
@@ -382,9 +383,9 @@ void TestCfgProgramsLink::watchdialog(const QString &name)
 // acknowledgement polled for (its `pauses`, `pausesms` in all, where it was
 // missed; the verdict as the window is given 100 or the read-back begins),
 // then the current settings read back. Acknowledged in time, no box unless
-// the read-back missed a block; otherwise the read-back tells: the change
-// made (`donebox`) or not known.
-void TestCfgProgramsLink::checkchange(int from, int cmd, int pausesms, int pauses, bool answers, const QString &donebox,
+// the read-back missed a block; otherwise the read-back tells: `readbox`,
+// the change made or not as the processor holds it, or not known.
+void TestCfgProgramsLink::checkchange(int from, int cmd, int pausesms, int pauses, bool answers, const QString &readbox,
                                       bool &complete)
 {
     complete = false;
@@ -392,7 +393,9 @@ void TestCfgProgramsLink::checkchange(int from, int cmd, int pausesms, int pause
     const Match decided = [](const Step &s) {
         return (s.kind == Step::DialogSetting && s.value == 100) || (s.kind == Step::Asked && s.value == kCmdReadBlock);
     };
-    checkpolled(from, cmd, Step::Copied, decided, pausesms, pauses, answers, acked);
+    // Each look is told as the dialog's window is given its value.
+    const Match look = [](const Step &s) { return s.kind == Step::DialogSetting && s.value < 100; };
+    checkpolled(from, cmd, Step::Copied, decided, look, pausesms, pauses, answers, acked);
     if (QTest::currentTestFailed())
         return;
     checkread(from, 0, {false, 120, Step::DialogSetting}, complete);
@@ -402,7 +405,7 @@ void TestCfgProgramsLink::checkchange(int from, int cmd, int pausesms, int pause
     if (acked)
         QCOMPARE(shown, complete ? QStringList() : QStringList{kSettingsFailed});
     else if (complete)
-        QCOMPARE(shown, QStringList{donebox});
+        QCOMPARE(shown, QStringList{readbox});
     else
         QVERIFY2(shown.size() == 1
                      && (shown.first().contains(QStringLiteral("unknown")) || shown.first().contains(QStringLiteral("未知"))),
@@ -473,6 +476,55 @@ void TestCfgProgramsLink::copyandlink()
             return;
         QTRY_COMPARE(frames(kCmdCopyChannel), 1);
         QCOMPARE(next(from, is(Step::Copied)), -1);
+    }
+
+    // Neither carried out nor acknowledged: the poll runs out, the read-back
+    // shows the processor's channels as they were, and the failure box
+    // says so. Input 2 first made unlike input 1, so a copy would show.
+    line.resetFaults();
+    ImageSpan spans[kChannelSpans];
+    channelspans(1, spans);
+    proc.current[spans[0].at] = char(proc.current.at(spans[0].at) ^ 0x01);
+    const QByteArray held = proc.current;
+    line.loseRequestKind(kCmdCopyChannel);
+    {
+        DialogCopy dlg(page);
+        dlg.refreshcopy(d->model);
+        watchdialog(QStringLiteral("copyprogress"));
+        proc.requests.clear();
+        const int from = int(steps.size());
+        dlg.on_inputcopy_clicked();
+        checkchange(from, kCmdCopyChannel, 11 * 100, 11, false, QStringLiteral("拷贝数据失败\n请再试一次"), complete);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(line.lostRequests, 1);
+        QCOMPARE(proc.current.toHex(), held.toHex());
+        if (complete)
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(d->images[1].data()), kImageSize).toHex(), held.toHex());
+    }
+    // And a link: OUT3 into the group of OUT1 asked for, the processor's
+    // links read back unchanged.
+    line.resetFaults();
+    line.loseRequestKind(kCmdLink);
+    {
+        DialogLink dlg(page);
+        dlg.refreshlink(d->model);
+        watchdialog(QStringLiteral("linkprogress"));
+        dlg.findChild<QRadioButton *>(QStringLiteral("rblinko31"))->setChecked(true);
+        proc.requests.clear();
+        const int from = int(steps.size());
+        dlg.on_pushButton_2_clicked();
+        checkchange(from, kCmdLink, 31 * 200, 31, false,
+                    profile::placetext(profile::textplace::link_failedtitle) + QLatin1Char('\n')
+                        + profile::placetext(profile::textplace::link_failedtext),
+                    complete);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(line.lostRequests, 1);
+        QCOMPARE(proc.current.toHex(), held.toHex());
+        if (complete)
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(d->links), kChannels).toHex(),
+                     held.mid(kImgLinks, kChannels).toHex());
     }
 }
 

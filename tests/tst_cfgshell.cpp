@@ -314,8 +314,7 @@ void TestCfgShell::sweep()
         expected << "MQ48XT:00";
     if (search.intime(0x24, 31, ptyA->slavepath()))
         expected << "MQ24XT:1f";
-    shellfixture::checksearchlength(search, shellfixture::serialsearchms(1, !expected.isEmpty()), 1,
-                                    expected.isEmpty() ? QString() : ptyA->slavepath());
+    shellfixture::checksearchlength(search, shellfixture::serialsearchms(1, !expected.isEmpty()), 1);
     const auto listed = []() {
         QStringList labels;
         for (int n = 0; n < 13; ++n)

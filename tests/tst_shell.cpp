@@ -45,6 +45,36 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QtTest>
+#include <functional>
+#include <utility>
+
+namespace {
+// Looks at something as a timer is about to fire, before any of its slots
+// runs: an event filter sees the timer's event before the timer does.
+class FireWatch : public QObject
+{
+public:
+    FireWatch(QTimer *timer, std::function<bool()> look) : timer(timer), look(std::move(look))
+    {
+        timer->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!fired && watched == timer && event->type() == QEvent::Timer
+            && static_cast<QTimerEvent *>(event)->timerId() == timer->timerId()) {
+            fired = true;
+            lookedtrue = look();
+        }
+        return false;
+    }
+    bool fired = false;
+    bool lookedtrue = false;
+
+private:
+    QTimer *timer;
+    std::function<bool()> look;
+};
+} // namespace
 
 namespace {
 
@@ -246,17 +276,19 @@ void TestShell::startuprestore()
 
 void TestShell::startuptimerwritescom()
 {
-    // Timed from before the window exists: its 2.5 s timer starts in the
-    // constructor, which a slow build may take a while to finish.
-    QElapsedTimer t;
-    t.start();
-    window = shellfixture::makewindow(shellfixture::Restore::Running);
     auto flag = [] { return linksettings::openkey(linksettings::kTcpKey)->value(QLatin1String(linksettings::kTcpFlag)); };
-    QTest::qWait(2000);
-    // Not before the timer's 2.5 s (a loaded machine may wake up later).
-    if (t.elapsed() < 2400)
-        QVERIFY(!flag().isValid());
-    QTRY_COMPARE_WITH_TIMEOUT(flag().toString(), QStringLiteral("COM"), 10000);
+    window = shellfixture::makewindow(shellfixture::Restore::Running);
+    QTimer *restore = shellfixture::restoretimer(window);
+    QVERIFY(restore);
+    QVERIFY(restore->isActive());
+    QVERIFY(!flag().isValid());
+    // The flag is looked at as the restore's 2.5 s timer is about to fire,
+    // before its slot runs: however late a loaded machine gets there, it
+    // must not have been written yet.
+    FireWatch fire(restore, [&flag]() { return flag().isValid(); });
+    QTRY_VERIFY_WITH_TIMEOUT(fire.fired, 10000);
+    QVERIFY2(!fire.lookedtrue, "the flag was written before the restore timer fired");
+    QCOMPARE(flag().toString(), QStringLiteral("COM"));
     QVERIFY(!comctrl().comopened);
     QCOMPARE(window->comshow->text(), QString::fromUtf8("脱机中"));
 }
@@ -382,7 +414,7 @@ void TestShell::discovery()
         if (!expected.isEmpty())
             answered = names.at(i);
     }
-    shellfixture::checksearchlength(search, shellfixture::serialsearchms(swept, !expected.isEmpty()), swept, answered);
+    shellfixture::checksearchlength(search, shellfixture::serialsearchms(swept, !expected.isEmpty()), swept);
     QStringList found;
     for (int n = 0; n < 13; ++n)
         if (gdata->slotused[n]) {
