@@ -13,10 +13,13 @@
 
 namespace {
 // The sub-window the user sees: the top of the area's stack among those
-// shown. A minimized page is a title bar at the foot of the area, not the
-// page in front.
+// shown; none while the area itself is hidden (no device picked yet). A
+// minimized page is a title bar at the foot of the area, not the page in
+// front.
 QMdiSubWindow *frontwindow(QMdiArea *area)
 {
+    if (area->isHidden())
+        return nullptr;
     const QList<QMdiSubWindow *> stack = area->subWindowList(QMdiArea::StackingOrder);
     for (auto it = stack.crbegin(); it != stack.crend(); ++it)
         if (!(*it)->isHidden() && !(*it)->isMinimized())

@@ -753,11 +753,21 @@ void TestBuildDiffs::form()
 void TestBuildDiffs::pagearea()
 {
     makewindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->mdiArea->isHidden(), kFull);
     QCOMPARE(window->pushButton_3->isEnabled(), !kFull);
+    // The area held and let go, as a discovery does: a hidden area shows no
+    // page, and the menu bar no page's buttons.
+    window->mdiArea->setEnabled(false);
+    window->mdiArea->setEnabled(true);
+    if (kFull)
+        QCOMPARE(shellfixture::menubarowner(window), QStringLiteral("icon -1, buttons -1, title \"\""));
     window->startgui();
     QVERIFY(!window->mdiArea->isHidden());
     QVERIFY(window->pushButton_3->isEnabled());
+    // The overview, maximized, in front.
+    QVERIFY2(shellfixture::menubarowner(window).startsWith(QLatin1String("icon 0, buttons 0,")), qPrintable(shellfixture::menubarowner(window)));
 }
 
 // Closes a page of the shown window in one of the ways the rows of
