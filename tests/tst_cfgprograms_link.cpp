@@ -420,63 +420,64 @@ void TestCfgProgramsLink::copyandlink()
 {
     CDeviceData *d = gdata->curdevice;
     bool complete = false;
-    {
+    // One link asked through the dialog (the radio button named), its reply
+    // held back `late` ms, or one copy of input 1 to input 2: the pass and
+    // its read-back checked against `box`. Each gives the index of its
+    // first step.
+    auto linkonce = [&](const char *radio, int late, bool answers, const QString &box) {
         DialogLink dlg(page);
         dlg.refreshlink(d->model);
         watchdialog(QStringLiteral("linkprogress"));
-        // OUT2 into group 1 with OUT1, acknowledged a second late: a look
-        // well into the poll takes it.
-        dlg.findChild<QRadioButton *>(QStringLiteral("rblinko21"))->setChecked(true);
-        line.delayKind(kCmdLink, 1000);
+        dlg.findChild<QRadioButton *>(QLatin1String(radio))->setChecked(true);
+        line.delayKind(kCmdLink, late);
         proc.requests.clear();
         const int from = int(steps.size());
         dlg.on_pushButton_2_clicked();
         line.delayKind(kCmdLink, 0);
-        checkchange(from, kCmdLink, 31 * 200, 31, true, QStringLiteral("Set Link Done\nthe links are set"), complete);
-        if (QTest::currentTestFailed())
-            return;
-        QTRY_COMPARE(frames(kCmdLink), 1);
-        if (complete) {
-            // The name a record takes once read back from the processor.
-#ifdef PROCCTL_VARIANT_early
-            QCOMPARE(d->name, QString::fromUtf8("联机数据"));
-#else
-            QCOMPARE(d->name, QStringLiteral("Online Data"));
-#endif
-            QCOMPARE(int(d->links[kInputs]), 0x03);
-            QCOMPARE(int(d->links[kInputs + 1]), 0x03);
-        }
-    }
-    const QString copydone = QStringLiteral("拷贝数据成功\n设备已完成拷贝");
-    {
+        checkchange(from, kCmdLink, 31 * 200, 31, answers, box, complete);
+        return from;
+    };
+    auto copyonce = [&](bool answers, const QString &box) {
         DialogCopy dlg(page);
         dlg.refreshcopy(d->model);
         watchdialog(QStringLiteral("copyprogress"));
         proc.requests.clear();
         const int from = int(steps.size());
         dlg.on_inputcopy_clicked();
-        checkchange(from, kCmdCopyChannel, 11 * 100, 11, true, copydone, complete);
-        if (QTest::currentTestFailed())
-            return;
-        QTRY_COMPARE(frames(kCmdCopyChannel), 1);
-        QCOMPARE(payloads(kCmdCopyChannel).first().toHex(), QByteArray("0001"));
+        checkchange(from, kCmdCopyChannel, 11 * 100, 11, answers, box, complete);
+        return from;
+    };
+    // OUT2 into group 1 with OUT1, acknowledged a second late: a look well
+    // into the poll takes it.
+    linkonce("rblinko21", 1000, true, QStringLiteral("Set Link Done\nthe links are set"));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE(frames(kCmdLink), 1);
+    if (complete) {
+        // The name a record takes once read back from the processor.
+#ifdef PROCCTL_VARIANT_early
+        QCOMPARE(d->name, QString::fromUtf8("联机数据"));
+#else
+        QCOMPARE(d->name, QStringLiteral("Online Data"));
+#endif
+        QCOMPARE(int(d->links[kInputs]), 0x03);
+        QCOMPARE(int(d->links[kInputs + 1]), 0x03);
     }
+    const QString copydone = QStringLiteral("拷贝数据成功\n设备已完成拷贝");
+    copyonce(true, copydone);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE(frames(kCmdCopyChannel), 1);
+    QCOMPARE(payloads(kCmdCopyChannel).first().toHex(), QByteArray("0001"));
+
     // Carried out but never acknowledged: the poll runs out, then the
     // read-back shows what the processor holds, and the box says it is done.
     line.dropKind(kCmdCopyChannel);
-    {
-        DialogCopy dlg(page);
-        dlg.refreshcopy(d->model);
-        watchdialog(QStringLiteral("copyprogress"));
-        proc.requests.clear();
-        const int from = int(steps.size());
-        dlg.on_inputcopy_clicked();
-        checkchange(from, kCmdCopyChannel, 11 * 100, 11, false, copydone, complete);
-        if (QTest::currentTestFailed())
-            return;
-        QTRY_COMPARE(frames(kCmdCopyChannel), 1);
-        QCOMPARE(next(from, is(Step::Copied)), -1);
-    }
+    const int unanswered = copyonce(false, copydone);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE(frames(kCmdCopyChannel), 1);
+    QCOMPARE(next(unanswered, is(Step::Copied)), -1);
 
     // Neither carried out nor acknowledged: the poll runs out, the read-back
     // shows the processor's channels as they were, and the failure box
@@ -487,45 +488,28 @@ void TestCfgProgramsLink::copyandlink()
     proc.current[spans[0].at] = char(proc.current.at(spans[0].at) ^ 0x01);
     const QByteArray held = proc.current;
     line.loseRequestKind(kCmdCopyChannel);
-    {
-        DialogCopy dlg(page);
-        dlg.refreshcopy(d->model);
-        watchdialog(QStringLiteral("copyprogress"));
-        proc.requests.clear();
-        const int from = int(steps.size());
-        dlg.on_inputcopy_clicked();
-        checkchange(from, kCmdCopyChannel, 11 * 100, 11, false, QStringLiteral("拷贝数据失败\n请再试一次"), complete);
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(line.lostRequests, 1);
-        QCOMPARE(proc.current.toHex(), held.toHex());
-        if (complete)
-            QCOMPARE(QByteArray(reinterpret_cast<const char *>(d->images[1].data()), kImageSize).toHex(), held.toHex());
-    }
+    copyonce(false, QStringLiteral("拷贝数据失败\n请再试一次"));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(line.lostRequests, 1);
+    QCOMPARE(proc.current.toHex(), held.toHex());
+    if (complete)
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(d->images[1].data()), kImageSize).toHex(), held.toHex());
+
     // And a link: OUT3 into the group of OUT1 asked for, the processor's
     // links read back unchanged.
     line.resetFaults();
     line.loseRequestKind(kCmdLink);
-    {
-        DialogLink dlg(page);
-        dlg.refreshlink(d->model);
-        watchdialog(QStringLiteral("linkprogress"));
-        dlg.findChild<QRadioButton *>(QStringLiteral("rblinko31"))->setChecked(true);
-        proc.requests.clear();
-        const int from = int(steps.size());
-        dlg.on_pushButton_2_clicked();
-        checkchange(from, kCmdLink, 31 * 200, 31, false,
-                    profile::placetext(profile::textplace::link_failedtitle) + QLatin1Char('\n')
-                        + profile::placetext(profile::textplace::link_failedtext),
-                    complete);
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(line.lostRequests, 1);
-        QCOMPARE(proc.current.toHex(), held.toHex());
-        if (complete)
-            QCOMPARE(QByteArray(reinterpret_cast<const char *>(d->links), kChannels).toHex(),
-                     held.mid(kImgLinks, kChannels).toHex());
-    }
+    linkonce("rblinko31", 0, false,
+             profile::placetext(profile::textplace::link_failedtitle) + QLatin1Char('\n')
+                 + profile::placetext(profile::textplace::link_failedtext));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(line.lostRequests, 1);
+    QCOMPARE(proc.current.toHex(), held.toHex());
+    if (complete)
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(d->links), kChannels).toHex(),
+                 held.mid(kImgLinks, kChannels).toHex());
 }
 
 // A processor that answers only some names: the list keeps the record's
