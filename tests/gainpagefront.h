@@ -14,6 +14,9 @@ struct GainPageInFront {
         : window(area.addSubWindow(page))
     {
         window->show();
+        // Shown as the main window's page area is once a device is picked:
+        // no page of a hidden area is in front.
+        area.show();
         gdata->wingain = window;
     }
     ~GainPageInFront() { window->setWidget(nullptr); }
