@@ -309,6 +309,17 @@ protected:
                                 .arg(lasted).arg(pausesms).arg(from).arg(to)));
     }
 
+    // One pause of `pausems` from each of the steps `asks` to the next, the
+    // last one's to step `end`.
+    void checkeach(const QList<int> &asks, int end, int pausems)
+    {
+        for (qsizetype k = 0; k < asks.size(); ++k) {
+            checklasted(asks.at(k), k + 1 < asks.size() ? asks.at(k + 1) : end, pausems, 1);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
     // The `pauses` pauses of `pausems` each from step `from`, pause i ending
     // at the i-th step up to `to` that `passend` takes, each held to its own
     // bound. A window that already shows a pass's value does not tell it
@@ -396,11 +407,9 @@ protected:
         QCOMPARE(next(at[kPrograms] + 1, asked(kCmdProgramName), ended), -1);
         // Each name's pause runs to the next request, the last one's to the
         // pass's end.
-        for (int n = 1; n <= kPrograms; ++n) {
-            checklasted(at[n], n < kPrograms ? at[n + 1] : end, 100, 1);
-            if (QTest::currentTestFailed())
-                return;
-        }
+        checkeach(QList<int>(std::begin(at) + 1, std::begin(at) + kPrograms + 1), end, 100);
+        if (QTest::currentTestFailed())
+            return;
         const QStringList &old = records.at(steps.at(began).value);
         for (int n = 1; n <= kPrograms; ++n) {
             const bool taken = next(at[n] + 1, answered(Step::Name, n), end) >= 0;
@@ -589,11 +598,9 @@ protected:
         QTRY_VERIFY2(endswith(blocksof(kCmdReadBlock, program), sent), qPrintable(QStringLiteral("program %1").arg(program)));
         // Each re-request's pause runs to the next one, the last one's to the
         // read's end.
-        for (int k = 0; k < again; ++k) {
-            checklasted(asks.at(k), k + 1 < again ? asks.at(k + 1) : end, pace.rerequestms, 1);
-            if (QTest::currentTestFailed())
-                return;
-        }
+        checkeach(asks, end, pace.rerequestms);
+        if (QTest::currentTestFailed())
+            return;
         if (complete)
             return;
         seenlate(answered(Step::Block, program, missing), end, QStringLiteral("program %1 block %2").arg(program).arg(missing));

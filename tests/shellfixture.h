@@ -895,8 +895,10 @@ inline bool pressctrltab(bool back = false)
     QWidget *focus = QApplication::focusWidget();
     if (!focus)
         return false;
-    QTest::keyPress(focus, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
-    QTest::keyRelease(focus, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+    const Qt::Key key = back ? Qt::Key_Backtab : Qt::Key_Tab;
+    const Qt::KeyboardModifiers held = back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+    QTest::keyPress(focus, key, held);
+    QTest::keyRelease(focus, key, held);
     if (QWidget *now = QApplication::focusWidget())
         QTest::keyRelease(now, Qt::Key_Control);
     return true;

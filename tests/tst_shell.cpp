@@ -74,9 +74,6 @@ private:
     QTimer *timer;
     std::function<bool()> look;
 };
-} // namespace
-
-namespace {
 
 // Whether a signal has a receiver, from outside the sender.
 struct SignalPeek : QObject {
