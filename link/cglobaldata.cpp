@@ -39,11 +39,13 @@ static int realmsecfield()
     return QTime::currentTime().msec();
 }
 
-static int (*delaymsclock)() = realmsecfield;
+static DelayMsClock delaymsclock = realmsecfield;
 
-void setdelaymsclock(int (*msecfield)())
+DelayMsClock setdelaymsclock(DelayMsClock msecfield)
 {
+    const DelayMsClock was = delaymsclock;
     delaymsclock = msecfield ? msecfield : realmsecfield;
+    return was == realmsecfield ? nullptr : was;
 }
 
 void DelayClock::restart()

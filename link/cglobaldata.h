@@ -74,8 +74,10 @@ extern CGlobalData *gdata;
 // on the millisecond field of the time of day; returns the elapsed time. The
 // wait sleeps on a timer: it costs no processor time.
 int delayms(int n);
-// Tests replace the clock that delayms reads (nullptr restores the real one).
-void setdelaymsclock(int (*msecfield)());
+// Tests replace the clock that delayms reads (nullptr restores the real one);
+// the clock replaced is returned (nullptr for the real one), to be put back.
+using DelayMsClock = int (*)();
+DelayMsClock setdelaymsclock(DelayMsClock msecfield);
 
 // Time on the clock delayms reads, for delayms and for a wait that must not
 // process events. A millisecond field tells apart less than a second, so

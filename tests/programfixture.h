@@ -513,7 +513,7 @@ protected:
         if (answers && !QTest::currentTestFailed())
             seenlate(is(answer), decided, QStringLiteral("command %1").arg(cmd, 2, 16));
         // Unless the line lost it on its way, as a test may have it do.
-        QTRY_VERIFY(frames(uint8_t(cmd)) + line.lostRequests >= 1);
+        QTRY_VERIFY(frames(uint8_t(cmd)) + line.lostOfKind.value(uint8_t(cmd)) >= 1);
     }
 
     // How a read of a program's blocks is paced: block 0 polled for first,

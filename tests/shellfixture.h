@@ -398,7 +398,8 @@ inline bool connectserial(MainWindow *window, PtyLine *pty, byte model, byte add
 // machine, whether an answer came in time for that decision, and how long
 // the search listened after it. (A watched clock is read every millisecond,
 // which only ends each wait closer to its time; the suites that search run
-// on the real clock, which the watch puts back.)
+// on the real clock. The clock installed before the search comes back after
+// it.)
 class SearchWatch : public QObject
 {
 public:
@@ -453,9 +454,10 @@ public:
         look.start(1);
         running = true;
         watching() = this;
-        setdelaymsclock(&readclock);
+        // The clock a suite installed comes back afterwards.
+        const DelayMsClock was = setdelaymsclock(&readclock);
         window->finddevice();
-        setdelaymsclock(nullptr);
+        setdelaymsclock(was);
         watching() = nullptr;
         running = false;
         took = clock.elapsed();
@@ -678,8 +680,13 @@ inline void findlateanswer(MainWindow *window, int lateby, int ports)
 #endif
     }
 
+    // A clock the suite installed (here the real one read through a seam of
+    // the test's) is the waits' clock again after the search.
+    const DelayMsClock ownclock = []() { return QTime::currentTime().msec(); };
+    setdelaymsclock(ownclock);
     SearchWatch watch;
     watch.search(window);
+    QVERIFY(setdelaymsclock(nullptr) == ownclock);
     QVERIFY(!window->busy());
     const bool intime = watch.intime(proto::kModel24, 0x1f, serial ? latepty.slavepath() : QString());
     const int swept = serial && !intime ? ports : 1;

@@ -481,35 +481,47 @@ void TestCfgProgramsLink::copyandlink()
 
     // Neither carried out nor acknowledged: the poll runs out, the read-back
     // shows the processor's channels as they were, and the failure box
-    // says so. Input 2 first made unlike input 1, so a copy would show.
+    // says so. Input 2 first made unlike input 1, so a copy would show. A
+    // read-back that missed a block (a loaded machine) shows nothing of
+    // them: the change is asked again, as the user would, until one
+    // completes.
+    auto untilreadback = [&](const std::function<void()> &once) {
+        int tries = 0;
+        do {
+            ++tries;
+            once();
+        } while (!QTest::currentTestFailed() && !complete && tries < 3);
+        return tries;
+    };
     line.resetFaults();
     ImageSpan spans[kChannelSpans];
     channelspans(1, spans);
     proc.current[spans[0].at] = char(proc.current.at(spans[0].at) ^ 0x01);
     const QByteArray held = proc.current;
     line.loseRequestKind(kCmdCopyChannel);
-    copyonce(false, QStringLiteral("拷贝数据失败\n请再试一次"));
+    const int copies = untilreadback([&]() { copyonce(false, QStringLiteral("拷贝数据失败\n请再试一次")); });
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(line.lostRequests, 1);
+    QVERIFY2(complete, "no read-back after the copy completed");
+    QCOMPARE(line.lostOfKind.value(kCmdCopyChannel), copies);
     QCOMPARE(proc.current.toHex(), held.toHex());
-    if (complete)
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(d->images[1].data()), kImageSize).toHex(), held.toHex());
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(d->images[1].data()), kImageSize).toHex(), held.toHex());
 
     // And a link: OUT3 into the group of OUT1 asked for, the processor's
     // links read back unchanged.
     line.resetFaults();
     line.loseRequestKind(kCmdLink);
-    linkonce("rblinko31", 0, false,
-             profile::placetext(profile::textplace::link_failedtitle) + QLatin1Char('\n')
-                 + profile::placetext(profile::textplace::link_failedtext));
+    const int links = untilreadback([&]() {
+        linkonce("rblinko31", 0, false,
+                 profile::placetext(profile::textplace::link_failedtitle) + QLatin1Char('\n')
+                     + profile::placetext(profile::textplace::link_failedtext));
+    });
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(line.lostRequests, 1);
+    QVERIFY2(complete, "no read-back after the link completed");
+    QCOMPARE(line.lostOfKind.value(kCmdLink), links);
     QCOMPARE(proc.current.toHex(), held.toHex());
-    if (complete)
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(d->links), kChannels).toHex(),
-                 held.mid(kImgLinks, kChannels).toHex());
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(d->links), kChannels).toHex(), held.mid(kImgLinks, kChannels).toHex());
 }
 
 // A processor that answers only some names: the list keeps the record's

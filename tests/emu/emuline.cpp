@@ -177,6 +177,7 @@ void EmuLine::resetFaults()
     dropkinds.clear();
     losekinds.clear();
     lostRequests = 0;
+    lostOfKind.clear();
     dropblocks.clear();
     dropwriteacks.clear();
     setDelay(0);
@@ -250,6 +251,7 @@ void EmuLine::dispatch(const QByteArray &f)
     }
     if (losekinds.contains(uint8_t(f[kPosCmd]))) {
         ++lostRequests;
+        ++lostOfKind[uint8_t(f[kPosCmd])];
         return;
     }
     bool reached = false;

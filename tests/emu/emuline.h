@@ -107,6 +107,7 @@ public:
     int badFrames = 0;            // request frames dropped by the parser
     int repliesSent = 0;          // replies fully written
     int lostRequests = 0;         // requests lost by loseRequestKind
+    QHash<uint8_t, int> lostOfKind;   // the same, by command
     QList<QByteArray> written;    // every chunk emitted, in order
 
 public slots:
