@@ -728,7 +728,7 @@ void MainWindow::connectok(QString strdata)
     }
     setslotonline(1);
     redrawlist();
-    if (shown && (d->lockstate == 2 || d->lockstate == 4)) {
+    if (shown && !editingallowed()) {
         setgainpageshown(false);
         showoverview();
     }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -94,6 +95,36 @@ protected:
     }
 };
 
+// What follows the page in front (the meters, the page buttons); it
+// changes no window.
+void follow()
+{
+    if (frontfollower())
+        frontfollower()();
+}
+
+// Hides a page shown and puts it back to the normal state; false when it was
+// closed already. Hidden first: the state hook leaves hidden pages alone, and
+// nothing the area does next (activating the page behind) can reach it. Its
+// state then goes back to normal with the area none the wiser: the area
+// restores, and so shows, a hidden page still maximized when it activates
+// another, a hidden page given a state by the usual road shows itself, and
+// one leaving the minimized state takes itself for shown and asks to be
+// activated, which a disabled page cannot be.
+bool closewindow(QMdiSubWindow *w)
+{
+    if (w->isHidden())
+        return false;
+    w->hide();
+    constexpr Qt::WindowStates kShape = Qt::WindowMinimized | Qt::WindowMaximized;
+    if (w->windowState() & kShape) {
+        w->setEnabled(false);
+        w->overrideWindowState(w->windowState() & ~kShape);
+        w->setEnabled(true);
+    }
+    return true;
+}
+
 // What the user sees once page w has left the front (closed or minimized)
 // is brought up as a page is: in front and active. The overview, shown
 // (minimized too), comes back maximized behind it; a closed overview stays
@@ -108,41 +139,64 @@ void bringupsuccessor(QMdiArea *area, QMdiSubWindow *w)
         bringup(front);
     else {
         area->setActiveSubWindow(nullptr);
-        followfront();
+        follow();
     }
 }
 
+// A page's own state changes: the user's minimize, restore or maximize, and
+// those the area makes when it activates a page. A closed page's are its
+// closing's, and nothing follows them.
 void statechanged(QMdiSubWindow *w, Qt::WindowStates before, Qt::WindowStates now)
 {
     constexpr Qt::WindowStates kShape = Qt::WindowMinimized | Qt::WindowMaximized;
-    if ((before & kShape) == (now & kShape))
+    if (w->isHidden() || (before & kShape) == (now & kShape))
         return;
     if ((now & Qt::WindowMinimized) && !(before & Qt::WindowMinimized) && w->mdiArea())
         bringupsuccessor(w->mdiArea(), w);
     else
-        followfront();
+        follow();
+}
+
+// A page refused by the lock state: the page in front keeps the keyboard
+// (the click on its button took it) and what follows the front stays on it.
+void refused()
+{
+    activatefront(pagearea(), true);
+    follow();
+}
+
+// The menu of a page's window: a page kept on top would cover the page
+// brought up over it, whose keys would then act on a page out of sight. One
+// page is in front at a time, so it offers no "Stay on Top".
+void dropstayontop(QMdiSubWindow *w)
+{
+    // The only item of the window's menu that can be checked.
+    if (QMenu *menu = w->systemMenu())
+        for (QAction *a : menu->actions())
+            if (a->isCheckable())
+                menu->removeAction(a);
 }
 }
 
-bool pageallowed(const QMdiSubWindow *w)
+bool editingallowed()
 {
-    if (!gdata || !gdata->curdevice || w == gdata->winmain || w == gdata->winset)
+    if (!gdata || !gdata->curdevice)
         return true;
     const byte lock = gdata->curdevice->lockstate;
     return lock != 2 && lock != 4;
 }
 
+bool pageallowed(const QMdiSubWindow *w)
+{
+    return (gdata && (w == gdata->winmain || w == gdata->winset)) || editingallowed();
+}
+
 void hidepage(QMdiSubWindow *w)
 {
-    if (w && !w->isHidden()) {
-        // A closed page keeps no window state: the area restores every
-        // maximized page when another one is activated, and restoring a
-        // hidden page would show it again.
-        if (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
-            w->showNormal();
-        w->hide();
-    }
-    if (QMdiArea *area = w ? w->mdiArea() : nullptr)
+    if (!w)
+        return;
+    closewindow(w);
+    if (QMdiArea *area = w->mdiArea())
         bringupsuccessor(area, w);
 }
 
@@ -163,6 +217,7 @@ void keeppageopen(QMdiSubWindow *w)
     w->installEventFilter(new HideOnClose(w));
     QObject::connect(w, &QMdiSubWindow::windowStateChanged, w,
                      [w](Qt::WindowStates before, Qt::WindowStates now) { statechanged(w, before, now); });
+    dropstayontop(w);
 }
 
 static void placehidden(QMdiSubWindow *w, int height)
@@ -193,7 +248,7 @@ void initsubwindows()
     if (QMdiArea *area = gdata->winmain->mdiArea()) {
         area->installEventFilter(new ActivateFrontWhenEnabled(area));
         // The user raises a page too (a click on one, Ctrl+Tab).
-        QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow *) { followfront(); });
+        QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow *) { follow(); });
     }
 
     gdata->eqjump = gdata->gainjump = gdata->geqjump = gdata->delayjump = gdata->limitjump = 0;
@@ -202,8 +257,12 @@ void initsubwindows()
 
 void bringup(QMdiSubWindow *w)
 {
-    if (!w || !pageallowed(w))
+    if (!w)
         return;
+    if (!pageallowed(w)) {
+        refused();
+        return;
+    }
     // Maximized as the area keeps the active page: one page is maximized at
     // a time, and its buttons and title are the menu bar's.
     if (gdata->maximized)
@@ -218,20 +277,25 @@ void bringup(QMdiSubWindow *w)
     w->raise();
     activatefront(w->mdiArea(), false);
     w->setFocus();
-    followfront();
+    follow();
 }
 
 void followfront()
 {
     if (!gdata || !gdata->winmain)
         return;
-    // Every road to a page ends here: a page the lock state forbids, shown
-    // while it was allowed (another device, a connect), closes.
+    // The pages the lock state forbids, shown while it allowed them (another
+    // device, a connect, a lock set), close all at once; the overview, the
+    // page the lock leaves, comes up in front. No road shows them again:
+    // bringing up a page asks pageallowed.
+    bool closed = false;
     for (QMdiSubWindow *w : editingpages())
-        if (w && !w->isHidden() && !pageallowed(w))
-            hidepage(w);
-    if (frontfollower())
-        frontfollower()();
+        if (w && !pageallowed(w))
+            closed = closewindow(w) || closed;
+    if (closed)
+        bringup(gdata->winmain);
+    else
+        follow();
 }
 
 void setfrontfollower(std::function<void()> follow)

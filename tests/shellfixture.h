@@ -884,6 +884,44 @@ inline bool pressmenubarbutton(MainWindow *window, QStyle::SubControl button)
     return true;
 }
 
+// Where a page's own title bar, which it shows while it is restored or
+// minimized, has a button (SC_TitleBarMinButton, SC_TitleBarNormalButton,
+// SC_TitleBarCloseButton), in the page's coordinates, as its style draws it.
+inline QPoint titlebarbutton(QMdiSubWindow *w, QStyle::SubControl button)
+{
+    QStyleOptionTitleBar opt;
+    opt.initFrom(w);
+    opt.subControls = QStyle::SC_All;
+    opt.titleBarFlags = w->windowFlags();
+    opt.titleBarState = w->windowState();
+    opt.text = w->windowTitle();
+    // Inside the window's 4-pixel frame, as the window lays it out.
+    constexpr int kBorder = 4;
+    opt.rect = QRect(kBorder, kBorder, w->width() - 2 * kBorder, w->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, w));
+    return w->style()->subControlRect(QStyle::CC_TitleBar, &opt, button, w).center();
+}
+
+// Whether the user sees that button of page w, not covered by another page.
+inline bool seestitlebarbutton(QMdiSubWindow *w, QStyle::SubControl button)
+{
+    QWidget *viewport = w->mdiArea()->viewport();
+    QWidget *at = viewport->childAt(w->mapTo(viewport, titlebarbutton(w, button)));
+    while (at && !qobject_cast<QMdiSubWindow *>(at))
+        at = at->parentWidget();
+    return at == w;
+}
+
+// Presses that button, the pointer moved over it first: the window presses
+// the button the pointer came over (a pointer already there moves nowhere,
+// so it comes from the window's corner).
+inline void presstitlebarbutton(QMdiSubWindow *w, QStyle::SubControl button)
+{
+    const QPoint at = titlebarbutton(w, button);
+    QTest::mouseMove(w, QPoint(0, 0));
+    QTest::mouseMove(w, at);
+    QTest::mouseClick(w, Qt::LeftButton, {}, at);
+}
+
 // The platform's close key, pressed where the keyboard is; false when no
 // widget has the focus.
 inline bool pressclosekey()

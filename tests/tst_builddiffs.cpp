@@ -34,10 +34,12 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyleOptionComplex>
@@ -68,19 +70,21 @@ QStringList words(const char *spaced)
     return QString::fromLatin1(spaced).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-// The clock the program's waits read here: it moves kStep ms at every read
-// and stamps each frame the port has carried since the last read with the
-// time it shows. The emulated processor answers within an event-loop pass,
+// The clock the program's waits read here: it moves kStep ms (or the step a
+// test starts it with) at every read and stamps each frame the port has
+// carried since the last read with the time it shows. The emulated processor answers within an event-loop pass,
 // a few reads, so the times do not depend on how loaded the machine is.
 struct TestClock {
     static constexpr int kStep = 10;
     static inline int now = 0;
+    static inline int step = kStep;
     static inline const MemoryPort *port = nullptr;
     static inline QList<int> sentat;   // per frame of port->requests
 
-    static void start(const MemoryPort *watched)
+    static void start(const MemoryPort *watched, int by = kStep)
     {
         now = 0;
+        step = by;
         port = watched;
         sentat.clear();
         setdelaymsclock(&read);
@@ -92,7 +96,7 @@ struct TestClock {
     }
     static int read()
     {
-        now += kStep;
+        now += step;
         while (port && sentat.size() < port->requests.size())
             sentat.append(now);
         return now % 1000;
@@ -126,6 +130,53 @@ public slots:
     void open(const QUrl &url) { opened << url; }
 };
 
+// Two processors, 0x48:01 and 0x48:02, on one line reached through a
+// memory port.
+// Two processors (0x48:01 and 0x48:02) on one line and what the lock tests
+// hold of the window over it: its page buttons and page windows, the gain
+// page's meter timer and the title of every box shown.
+struct LockingShell {
+    EmuLine line;
+    EmuProcessor one{0x48, 1};
+    EmuProcessor two{0x48, 2};
+    MemoryPort port{&line};
+    QStringList titles;
+    std::array<QPushButton *, 7> buttons{};
+    std::array<QMdiSubWindow *, 7> subs{};
+    QTimer *meters = nullptr;
+    LockingShell()
+    {
+        line.addProcessor(&one);
+        line.addProcessor(&two);
+    }
+};
+
+// Counts the window-state changes of the pages it watches. A page whose
+// state handling calls itself back changes state without end, deeper and
+// deeper until the stack overflows; past `limit` changes since the last
+// reset the watch ends the test at once, naming what led there.
+class StateRunaway : public QObject
+{
+public:
+    StateRunaway(std::function<QString()> story, int limit) : story(std::move(story)), limit(limit) {}
+    void watch(QObject *page) { page->installEventFilter(this); }
+    void reset() { changes = 0; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && ++changes > limit)
+            qFatal("the pages' window states run away (%d changes in one step) after:\n%s", changes,
+                   qPrintable(story()));
+        return false;
+    }
+
+private:
+    std::function<QString()> story;
+    int limit;
+    int changes = 0;
+};
+
 } // namespace
 
 class TestBuildDiffs : public QObject
@@ -153,8 +204,13 @@ private slots:
     void pageclosed();
     void windowbuttons_data();
     void windowbuttons();
+    void windowmenus();
     void lockedpages_data();
     void lockedpages();
+    void lockoverpage_data();
+    void lockoverpage();
+    void windowwalk_data();
+    void windowwalk();
     void dispatch_data();
     void dispatch();
     void metaobjects_data();
@@ -165,7 +221,9 @@ private:
     void makewindow();
     PortGuard windowonport(MemoryPort &port, QStringList &boxes);
     PortGuard offlinewindow();
+    PortGuard lockingwindow(LockingShell &shell);
     void closepage(const QString &way, int page);
+    bool lockbydialog(int level);
     TempSettings *settings = nullptr;
     MainWindow *window = nullptr;
 };
@@ -238,6 +296,31 @@ TestBuildDiffs::PortGuard TestBuildDiffs::offlinewindow()
     makewindow();
     window->addnewbtns();
     window->show();
+    return restore;
+}
+
+// The window on the serial link over the shell's port, as windowonport
+// gives it, shown and active, a lock's question answered 是 and the title of
+// every box taken into the shell; the shell's meter timer stays null when
+// there is no window. Its waits pass four times as fast: what the tests on
+// it check is where the pages stand, not when.
+TestBuildDiffs::PortGuard TestBuildDiffs::lockingwindow(LockingShell &shell)
+{
+    QStringList &titles = shell.titles;
+    PortGuard restore = windowonport(shell.port, titles);
+    if (!window)
+        return restore;
+    TestClock::start(&shell.port, 4 * TestClock::kStep);
+    msgbox::sethandler([&titles](const msgbox::Shown &b) {
+        titles << b.title;
+        return b.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+    });
+    shell.buttons = shellfixture::pagebuttons(window);
+    shell.subs = shellfixture::pagesubwindows();
+    shell.meters = window->findChild<FormGain *>()->findChild<QTimer *>(QStringLiteral("metertimer"));
+    window->show();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("the window did not become active");
     return restore;
 }
 
@@ -469,7 +552,8 @@ void TestBuildDiffs::readpacing()
 // ticks while it stands. Ticks and requests are counted over the whole
 // walk, so a tick that found nothing to ask shows as one too many. While
 // the device shown is offline (another one shown, a goodbye, the link
-// dead), no meter shows a level.
+// dead), or is another online processor that never answers them, no meter
+// shows a level.
 void TestBuildDiffs::metertimer()
 {
     EmuLine line;
@@ -547,6 +631,7 @@ void TestBuildDiffs::metertimer()
         QString what;
         std::function<void()> act;
         bool runs;
+        bool lights = true;   // the shown device's levels light the meters
     };
     const QList<Step> before = {
         {"connected: the overview in front", [] {}, false},
@@ -624,8 +709,10 @@ void TestBuildDiffs::metertimer()
          }, false},
         {"gain page offline", click("pushButton_2"), false},
     };
-    // Connected at lock states 2 and 4: the gain page's button marks it
-    // shown, but does not bring it up; the overview stays in front.
+    // Connected at lock states 2 and 4: the gain page's button does not
+    // bring it up. The overview stays in front, active, with the keyboard
+    // (the click took it) and, in the full build, its button checked; the
+    // earlier builds' button follows the click.
     QList<Step> locked;
     for (uint8_t lock : {2, 4}) {
         const QString at = QStringLiteral(" at lock state %1").arg(lock);
@@ -635,9 +722,10 @@ void TestBuildDiffs::metertimer()
                            QCOMPARE(gdata->curdevice->online, byte(1));
                        }, false}
                << Step{"gain page's button" + at, [this]() {
-                           window->pushButton_2->click();
-                           QCOMPARE(gdata->gainpageshown, byte(1));
-                           QCOMPARE(shellfixture::pageontop(window), 0);
+                           QTest::mouseClick(window->pushButton_2, Qt::LeftButton);
+                           QVERIFY(gdata->wingain->isHidden());
+                           QCOMPARE(shellfixture::front(window), shellfixture::front(0, 0, kFull ? 0 : 1));
+                           QVERIFY(gdata->winmain->isAncestorOf(QApplication::focusWidget()));
                        }, false}
                << Step{"goodbye answered" + at, [this, &one]() {
                            window->connectdevice();
@@ -645,9 +733,23 @@ void TestBuildDiffs::metertimer()
                            one.lockstate = 0;
                        }, false};
     }
+    // Two processors online, the second never answering its meter
+    // requests: picked over the gain page lit by the first, it shows no
+    // level.
     const QList<Step> after = {
         {"connected again", [this]() { window->connectdevice(); }, false},
-        {"gain page", click("pushButton_2"), true},
+        {"the second processor connected, its meters never answered", [&, this]() {
+             line.holdReplies(0x48, 2, proto::kCmdReadLight);
+             show(2, 1)();
+             window->connectdevice();
+             QCOMPARE(gdata->curdevice->online, byte(1));
+         }, false},
+        {"the first processor's gain page", [&]() {
+             show(1, 0)();
+             click("pushButton_2")();
+         }, true},
+        {"the second processor picked over it", show(2, 1), true, false},
+        {"the first processor picked again", show(1, 0), true},
         {"the link dies", [this]() { window->linkdropped(); }, false},
     };
     for (const Step &step : before + closes + between + locked + after) {
@@ -669,8 +771,11 @@ void TestBuildDiffs::metertimer()
         const qsizetype from = ticks.count();
         QTRY_VERIFY2(ticks.count() > from, what.constData());
         QCOMPARE(sent(proto::kCmdReadLight), int(ticks.count()));
-        QCOMPARE(port.requests.last().bytes, EmuLine::request(0x48, 1, proto::kCmdReadLight, {}));
-        QTRY_VERIFY2(!lit().isEmpty(), what.constData());
+        QCOMPARE(port.requests.last().bytes, EmuLine::request(0x48, gdata->curaddress, proto::kCmdReadLight, {}));
+        if (step.lights)
+            QTRY_VERIFY2(!lit().isEmpty(), what.constData());
+        else
+            QVERIFY2(lit().isEmpty(), qPrintable(step.what + QStringLiteral(": lit ") + lit()));
     }
     QCOMPARE(gdata->curdevice->online, byte(0));
     QCOMPARE(sent(proto::kCmdReadLight), int(ticks.count()));
@@ -905,9 +1010,15 @@ void TestBuildDiffs::windowbuttons()
     auto closefront = [&]() {
         return way == QLatin1String("menu bar") ? press(QStyle::SC_MdiCloseButton) : shellfixture::pressclosekey();
     };
-    auto state = [this]() {
+    // Closed pages keep no window state, wherever they stood.
+    auto state = [this, &subs]() {
+        QStringList kept;
+        for (int p = 0; p < 7; ++p)
+            if (subs[p]->isHidden() && (subs[p]->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+                kept << QString::number(p);
         return shellfixture::front(window) + QStringLiteral("; ") + shellfixture::menubarowner(window)
-               + QStringLiteral("; maximized: ") + shellfixture::maximizedpages();
+               + QStringLiteral("; maximized: ") + shellfixture::maximizedpages()
+               + QStringLiteral("; closed with a state: ") + kept.join(QLatin1Char(' '));
     };
     // Page p in front, maximized or not; -1: none shown.
     auto want = [&](int p, bool maximized) {
@@ -917,7 +1028,8 @@ void TestBuildDiffs::windowbuttons()
         const int owner = maximized ? p : -1;
         return shellfixture::front(p, p, PROCCTL_PAGE_REPORTS ? p : clicked)
                + QStringLiteral("; icon %1, buttons %1, title \"%2\"").arg(owner).arg(title)
-               + QStringLiteral("; maximized: ") + (maximized ? QString::number(p) : QString());
+               + QStringLiteral("; maximized: ") + (maximized ? QString::number(p) : QString())
+               + QStringLiteral("; closed with a state: ");
     };
     struct Step {
         QString what;
@@ -946,6 +1058,11 @@ void TestBuildDiffs::windowbuttons()
         {"gain page closed by its own window: the overview", [&] { return subs[1]->close() || true; }, 0, true},
         {"delay page", [&] { return open(2); }, 2, true},
         {"delay page minimized: the overview", [&] { return press(QStyle::SC_MdiMinButton); }, 0, true},
+        // Closed while minimized, behind the page in front: it stays closed
+        // as other pages come and go.
+        {"the minimized delay page closed by its own window: the overview", [&] { return subs[2]->close() || true; }, 0, true},
+        {"limiter page: the delay page stays closed", [&] { return open(4); }, 4, true},
+        {"limiter page closed: the overview, the delay page still closed", closefront, 0, true},
         {"delay page again", [&] { return open(2); }, 2, true},
         {"program page", [&] { return open(6); }, 6, true},
         {"Ctrl+Tab: the delay page", [] { return shellfixture::pressctrltab(); }, 2, true},
@@ -960,6 +1077,50 @@ void TestBuildDiffs::windowbuttons()
         const bool done = step.act();
         seen << step.what + QLatin1String(done ? ": " : " (could not be done): ") + state();
         expected << step.what + QStringLiteral(": ") + want(step.front, step.maximized);
+    }
+    QCOMPARE(seen, expected);
+}
+
+// Each page's window menu, and the button that opens it at the menu bar's
+// left while the page is maximized: every page offers the same items, none
+// that keeps a page over the others, and shows the button with an icon, as
+// the overview does.
+void TestBuildDiffs::windowmenus()
+{
+    const auto restore = offlinewindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const auto buttons = shellfixture::pagebuttons(window);
+    const auto subs = shellfixture::pagesubwindows();
+    // The window-menu button the menu bar shows for the page, as drawn; a
+    // null image when it shows another page's or none.
+    auto menubutton = [&](int page) {
+        QWidget *icon = window->Ui_MainWindow::menuBar->cornerWidget(Qt::TopLeftCorner);
+        const bool own = icon && icon->isVisible() && icon == subs[page]->maximizedSystemMenuIconWidget();
+        return own ? icon->grab().toImage() : QImage();
+    };
+    buttons[0]->click();
+    const QImage overview = menubutton(0);
+    QVERIFY2(!overview.isNull(), "the overview shows no window-menu button");
+    // An icon drawn on it, not its background alone.
+    QSet<QRgb> colours;
+    for (int y = 0; y < overview.height(); ++y)
+        for (int x = 0; x < overview.width(); ++x)
+            colours << overview.pixel(x, y);
+    QVERIFY2(colours.size() > 1, "the overview's window-menu button shows no icon");
+    QStringList seen;
+    QStringList expected;
+    for (int page = 0; page < 7; ++page) {
+        buttons[page]->click();
+        QStringList items;
+        for (QAction *a : subs[page]->systemMenu()->actions())
+            if (!a->isSeparator())
+                items << a->text().remove(QLatin1Char('&'));
+        const QImage button = menubutton(page);
+        seen << QStringLiteral("page %1: %2; %3").arg(page).arg(items.join(QStringLiteral(", ")),
+                                                             QLatin1String(button.isNull()            ? "no window-menu button"
+                                                                           : button == overview ? "the overview's window-menu button"
+                                                                                                : "another window-menu button"));
+        expected << QStringLiteral("page %1: Restore, Move, Size, Minimize, Maximize, Close; the overview's window-menu button").arg(page);
     }
     QCOMPARE(seen, expected);
 }
@@ -1030,6 +1191,13 @@ void TestBuildDiffs::lockedpages()
                 out << QStringLiteral("page %1 in front").arg(page);
         if (timer->isActive())
             out << QStringLiteral("meters asked");
+        // The keys reach the page in front (a click on a refused button took
+        // them), and in the full build its button is the one checked.
+        const int front = shellfixture::pageontop(window);
+        if (front >= 0 && !subs[front]->isAncestorOf(QApplication::focusWidget()))
+            out << QStringLiteral("the keyboard off the page in front");
+        if (kFull && shellfixture::checkedpage(window) != front)
+            out << QStringLiteral("button %1 checked").arg(shellfixture::checkedpage(window));
         return out.join(QStringLiteral(", "));
     };
     // Each step with what went wrong, if anything.
@@ -1049,10 +1217,10 @@ void TestBuildDiffs::lockedpages()
         buttons[0]->click();
     };
     for (int page = 1; page <= 5; ++page) {
-        buttons[page]->click();
+        QTest::mouseClick(buttons[page], Qt::LeftButton);
         check(QStringLiteral("page button %1").arg(page));
     }
-    window->findChild<FormMainView *>()->findChild<QPushButton *>(QStringLiteral("btnoutgain2"))->click();
+    QTest::mouseClick(window->findChild<FormMainView *>()->findChild<QPushButton *>(QStringLiteral("btnoutgain2")), Qt::LeftButton);
     check(QStringLiteral("the overview's jump to the gain page"));
     for (bool back : {false, true}) {
         overviewfront();
@@ -1073,7 +1241,7 @@ void TestBuildDiffs::lockedpages()
     QVERIFY(shellfixture::pressclosekey());
     check(QStringLiteral("the program page closed"));
     for (int page = 1; page <= 5; ++page) {
-        buttons[page]->click();
+        QTest::mouseClick(buttons[page], Qt::LeftButton);
         check(QStringLiteral("page button %1, no page shown").arg(page));
     }
     // The device added by hand is open: its pages open, and close again
@@ -1094,6 +1262,350 @@ void TestBuildDiffs::lockedpages()
     QCOMPARE(shellfixture::pageontop(window), 1);
     QVERIFY(timer->isActive());
     QCOMPARE(boxes, QStringList());
+}
+
+void TestBuildDiffs::lockoverpage_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("lock");
+    static const char *const names[] = {"", "gain", "delay", "graphic EQ", "limiter", "parametric EQ"};
+    for (const char *road : {"locked through the lock dialog", "picked, online", "picked, said goodbye to"})
+        for (int lock : {2, 4})
+            for (int page = 1; page <= 5; ++page)
+                QTest::addRow("%s over the %s page, lock %d", road, names[page], lock) << QString::fromLatin1(road) << page << lock;
+}
+
+// The toolbar's lock dialog with the password "ab": level `level` (1 to 4)
+// chosen, 加锁 pressed (the question answered 是 by the box handler), or for
+// level 0 解锁 pressed. A dialog the processor's refusal leaves open is left
+// by 退出. False when no dialog came.
+bool TestBuildDiffs::lockbydialog(int level)
+{
+    bool acted = false;
+    QTimer::singleShot(0, window, [&acted, level]() {
+        auto *dlg = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        static const char *const levels[] = {"rbcopya", "rbcopyb", "rbcopyc", "rbcopyd"};
+        dlg->findChild<QLineEdit *>(QStringLiteral("Editname"))->setText(QStringLiteral("ab"));
+        if (level > 0)
+            dlg->findChild<QAbstractButton *>(QLatin1String(levels[level - 1]))->click();
+        dlg->findChild<QAbstractButton *>(QLatin1String(level > 0 ? "pushButton_2" : "pushButton"))->click();
+        if (dlg->isVisible())
+            dlg->findChild<QAbstractButton *>(QStringLiteral("pushButton_3"))->click();
+        acted = true;
+    });
+    QTest::mouseClick(window->formtoolbutton->findChild<QPushButton *>(QStringLiteral("btnLock")), Qt::LeftButton);
+    // The window active again, as the desktop makes it once the dialog is
+    // gone (the offscreen platform leaves that to the program).
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window) && acted;
+}
+
+// A lock state that forbids the page in front: set through the lock dialog
+// from that page, or met when the locked processor (still online, or said
+// goodbye to: its record keeps the state) is picked over that page, opened
+// for another device. The forbidden pages close, the overview is in front,
+// active and holds the keyboard, no closed page keeps a window state, and
+// nothing runs away: the window's pages change state a bounded number of
+// times.
+void TestBuildDiffs::lockoverpage()
+{
+    QFETCH(QString, road);
+    QFETCH(int, page);
+    QFETCH(int, lock);
+    LockingShell s;
+    const auto restore = lockingwindow(s);
+    QVERIFY(s.meters && window->isActiveWindow());
+    QVERIFY(shellfixture::selectdevice(window, 0x48, 2, 1));
+    QVERIFY(shellfixture::selectdevice(window, 0x48, 1, 0));
+    const bool bydialog = road.contains(QLatin1String("dialog"));
+    s.one.lockstate = bydialog ? 0 : uint8_t(lock);
+    window->connectdevice();
+    QCOMPARE(gdata->curdevice->online, byte(1));
+    QCOMPARE(int(gdata->curdevice->lockstate), int(s.one.lockstate));
+    if (bydialog) {
+        s.buttons[page]->click();
+        QCOMPARE(shellfixture::pageontop(window), page);
+        QVERIFY(lockbydialog(lock));
+        QCOMPARE(int(s.one.lockstate), lock);
+        QVERIFY2(s.titles.contains(QStringLiteral("加锁成功")), qPrintable(s.titles.join(QLatin1Char(','))));
+        QTRY_COMPARE(int(gdata->curdevice->lockstate), lock);
+    } else {
+        if (road.contains(QLatin1String("goodbye"))) {
+            window->connectdevice();
+            QTRY_COMPARE(gdata->curdevice->online, byte(0));
+            QCOMPARE(int(gdata->curdevice->lockstate), lock);
+        }
+        QVERIFY(shellfixture::selectdevice(window, 0x48, 2, 1));
+        s.buttons[0]->click();
+        s.buttons[page]->click();
+        QCOMPARE(shellfixture::pageontop(window), page);
+        QVERIFY(shellfixture::selectdevice(window, 0x48, 1, 0));
+    }
+    QStringList wrong;
+    for (int p = 1; p <= 5; ++p)
+        if (!s.subs[p]->isHidden())
+            wrong << QStringLiteral("page %1 shown").arg(p);
+    for (int p = 0; p < 7; ++p)
+        if (s.subs[p]->isHidden() && (s.subs[p]->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+            wrong << QStringLiteral("page %1 closed, state %2").arg(p).arg(int(s.subs[p]->windowState()));
+    if (s.meters->isActive())
+        wrong << QStringLiteral("meters asked");
+    // The window's keyboard (where it goes when the window is active again
+    // after the dialog) is the overview's.
+    QWidget *keys = window->focusWidget();
+    if (keys != s.subs[0] && !s.subs[0]->isAncestorOf(keys))
+        wrong << QStringLiteral("the keyboard outside the overview: ") + (keys ? QLatin1String(keys->metaObject()->className()) + QLatin1Char(' ') + keys->objectName() : QStringLiteral("none"));
+    QCOMPARE(wrong.join(QStringLiteral(", ")), QString());
+    // The earlier builds' checked button follows their clicks only.
+    QCOMPARE(shellfixture::front(window), shellfixture::front(0, 0, PROCCTL_PAGE_REPORTS ? 0 : page));
+    QCOMPARE(shellfixture::maximizedpages(), QStringLiteral("0"));
+}
+
+void TestBuildDiffs::windowwalk_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {1u, 17u, 2026u, 40961u})
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+// A seeded walk of what a user does with the window: page buttons, the menu
+// bar's window buttons, the close key, Ctrl+Tab either way, a restored
+// page's own minimize, a minimized page's restore, the overview's jumps,
+// the toolbar's overview button, a connect at lock state 0, 2 or 4, a lock
+// set or lifted through the lock dialog, a goodbye, another device picked.
+// After every step: no closed page keeps a window state; at lock states 2
+// and 4 no editing page is shown, on top or active; at most one page is
+// maximized, and the page in front is the active one while the area takes
+// input; the meters are asked exactly while the gain page is in front and
+// its device online; in the full build the checked page button is the page
+// in front's, none with none. A failure names the steps that led to it.
+void TestBuildDiffs::windowwalk()
+{
+    QFETCH(quint32, seed);
+    constexpr int kSteps = 50;
+    LockingShell s;
+    const auto restore = lockingwindow(s);
+    QVERIFY(s.meters && window->isActiveWindow());
+    QMdiArea *area = window->mdiArea;
+    auto toolbar = [this](const char *name) { return window->formtoolbutton->findChild<QPushButton *>(QLatin1String(name)); };
+    auto *overview = window->findChild<FormMainView *>();
+
+    // Two processors found, a device added by hand beside them (0x48:03).
+    QVERIFY(shellfixture::selectdevice(window, 0x48, 1, 0));
+    QVERIFY(shellfixture::selectdevice(window, 0x48, 2, 1));
+    window->addnewbtns();
+    struct Device {
+        byte address;
+        EmuProcessor *processor;
+        const char *button;   // its button in the device list
+    };
+    const Device devices[] = {{1, &s.one, "btnleft48X"}, {2, &s.two, "btnleft26X"}, {3, nullptr, "btnleft26X_2"}};
+    QVERIFY(finddevicedata(0x48, 3));
+    auto shown = [&]() -> const Device * {
+        for (const Device &d : devices)
+            if (gdata->curdevice == finddevicedata(0x48, d.address))
+                return &d;
+        return nullptr;
+    };
+
+    QStringList story;
+    auto told = [&story]() { return story.join(QLatin1Char('\n')); };
+    StateRunaway runaway(told, 400);
+    for (QMdiSubWindow *sub : s.subs)
+        runaway.watch(sub);
+
+    // What the area shows: the page on top, none while the area is hidden.
+    auto ontop = [&]() { return area->isVisible() ? shellfixture::pageontop(window) : -1; };
+    // A page restored or minimized whose button the user sees.
+    auto pagewith = [&](bool minimized, QStyle::SubControl button) -> QMdiSubWindow * {
+        for (QMdiSubWindow *sub : s.subs)
+            if (!sub->isHidden() && !sub->isMaximized() && sub->isMinimized() == minimized
+                && shellfixture::seestitlebarbutton(sub, button))
+                return sub;
+        return nullptr;
+    };
+    auto restoredpage = [&]() { return pagewith(false, QStyle::SC_TitleBarMinButton); };
+    auto minimizedpage = [&]() { return pagewith(true, QStyle::SC_TitleBarNormalButton); };
+    auto online = []() { return gdata->curdevice->online != 0; };
+
+    struct Action {
+        QString what;
+        std::function<bool()> can;
+        std::function<void()> act;
+    };
+    // The user's steps in four kinds, each as likely as another: the page
+    // buttons; the window buttons and keys; the overview's jumps and the
+    // toolbar's overview button; the devices, their links and locks.
+    QList<Action> actions[4];
+    static const char *const pagenames[] = {"overview", "gain", "delay", "graphic EQ", "limiter", "parametric EQ", "program page"};
+    for (int p = 0; p < 7; ++p)
+        actions[0] << Action{QStringLiteral("the %1 button").arg(QLatin1String(pagenames[p])),
+                          [&, p]() { return s.buttons[p]->isVisible() && s.buttons[p]->isEnabled(); },
+                          [&, p]() { QTest::mouseClick(s.buttons[p], Qt::LeftButton); }};
+    // The page whose window buttons the menu bar shows, and the one that
+    // holds the keyboard: the pages the menu bar's buttons and the close key
+    // act on, which must then be minimized, restored or closed.
+    auto menubarpage = [&]() -> QMdiSubWindow * {
+        QWidget *controls = window->Ui_MainWindow::menuBar->cornerWidget(Qt::TopRightCorner);
+        for (QMdiSubWindow *sub : s.subs)
+            if (controls && controls->isVisible() && controls == sub->maximizedButtonsWidget())
+                return sub;
+        return nullptr;
+    };
+    auto keyspage = [&]() -> QMdiSubWindow * {
+        for (QMdiSubWindow *sub : s.subs)
+            if (sub->isAncestorOf(QApplication::focusWidget()))
+                return sub;
+        return nullptr;
+    };
+    auto closed = [](QMdiSubWindow *sub) { return sub->isHidden(); };
+    auto minimized = [](QMdiSubWindow *sub) { return !sub->isHidden() && sub->isMinimized(); };
+    auto restored = [](QMdiSubWindow *sub) {
+        return !sub->isHidden() && !(sub->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
+    };
+    struct BarButton {
+        const char *what;
+        QStyle::SubControl button;
+        std::function<bool(QMdiSubWindow *)> done;
+    };
+    const BarButton barbuttons[] = {{"minimize", QStyle::SC_MdiMinButton, minimized},
+                                    {"restore", QStyle::SC_MdiNormalButton, restored},
+                                    {"close", QStyle::SC_MdiCloseButton, closed}};
+    for (const BarButton &b : barbuttons)
+        actions[1] << Action{QStringLiteral("the menu bar's %1").arg(QLatin1String(b.what)), [&]() { return menubarpage() != nullptr; },
+                             [&, b]() {
+                                 QMdiSubWindow *sub = menubarpage();
+                                 shellfixture::pressmenubarbutton(window, b.button);
+                                 QVERIFY2(b.done(sub), "the page of the menu bar's buttons did not follow them");
+                             }};
+    auto keyboard = []() { return QApplication::focusWidget() != nullptr; };
+    actions[1] << Action{QStringLiteral("the close key"), keyboard,
+                         [&]() {
+                             QMdiSubWindow *sub = keyspage();
+                             shellfixture::pressclosekey();
+                             QVERIFY2(!sub || closed(sub), "the page holding the keyboard did not close");
+                         }}
+            << Action{QStringLiteral("Ctrl+Tab"), keyboard, []() { shellfixture::pressctrltab(); }}
+            << Action{QStringLiteral("Ctrl+Shift+Tab"), keyboard, []() { shellfixture::pressctrltab(true); }}
+            << Action{QStringLiteral("a restored page's own minimize"), [&]() { return restoredpage() != nullptr; },
+                      [&]() {
+                          QMdiSubWindow *sub = restoredpage();
+                          shellfixture::presstitlebarbutton(sub, QStyle::SC_TitleBarMinButton);
+                          QVERIFY2(minimized(sub), "the page did not follow its own minimize");
+                      }}
+            << Action{QStringLiteral("a minimized page's restore"), [&]() { return minimizedpage() != nullptr; },
+                      [&]() {
+                          QMdiSubWindow *sub = minimizedpage();
+                          shellfixture::presstitlebarbutton(sub, QStyle::SC_TitleBarNormalButton);
+                          QVERIFY2(!sub->isHidden() && !sub->isMinimized(), "the page did not follow its own restore");
+                      }};
+    static const char *const jumps[] = {"btningain1", "btnindelay1", "btngeq", "btninlimit", "btneq1"};
+    for (int j = 0; j < 5; ++j)
+        actions[2] << Action{QStringLiteral("the overview's jump to the %1 page").arg(QLatin1String(pagenames[j + 1])),
+                          [&, j]() {
+                              QWidget *b = overview->findChild<QPushButton *>(QLatin1String(jumps[j]));
+                              return ontop() == 0 && b->isVisible() && b->isEnabled();
+                          },
+                          [&, j]() { QTest::mouseClick(overview->findChild<QPushButton *>(QLatin1String(jumps[j])), Qt::LeftButton); }};
+    actions[2] << Action{QStringLiteral("the toolbar's overview button"), [&]() { return toolbar("btnOpen")->isEnabled(); },
+                      [&]() { QTest::mouseClick(toolbar("btnOpen"), Qt::LeftButton); }};
+    // The lock states a connect meets and the levels the dialog sets are
+    // drawn as the steps are: each one action, so that a connect or a lock
+    // comes no more often than another step.
+    QRandomGenerator pick(seed);
+    actions[3] << Action{QStringLiteral("connected"), [&]() { return shown() && shown()->processor && !online(); },
+                      [&]() {
+                          static const uint8_t locks[] = {0, 2, 4};
+                          EmuProcessor *p = shown()->processor;
+                          p->lockstate = locks[pick.bounded(3)];
+                          p->password = QByteArray("ab").leftJustified(proto::kPasswordLen, ' ');
+                          story.last() += QStringLiteral(" at lock state %1").arg(p->lockstate);
+                          QTest::mouseClick(toolbar("btnExcel"), Qt::LeftButton);
+                          QVERIFY2(online(), "the connect failed");
+                      }}
+            << Action{QStringLiteral("locked through the lock dialog"), [&]() { return online() && gdata->curdevice->lockstate == 0; },
+                      [&]() {
+                          const int level = 1 + int(pick.bounded(4));
+                          story.last() += QStringLiteral(" at level %1").arg(level);
+                          QVERIFY2(lockbydialog(level), "no lock dialog");
+                          QTRY_COMPARE(int(gdata->curdevice->lockstate), level);
+                      }};
+    actions[3] << Action{QStringLiteral("unlocked through the lock dialog"),
+                      [&]() { return online() && gdata->curdevice->lockstate != 0; },
+                      [&]() {
+                          QVERIFY2(lockbydialog(0), "no lock dialog");
+                          QTRY_COMPARE(int(gdata->curdevice->lockstate), 0);
+                      }}
+            << Action{QStringLiteral("goodbye"), online,
+                      [&]() {
+                          QTest::mouseClick(toolbar("btnExcel"), Qt::LeftButton);
+                          QTRY_VERIFY(!online());
+                      }};
+    for (const Device &d : devices)
+        actions[3] << Action{QStringLiteral("0x48:%1 picked").arg(d.address),
+                          [&, at = &d]() {
+                              auto *b = window->formchtool->findChild<QPushButton *>(QLatin1String(at->button));
+                              return shown() != at && b->isVisible() && b->isEnabled();
+                          },
+                          [&, at = &d]() {
+                              QTest::mouseClick(window->formchtool->findChild<QPushButton *>(QLatin1String(at->button)), Qt::LeftButton);
+                          }};
+
+    // What breaks a rule now, if anything.
+    auto wrongs = [&]() {
+        QStringList out;
+        for (int p = 0; p < 7; ++p)
+            if (s.subs[p]->isHidden() && (s.subs[p]->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+                out << QStringLiteral("the %1 closed, but %2").arg(QLatin1String(pagenames[p]),
+                                                                   QLatin1String(s.subs[p]->isMaximized() ? "maximized" : "minimized"));
+        const int front = ontop();
+        const int active = shellfixture::activepage(window);
+        const int lock = gdata->curdevice->lockstate;
+        if (lock == 2 || lock == 4) {
+            for (int p = 1; p <= 5; ++p)
+                if (!s.subs[p]->isHidden() || front == p || active == p)
+                    out << QStringLiteral("the %1 page reachable at lock state %2").arg(QLatin1String(pagenames[p])).arg(lock);
+        }
+        QStringList maximized;
+        for (int p = 0; p < 7; ++p)
+            if (!s.subs[p]->isHidden() && s.subs[p]->isMaximized())
+                maximized << QLatin1String(pagenames[p]);
+        if (maximized.size() > 1)
+            out << QStringLiteral("maximized: ") + maximized.join(QStringLiteral(", "));
+        if (area->isVisible() && area->isEnabled() && active != front)
+            out << QStringLiteral("in front %1, active %2").arg(front).arg(active);
+        if (s.meters->isActive() != (front == 1 && online()))
+            out << QStringLiteral("meters %1").arg(QLatin1String(s.meters->isActive() ? "asked" : "not asked"));
+        if (kFull && shellfixture::checkedpage(window) != front)
+            out << QStringLiteral("button %1 checked, page %2 in front").arg(shellfixture::checkedpage(window)).arg(front);
+        return out.join(QStringLiteral("; "));
+    };
+
+    QCOMPARE(wrongs(), QString());
+    for (int step = 1; step <= kSteps; ++step) {
+        QList<QList<const Action *>> open;
+        for (const QList<Action> &kind : actions) {
+            QList<const Action *> can;
+            for (const Action &a : kind)
+                if (a.can())
+                    can << &a;
+            if (!can.isEmpty())
+                open << can;
+        }
+        QVERIFY(!open.isEmpty());
+        const QList<const Action *> &kind = open.at(int(pick.bounded(quint32(open.size()))));
+        const Action *a = kind.at(int(pick.bounded(quint32(kind.size()))));
+        story << QStringLiteral("%1. %2").arg(step).arg(a->what);
+        runaway.reset();
+        a->act();
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(told()));
+        const QString wrong = wrongs();
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("seed %1, %2\nafter:\n%3").arg(seed).arg(wrong, told())));
+    }
 }
 
 void TestBuildDiffs::dispatch_data()

@@ -426,7 +426,9 @@ void TestOverview::lock()
     QCOMPARE(pages.size(), 1);
     QCOMPARE(pages.first().first().toInt(), 1);
     QCOMPARE(gdata->wingain->isVisible(), pageopens);
-    QVERIFY(window->findChild<QPushButton *>(pagebutton(1))->isChecked());
+    // The button of the page in front is checked: the gain page's where it
+    // opened, else the overview's.
+    QVERIFY(window->findChild<QPushButton *>(pagebutton(pageopens ? 1 : 0))->isChecked());
 
     // Offline the cover goes whatever the lock says.
     gdata->curdevice->online = 0;

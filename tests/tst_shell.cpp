@@ -501,10 +501,10 @@ void TestShell::connectandread()
     QVERIFY(!window->busy());
     QCOMPARE(shellfixture::front(window), shellfixture::front(0, 0, 0));
     // One click on the gain page's button brings it, the lock permitting
-    // (refused, the button stays checked over the overview).
+    // (refused, the overview's button stays checked: the page in front's).
     window->pushButton_2->click();
-    const bool opens = lock != 2 && lock != 4;
-    QCOMPARE(shellfixture::front(window), shellfixture::front(opens ? 1 : 0, opens ? 1 : 0, 1));
+    const int opened = lock != 2 && lock != 4 ? 1 : 0;
+    QCOMPARE(shellfixture::front(window), shellfixture::front(opened, opened, opened));
 
     // Disconnecting: the reply takes the record offline.
     window->connectdevice();

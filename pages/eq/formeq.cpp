@@ -5,6 +5,7 @@
 #include "formeqbtns.h"
 #include "lockcover.h"
 #include "modellayout.h"
+#include "pageicon.h"
 #include "pagewindows.h"
 #include "typedentry.h"
 #include "ui_formeq.h"
@@ -18,7 +19,6 @@
 #include "textplaces.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -71,7 +71,7 @@ FormEq::FormEq(QWidget *parent)
     ui->cbxHPFSlopehigh->setItemText(7, profile::placetext(profile::textplace::eq_highbessel36));
     ui->cbxHPFSlopehigh->setItemText(10, profile::placetext(profile::textplace::eq_highbessel48));
     ui->btneqbypassall->setText(profile::placetext(profile::textplace::eq_bypassall));
-    setWindowIcon(QIcon(QStringLiteral("/gain/skin/crcone1.png")));
+    setpageicon(this);
     sldrdelaymi = ui->sldrdelaymi;
     QPushButton *const buttons[12] = {ui->btnina, ui->btninb, ui->btninc, ui->btnind,
                                       ui->btnout1, ui->btnout2, ui->btnout3, ui->btnout4,

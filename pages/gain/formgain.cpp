@@ -4,6 +4,7 @@
 #include "lockcover.h"
 #include "modellayout.h"
 #include "mutetoggle.h"
+#include "pageicon.h"
 #include "pagewindows.h"
 #include "profile.h"
 #include "typedentry.h"
@@ -16,7 +17,6 @@
 #include "replywait.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QMdiSubWindow>
 #include <QTimer>
 #include <algorithm>
@@ -44,7 +44,7 @@ FormGain::FormGain(QWidget *parent)
     // Before the form: its dB boxes take the page's locale when made.
     setLocale(numbertext::locale());
     ui->setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral("/gain/skin/crcone1.png")));
+    setpageicon(this);
 
     auto named = [this](const char *family, int strip) {
         const QString name = strip == 1 ? QString::fromLatin1(family)

@@ -4,6 +4,7 @@
 #include "compressorcur.h"
 #include "lockcover.h"
 #include "modellayout.h"
+#include "pageicon.h"
 #include "pagewindows.h"
 #include "typedentry.h"
 #include "ui_formlimit.h"
@@ -12,7 +13,6 @@
 #include "commands.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -58,7 +58,7 @@ FormLimit::FormLimit(QWidget *parent)
     , ui(new Ui::FormLimit)
 {
     ui->setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral("/gain/skin/crcone1.png")));
+    setpageicon(this);
 
     curve = ui->Compwidget;
     QPushButton *const channelbuttons[12] = {ui->btnina, ui->btninb, ui->btninc, ui->btnind,

@@ -9,6 +9,7 @@
 #include "formsetviewop.h"
 #include "hextext.h"
 #include "msgbox.h"
+#include "pageicon.h"
 #include "pagewindows.h"
 #include "profile.h"
 #include "programfiles.h"
@@ -111,7 +112,7 @@ FormSetView::FormSetView(QWidget *parent)
     ui->pushButton_61->setText(profile::placetext(profile::textplace::set_pushbutton_61));
     ui->tabWidget->setTabText(1, profile::placetext(profile::textplace::set_presetstab));
     ui->tabWidget->setCurrentIndex(profile::openingtab);
-    setWindowIcon(QIcon(QStringLiteral("/gain/skin/crcone1.png")));
+    setpageicon(this);
     ui->Editsettype->clear();
     ui->Editsetid->clear();
     ui->Editsetproid->clear();

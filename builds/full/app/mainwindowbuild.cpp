@@ -187,10 +187,13 @@ void MainWindow::devicepicked()
 
 // ---- page switching ----
 
+// A page asked for from elsewhere (the overview's jumps, the toolbar): its
+// button is checked once it is in front; one the lock state refused leaves
+// the button of the page in front checked.
 void MainWindow::setButtonView(int i)
 {
     if (i >= 0 && i <= 6)
-        checkpagebutton(this, i);
+        frontfollowed();
 }
 
 // ---- link modes ----
