@@ -95,6 +95,9 @@ protected:
     }
 };
 
+// The window states beside the normal one: a page's shape.
+constexpr Qt::WindowStates kShape = Qt::WindowMinimized | Qt::WindowMaximized;
+
 // What follows the page in front (the meters, the page buttons); it
 // changes no window.
 void follow()
@@ -116,7 +119,6 @@ bool closewindow(QMdiSubWindow *w)
     if (w->isHidden())
         return false;
     w->hide();
-    constexpr Qt::WindowStates kShape = Qt::WindowMinimized | Qt::WindowMaximized;
     if (w->windowState() & kShape) {
         w->setEnabled(false);
         w->overrideWindowState(w->windowState() & ~kShape);
@@ -148,7 +150,6 @@ void bringupsuccessor(QMdiArea *area, QMdiSubWindow *w)
 // closing's, and nothing follows them.
 void statechanged(QMdiSubWindow *w, Qt::WindowStates before, Qt::WindowStates now)
 {
-    constexpr Qt::WindowStates kShape = Qt::WindowMinimized | Qt::WindowMaximized;
     if (w->isHidden() || (before & kShape) == (now & kShape))
         return;
     if ((now & Qt::WindowMinimized) && !(before & Qt::WindowMinimized) && w->mdiArea())

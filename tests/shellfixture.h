@@ -454,7 +454,6 @@ public:
         look.start(1);
         running = true;
         watching() = this;
-        // The clock a suite installed comes back afterwards.
         const DelayMsClock was = setdelaymsclock(&readclock);
         window->finddevice();
         setdelaymsclock(was);
@@ -855,6 +854,17 @@ inline QString menubarowner(MainWindow *window)
         .arg(owner(Qt::TopLeftCorner))
         .arg(owner(Qt::TopRightCorner))
         .arg(window->windowTitle());
+}
+
+// The closed pages that kept a maximized or minimized state, by number.
+inline QList<int> closedwithstate()
+{
+    QList<int> out;
+    const auto subs = pagesubwindows();
+    for (int i = 0; i < 7; ++i)
+        if (subs[i]->isHidden() && (subs[i]->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+            out << i;
+    return out;
 }
 
 // The pages shown maximized, by number.

@@ -72,8 +72,9 @@ QStringList words(const char *spaced)
 
 // The clock the program's waits read here: it moves kStep ms (or the step a
 // test starts it with) at every read and stamps each frame the port has
-// carried since the last read with the time it shows. The emulated processor answers within an event-loop pass,
-// a few reads, so the times do not depend on how loaded the machine is.
+// carried since the last read with the time it shows. The emulated
+// processor answers within an event-loop pass, a few reads, so the times do
+// not depend on how loaded the machine is.
 struct TestClock {
     static constexpr int kStep = 10;
     static inline int now = 0;
@@ -130,8 +131,6 @@ public slots:
     void open(const QUrl &url) { opened << url; }
 };
 
-// Two processors, 0x48:01 and 0x48:02, on one line reached through a
-// memory port.
 // Two processors (0x48:01 and 0x48:02) on one line and what the lock tests
 // hold of the window over it: its page buttons and page windows, the gain
 // page's meter timer and the title of every box shown.
@@ -1011,11 +1010,10 @@ void TestBuildDiffs::windowbuttons()
         return way == QLatin1String("menu bar") ? press(QStyle::SC_MdiCloseButton) : shellfixture::pressclosekey();
     };
     // Closed pages keep no window state, wherever they stood.
-    auto state = [this, &subs]() {
+    auto state = [this]() {
         QStringList kept;
-        for (int p = 0; p < 7; ++p)
-            if (subs[p]->isHidden() && (subs[p]->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
-                kept << QString::number(p);
+        for (int p : shellfixture::closedwithstate())
+            kept << QString::number(p);
         return shellfixture::front(window) + QStringLiteral("; ") + shellfixture::menubarowner(window)
                + QStringLiteral("; maximized: ") + shellfixture::maximizedpages()
                + QStringLiteral("; closed with a state: ") + kept.join(QLatin1Char(' '));
@@ -1348,9 +1346,8 @@ void TestBuildDiffs::lockoverpage()
     for (int p = 1; p <= 5; ++p)
         if (!s.subs[p]->isHidden())
             wrong << QStringLiteral("page %1 shown").arg(p);
-    for (int p = 0; p < 7; ++p)
-        if (s.subs[p]->isHidden() && (s.subs[p]->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
-            wrong << QStringLiteral("page %1 closed, state %2").arg(p).arg(int(s.subs[p]->windowState()));
+    for (int p : shellfixture::closedwithstate())
+        wrong << QStringLiteral("page %1 closed, state %2").arg(p).arg(int(s.subs[p]->windowState()));
     if (s.meters->isActive())
         wrong << QStringLiteral("meters asked");
     // The window's keyboard (where it goes when the window is active again
@@ -1557,10 +1554,9 @@ void TestBuildDiffs::windowwalk()
     // What breaks a rule now, if anything.
     auto wrongs = [&]() {
         QStringList out;
-        for (int p = 0; p < 7; ++p)
-            if (s.subs[p]->isHidden() && (s.subs[p]->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
-                out << QStringLiteral("the %1 closed, but %2").arg(QLatin1String(pagenames[p]),
-                                                                   QLatin1String(s.subs[p]->isMaximized() ? "maximized" : "minimized"));
+        for (int p : shellfixture::closedwithstate())
+            out << QStringLiteral("the %1 closed, but %2").arg(QLatin1String(pagenames[p]),
+                                                               QLatin1String(s.subs[p]->isMaximized() ? "maximized" : "minimized"));
         const int front = ontop();
         const int active = shellfixture::activepage(window);
         const int lock = gdata->curdevice->lockstate;
@@ -1569,12 +1565,9 @@ void TestBuildDiffs::windowwalk()
                 if (!s.subs[p]->isHidden() || front == p || active == p)
                     out << QStringLiteral("the %1 page reachable at lock state %2").arg(QLatin1String(pagenames[p])).arg(lock);
         }
-        QStringList maximized;
-        for (int p = 0; p < 7; ++p)
-            if (!s.subs[p]->isHidden() && s.subs[p]->isMaximized())
-                maximized << QLatin1String(pagenames[p]);
-        if (maximized.size() > 1)
-            out << QStringLiteral("maximized: ") + maximized.join(QStringLiteral(", "));
+        const QString maximized = shellfixture::maximizedpages();
+        if (maximized.contains(QLatin1Char(' ')))
+            out << QStringLiteral("maximized: ") + maximized;
         if (area->isVisible() && area->isEnabled() && active != front)
             out << QStringLiteral("in front %1, active %2").arg(front).arg(active);
         if (s.meters->isActive() != (front == 1 && online()))

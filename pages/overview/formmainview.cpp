@@ -287,8 +287,8 @@ void FormMainView::phaseoutput(int o)
     }
 }
 
-// The editing page is told before it is shown, and the page button follows
-// whether or not the lock lets the page open.
+// The editing page is told before it is shown; the page buttons follow the
+// page in front, whether or not the lock lets the page open.
 void FormMainView::jump(jumpfamily family, int channel)
 {
     switch (family) {

@@ -187,14 +187,11 @@ void MainWindow::devicepicked()
 
 // ---- page switching ----
 
-// A page asked for from elsewhere (the overview's jumps, the toolbar): its
-// button is checked once it is in front; one the lock state refused leaves
-// the button of the page in front checked.
-void MainWindow::setButtonView(int i)
-{
-    if (i >= 0 && i <= 6)
-        frontfollowed();
-}
+// A page asked for from elsewhere (the overview's jumps, the toolbar). It is
+// brought up, or refused, on the way, and either ends with frontfollowed:
+// the button of the page in front is checked already, and the one of a page
+// the lock state refused is not.
+void MainWindow::setButtonView(int) {}
 
 // ---- link modes ----
 
