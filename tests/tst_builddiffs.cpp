@@ -1316,6 +1316,10 @@ void TestBuildDiffs::lockoverpage()
     LockingShell s;
     const auto restore = lockingwindow(s);
     QVERIFY(s.meters && window->isActiveWindow());
+    const QString what = QStringLiteral("%1 over page %2, lock %3").arg(road).arg(page).arg(lock);
+    StateRunaway runaway([&what]() { return what; }, 400);
+    for (QMdiSubWindow *sub : s.subs)
+        runaway.watch(sub);
     QVERIFY(shellfixture::selectdevice(window, 0x48, 2, 1));
     QVERIFY(shellfixture::selectdevice(window, 0x48, 1, 0));
     const bool bydialog = road.contains(QLatin1String("dialog"));
@@ -1326,6 +1330,7 @@ void TestBuildDiffs::lockoverpage()
     if (bydialog) {
         s.buttons[page]->click();
         QCOMPARE(shellfixture::pageontop(window), page);
+        runaway.reset();
         QVERIFY(lockbydialog(lock));
         QCOMPARE(int(s.one.lockstate), lock);
         QVERIFY2(s.titles.contains(QStringLiteral("加锁成功")), qPrintable(s.titles.join(QLatin1Char(','))));
@@ -1340,6 +1345,7 @@ void TestBuildDiffs::lockoverpage()
         s.buttons[0]->click();
         s.buttons[page]->click();
         QCOMPARE(shellfixture::pageontop(window), page);
+        runaway.reset();
         QVERIFY(shellfixture::selectdevice(window, 0x48, 1, 0));
     }
     QStringList wrong;
