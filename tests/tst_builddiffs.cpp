@@ -176,6 +176,21 @@ private:
     int changes = 0;
 };
 
+// The editing pages within reach, which lock states 2 and 4 leave none of:
+// those shown, and the page on top and the active one where they are one.
+QStringList editingreach(MainWindow *window)
+{
+    QStringList out;
+    const auto subs = shellfixture::pagesubwindows();
+    for (int page = 1; page <= 5; ++page)
+        if (!subs[page]->isHidden())
+            out << QStringLiteral("page %1 shown").arg(page);
+    for (int page : {shellfixture::pageontop(window), shellfixture::activepage(window)})
+        if (page >= 1 && page <= 5)
+            out << QStringLiteral("page %1 in front").arg(page);
+    return out;
+}
+
 } // namespace
 
 class TestBuildDiffs : public QObject
@@ -1180,13 +1195,7 @@ void TestBuildDiffs::lockedpages()
     // The editing pages shown, and the page in front and the active one
     // where it is not the overview or the program page, or none.
     auto forbidden = [&]() {
-        QStringList out;
-        for (int page = 1; page <= 5; ++page)
-            if (!subs[page]->isHidden())
-                out << QStringLiteral("page %1 shown").arg(page);
-        for (int page : {shellfixture::pageontop(window), shellfixture::activepage(window)})
-            if (page >= 1 && page <= 5)
-                out << QStringLiteral("page %1 in front").arg(page);
+        QStringList out = editingreach(window);
         if (timer->isActive())
             out << QStringLiteral("meters asked");
         // The keys reach the page in front (a click on a refused button took
@@ -1348,10 +1357,7 @@ void TestBuildDiffs::lockoverpage()
         runaway.reset();
         QVERIFY(shellfixture::selectdevice(window, 0x48, 1, 0));
     }
-    QStringList wrong;
-    for (int p = 1; p <= 5; ++p)
-        if (!s.subs[p]->isHidden())
-            wrong << QStringLiteral("page %1 shown").arg(p);
+    QStringList wrong = editingreach(window);
     for (int p : shellfixture::closedwithstate())
         wrong << QStringLiteral("page %1 closed, state %2").arg(p).arg(int(s.subs[p]->windowState()));
     if (s.meters->isActive())
@@ -1566,11 +1572,9 @@ void TestBuildDiffs::windowwalk()
         const int front = ontop();
         const int active = shellfixture::activepage(window);
         const int lock = gdata->curdevice->lockstate;
-        if (lock == 2 || lock == 4) {
-            for (int p = 1; p <= 5; ++p)
-                if (!s.subs[p]->isHidden() || front == p || active == p)
-                    out << QStringLiteral("the %1 page reachable at lock state %2").arg(QLatin1String(pagenames[p])).arg(lock);
-        }
+        if (lock == 2 || lock == 4)
+            for (const QString &reach : editingreach(window))
+                out << reach + QStringLiteral(" at lock state %1").arg(lock);
         const QString maximized = shellfixture::maximizedpages();
         if (maximized.contains(QLatin1Char(' ')))
             out << QStringLiteral("maximized: ") + maximized;
