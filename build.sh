@@ -59,7 +59,7 @@ jobcount() {
     echo "$n"
 }
 
-# A compiler job takes up to a gigabyte.
+# A compiler job takes up to about 700 MB (900 MB under the sanitizers).
 configure_build() {
     local dir=$1; shift
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
