@@ -29,7 +29,7 @@ install_missing() {
 # suite then misses its timeout. nproc counts the cores this shell may run on
 # but not a container's CPU quota, so a quota lowers the count.
 jobcount() {
-    local per_core=$1 mb_per_job=$2 cores quota period limit used
+    local per_core=$1 mb_per_job=$2 cores quota period limit used kb
     cores=$(nproc)
     if [ -r /sys/fs/cgroup/cpu.max ]; then
         read -r quota period < /sys/fs/cgroup/cpu.max
@@ -41,7 +41,6 @@ jobcount() {
         quota=$(( (quota + period - 1) / period ))
         [ "$quota" -lt "$cores" ] && cores=$quota
     fi
-    local kb
     kb=$(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo)
     if [ -r /sys/fs/cgroup/memory.max ]; then
         limit=$(cat /sys/fs/cgroup/memory.max)
