@@ -1,11 +1,66 @@
 #include "appstyle.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QFont>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+namespace {
+
+// Qt opens a combo box's list as wide as the box, and a narrow box (the
+// limiter's knee boxes) cuts its rows at the right. The list is widened as
+// it opens, before it is on screen, to its widest row, and kept on screen.
+class ListWidth : public QObject
+{
+public:
+    explicit ListWidth(QObject *parent)
+        : QObject(parent)
+    {
+        setObjectName(QLatin1String(kName));
+    }
+
+    static constexpr const char *kName = "listwidth";
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *list = static_cast<QWidget *>(watched);
+            if (list->isWindow())
+                if (auto *box = qobject_cast<QComboBox *>(list->parentWidget()))
+                    widen(box->view(), list);
+        }
+        return false;
+    }
+
+private:
+    static void widen(QAbstractItemView *view, QWidget *list)
+    {
+        // The frames, margins and scroll bar around the rows.
+        const int around = list->width() - view->viewport()->width();
+        const int wanted = view->sizeHintForColumn(0) + around;
+        if (wanted <= list->width())
+            return;
+        QRect r = list->geometry();
+        r.setWidth(wanted);
+        if (const QScreen *screen = list->screen()) {
+            const QRect room = screen->availableGeometry();
+            if (r.right() > room.right())
+                r.moveRight(room.right());
+            if (r.left() < room.left())
+                r.moveLeft(room.left());
+        }
+        list->setGeometry(r);
+    }
+};
+
+}
 
 QString stylesheettext(bool *ok)
 {
@@ -30,6 +85,8 @@ bool applystylesheet(QWidget *window)
     if (!ok)
         return false;
     window->setStyleSheet(sheet);
+    if (!qApp->findChild<QObject *>(QLatin1String(ListWidth::kName), Qt::FindDirectChildrenOnly))
+        qApp->installEventFilter(new ListWidth(qApp));
     return true;
 }
 

@@ -13,7 +13,8 @@ class QString;
 QString stylesheettext(bool *ok = nullptr);
 
 // Applies the application style sheet to `window` (and so to all its
-// children); false when the shared sheet cannot be read, in which case
+// children), and from then on opens every combo box's list wide enough for
+// its widest row; false when the shared sheet cannot be read, in which case
 // nothing changes.
 bool applystylesheet(QWidget *window);
 

@@ -6,6 +6,8 @@
 // alone. No link is opened; settings live in a temporary folder.
 // The two-state switches are rendered too, from a record that holds some of
 // them on: each shows its state, a lit green lamp exactly when it is on.
+// Every page is dark to its top, every dialog's texts fit their controls,
+// and every combo box's open list can be read.
 #include "appglobals.h"
 #include "appstyle.h"
 #include "buildconfig.h"
@@ -23,9 +25,13 @@
 #include "shellfixture.h"
 #include "skintable.h"
 #include "tempsettings.h"
+#include "textfit.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest>
 
@@ -40,6 +46,7 @@ private slots:
     void switchlamps_data();
     void switchlamps();
     void dialogs();
+    void lists();
 
 private:
     // Shows the window with a 4-in/8-out device added by hand and picks it;
@@ -119,6 +126,20 @@ void TestPageRenders::pages_data()
     QTest::newRow("programs") << "pushButton_7" << "page6-programs";
 }
 
+// The share of the pixels in the top `rows` rows of the page `sub` holds, as
+// its window draws them, that are light, as the platform's window background
+// is where nothing of the page covers it.
+static double lighttop(QMdiSubWindow *sub, int rows)
+{
+    const QWidget *page = sub->widget();
+    const QImage shot = sub->grab(QRect(page->mapTo(sub, QPoint(0, 0)), QSize(page->width(), rows))).toImage();
+    int light = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            light += qGray(shot.pixel(x, y)) >= 200;
+    return double(light) / (shot.width() * shot.height());
+}
+
 void TestPageRenders::pages()
 {
     QFETCH(QString, button);
@@ -126,6 +147,11 @@ void TestPageRenders::pages()
     QPushButton *slot = nullptr;
     QVERIFY(showdevice(slot));
     QVERIFY(showpage(button, name));
+    // The pages are dark to their top edge, under the skins and between them.
+    QMdiSubWindow *front = window->mdiArea->activeSubWindow();
+    QVERIFY(front && front->widget());
+    const double light = lighttop(front, 10);
+    QVERIFY2(light < 0.05, qPrintable(QStringLiteral("%1 of the top rows light").arg(light, 0, 'f', 2)));
 }
 
 namespace {
@@ -264,6 +290,71 @@ void TestPageRenders::dialogs()
     show(&lock, "dialog-devicelock");
     DialogInputStr input(window);
     show(&input, "dialog-inputname");
+
+    // Every text of every dialog whole, the About box's buttons also with the
+    // icons a desktop gives dialog buttons (the offscreen platform gives none).
+    QWidget *const all[] = {aboutdlg, comdlg,
+#if PROCCTL_HAS_TCP
+                            tcpdlg,
+#endif
+                            &copy, &link, &lock, &input};
+    QStringList overruns;
+    const auto fit = [&overruns](QWidget *w) {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        overruns << textfit::overruns(w);
+        w->hide();
+    };
+    for (QWidget *w : all)
+        fit(w);
+    auto *box = aboutdlg->findChild<QDialogButtonBox *>();
+    QVERIFY(box);
+    const auto icons = [box](bool on) {
+        for (QAbstractButton *b : box->buttons()) {
+            const auto which = box->standardButton(b) == QDialogButtonBox::Ok ? QStyle::SP_DialogOkButton
+                                                                              : QStyle::SP_DialogCancelButton;
+            b->setIcon(on ? b->style()->standardIcon(which) : QIcon());
+        }
+    };
+    icons(true);
+    fit(aboutdlg);
+    icons(false);
+    QVERIFY2(overruns.isEmpty(), qPrintable(overruns.join(QLatin1Char('\n'))));
+}
+
+// Every combo box's list, on every page and in every dialog, opened as the
+// user opens it under the program's style sheet: each row whole, its text
+// readable on its background. The crossover slopes show for an output.
+void TestPageRenders::lists()
+{
+    QPushButton *slot = nullptr;
+    QVERIFY(showdevice(slot));
+    QStringList unreadable, opened;
+    for (QPushButton *button : shellfixture::pagebuttons(window)) {
+        button->click();
+        unreadable << textfit::unreadablelists(window, &opened);
+    }
+    window->pushButton_6->click();
+    auto *output = gdata->wineq->findChild<QPushButton *>(QStringLiteral("btnout1"));
+    QVERIFY(output);
+    output->click();
+    unreadable << textfit::unreadablelists(window, &opened);
+    DialogInputStr input(window);
+    QWidget *const dialogs[] = {comdlg, &input};
+    for (QWidget *w : dialogs) {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        unreadable << textfit::unreadablelists(w, &opened);
+        w->hide();
+    }
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1Char('\n'))));
+    QStringList families = {"cbxHPFSlope", "cbxHPFSlope_9", "cbxHPFSlopehigh", "cbxHPFSlopelow",
+                            "portNameComboBox", "stopBitsComboBox", "cbxnewid"};
+#if !PROCCTL_LIMIT_SWITCHES
+    families << "comboxlimit" << "comboxlimit4" << "comboxlimit8";
+#endif
+    for (const QString &name : families)
+        QVERIFY2(opened.contains(name), qPrintable(name + QStringLiteral(" not opened")));
 }
 
 QTEST_MAIN(TestPageRenders)

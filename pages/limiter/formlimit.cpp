@@ -59,6 +59,9 @@ FormLimit::FormLimit(QWidget *parent)
 {
     ui->setupUi(this);
     setpageicon(this);
+    // The widget that carries the page's picture starts 10 pixels down; the
+    // strip above it takes the style sheet's colour, not the platform's.
+    setAttribute(Qt::WA_StyledBackground);
 
     curve = ui->Compwidget;
     QPushButton *const channelbuttons[12] = {ui->btnina, ui->btninb, ui->btninc, ui->btnind,

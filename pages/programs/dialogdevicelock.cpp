@@ -6,6 +6,7 @@
 #include "hextext.h"
 #include "msgbox.h"
 #include "replywait.h"
+#include "textroom.h"
 #include "textplaces.h"
 #include "ui_dialogdevicelock.h"
 #include "waitedrequest.h"
@@ -45,6 +46,9 @@ DialogDeviceLock::DialogDeviceLock(QWidget *parent)
     ui->rbcopya->setText(profile::placetext(profile::textplace::lock_levela));
     ui->rbcopyb->setText(profile::placetext(profile::textplace::lock_levelb));
     ui->rbcopyc->setText(profile::placetext(profile::textplace::lock_levelc));
+    // No level may read as another's meaning cut short.
+    for (QWidget *level : {ui->rbcopya, ui->rbcopyb, ui->rbcopyc})
+        growtotext(level);
 }
 
 DialogDeviceLock::~DialogDeviceLock()

@@ -3,6 +3,7 @@
 #include "ui_dialoginputstr.h"
 
 #include "textplaces.h"
+#include "textroom.h"
 
 DialogInputStr::DialogInputStr(QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogInputStr)
@@ -13,6 +14,8 @@ DialogInputStr::DialogInputStr(QWidget *parent)
     ui->pushButton->setText(profile::placetext(profile::textplace::name_accept));
     ui->label_19->setText(profile::placetext(profile::textplace::name_number));
     ui->label_18->setText(profile::placetext(profile::textplace::name_name));
+    for (QWidget *caption : {ui->label_19, ui->label_18})
+        growtotext(caption);
 }
 
 DialogInputStr::~DialogInputStr()
