@@ -1281,11 +1281,22 @@ void TestBuildDiffs::lockoverpage_data()
     QTest::addColumn<QString>("road");
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("lock");
+    QTest::addColumn<bool>("overviewclosed");
     static const char *const names[] = {"", "gain", "delay", "graphic EQ", "limiter", "parametric EQ"};
-    for (const char *road : {"locked through the lock dialog", "picked, online", "picked, said goodbye to"})
+    static const char *const roads[] = {"locked through the lock dialog", "picked, online", "picked, said goodbye to"};
+    for (const char *road : roads)
         for (int lock : {2, 4})
             for (int page = 1; page <= 5; ++page)
-                QTest::addRow("%s over the %s page, lock %d", road, names[page], lock) << QString::fromLatin1(road) << page << lock;
+                QTest::addRow("%s over the %s page, lock %d", road, names[page], lock) << QString::fromLatin1(road) << page << lock << false;
+    // The overview closed before the page was opened: each road and lock
+    // once, the pages in turn.
+    int page = 0;
+    for (const char *road : roads)
+        for (int lock : {2, 4}) {
+            page = page % 5 + 1;
+            QTest::addRow("%s over the %s page, lock %d, the overview closed", road, names[page], lock)
+                << QString::fromLatin1(road) << page << lock << true;
+        }
 }
 
 // The toolbar's lock dialog with the password "ab": level `level` (1 to 4)
@@ -1318,19 +1329,21 @@ bool TestBuildDiffs::lockbydialog(int level)
 // A lock state that forbids the page in front: set through the lock dialog
 // from that page, or met when the locked processor (still online, or said
 // goodbye to: its record keeps the state) is picked over that page, opened
-// for another device. The forbidden pages close, the overview is in front,
-// active and holds the keyboard, no closed page keeps a window state, and
-// nothing runs away: the window's pages change state a bounded number of
-// times.
+// for another device; the page maximized and active, the overview shown
+// behind it or closed. The forbidden pages close, the overview (closed too)
+// comes up in front, active and holding the keyboard, no closed page keeps
+// a window state, and nothing runs away: the window's pages change state a
+// bounded number of times.
 void TestBuildDiffs::lockoverpage()
 {
     QFETCH(QString, road);
     QFETCH(int, page);
     QFETCH(int, lock);
+    QFETCH(bool, overviewclosed);
     LockingShell s;
     const auto restore = lockingwindow(s);
     QVERIFY(s.meters && window->isActiveWindow());
-    const QString what = QStringLiteral("%1 over page %2, lock %3").arg(road).arg(page).arg(lock);
+    const QString what = QStringLiteral("%1 over page %2, lock %3%4").arg(road).arg(page).arg(lock).arg(QLatin1String(overviewclosed ? ", the overview closed" : ""));
     StateRunaway runaway([&what]() { return what; }, 400);
     for (QMdiSubWindow *sub : s.subs)
         runaway.watch(sub);
@@ -1341,9 +1354,26 @@ void TestBuildDiffs::lockoverpage()
     window->connectdevice();
     QCOMPARE(gdata->curdevice->online, byte(1));
     QCOMPARE(int(gdata->curdevice->lockstate), int(s.one.lockstate));
-    if (bydialog) {
+    // The page opened, the overview closed first where it is to be, by the
+    // menu bar's close.
+    auto openpage = [&]() {
+        if (overviewclosed) {
+            s.buttons[0]->click();
+            shellfixture::pressmenubarbutton(window, QStyle::SC_MdiCloseButton);
+        }
         s.buttons[page]->click();
-        QCOMPARE(shellfixture::pageontop(window), page);
+    };
+    // The page in front, maximized and active, and the overview.
+    auto premise = [&]() {
+        return QStringLiteral("on top %1, active %2, maximized %3, overview %4")
+            .arg(shellfixture::pageontop(window))
+            .arg(shellfixture::activepage(window))
+            .arg(shellfixture::maximizedpages(), QLatin1String(s.subs[0]->isHidden() ? "closed" : "shown"));
+    };
+    const QString before = QStringLiteral("on top %1, active %1, maximized %1, overview %2").arg(page).arg(QLatin1String(overviewclosed ? "closed" : "shown"));
+    if (bydialog) {
+        openpage();
+        QCOMPARE(premise(), before);
         runaway.reset();
         QVERIFY(lockbydialog(lock));
         QCOMPARE(int(s.one.lockstate), lock);
@@ -1357,8 +1387,8 @@ void TestBuildDiffs::lockoverpage()
         }
         QVERIFY(shellfixture::selectdevice(window, 0x48, 2, 1));
         s.buttons[0]->click();
-        s.buttons[page]->click();
-        QCOMPARE(shellfixture::pageontop(window), page);
+        openpage();
+        QCOMPARE(premise(), before);
         runaway.reset();
         QVERIFY(shellfixture::selectdevice(window, 0x48, 1, 0));
     }
