@@ -897,7 +897,7 @@ inline bool pressmenubarbutton(MainWindow *window, QStyle::SubControl button)
 // Where a page's own title bar, which it shows while it is restored or
 // minimized, has a button (SC_TitleBarMinButton, SC_TitleBarNormalButton,
 // SC_TitleBarCloseButton), in the page's coordinates, as its style draws it.
-inline QPoint titlebarbutton(QMdiSubWindow *w, QStyle::SubControl button)
+inline QRect titlebarbuttonrect(QMdiSubWindow *w, QStyle::SubControl button)
 {
     QStyleOptionTitleBar opt;
     opt.initFrom(w);
@@ -908,12 +908,31 @@ inline QPoint titlebarbutton(QMdiSubWindow *w, QStyle::SubControl button)
     // Inside the window's 4-pixel frame, as the window lays it out.
     constexpr int kBorder = 4;
     opt.rect = QRect(kBorder, kBorder, w->width() - 2 * kBorder, w->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, w));
-    return w->style()->subControlRect(QStyle::CC_TitleBar, &opt, button, w).center();
+    return w->style()->subControlRect(QStyle::CC_TitleBar, &opt, button, w);
 }
 
-// Whether the user sees that button of page w, not covered by another page.
+inline QPoint titlebarbutton(QMdiSubWindow *w, QStyle::SubControl button)
+{
+    return titlebarbuttonrect(w, button).center();
+}
+
+// Whether the user sees that button of page w: all the page draws of it
+// (the style may draw it a pixel past a minimized page's edge) within the
+// part of the page area that the window shows (each widget from the page up
+// to the window shows its children only inside its own rect: the area's
+// viewport, the area, the window, which may show the area only in part),
+// and, where presstitlebarbutton clicks, not covered by another page.
 inline bool seestitlebarbutton(QMdiSubWindow *w, QStyle::SubControl button)
 {
+    QRect seen = titlebarbuttonrect(w, button) & w->rect();
+    if (seen.isEmpty())
+        return false;
+    for (QWidget *at = w; !at->isWindow();) {
+        seen.translate(at->pos());
+        at = at->parentWidget();
+        if (!at->rect().contains(seen))
+            return false;
+    }
     QWidget *viewport = w->mdiArea()->viewport();
     QWidget *at = viewport->childAt(w->mapTo(viewport, titlebarbutton(w, button)));
     while (at && !qobject_cast<QMdiSubWindow *>(at))

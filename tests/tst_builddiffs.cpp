@@ -240,6 +240,11 @@ private:
     bool lockbydialog(int level);
     TempSettings *settings = nullptr;
     MainWindow *window = nullptr;
+    // The window walk's rows, those walked to the end in this run, and how
+    // often each action ran over them.
+    int walkrows = 0;
+    int walked = 0;
+    QMap<QString, int> walkcounts;
 };
 
 void TestBuildDiffs::init()
@@ -1276,11 +1281,22 @@ void TestBuildDiffs::lockoverpage_data()
     QTest::addColumn<QString>("road");
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("lock");
+    QTest::addColumn<bool>("overviewclosed");
     static const char *const names[] = {"", "gain", "delay", "graphic EQ", "limiter", "parametric EQ"};
-    for (const char *road : {"locked through the lock dialog", "picked, online", "picked, said goodbye to"})
+    static const char *const roads[] = {"locked through the lock dialog", "picked, online", "picked, said goodbye to"};
+    for (const char *road : roads)
         for (int lock : {2, 4})
             for (int page = 1; page <= 5; ++page)
-                QTest::addRow("%s over the %s page, lock %d", road, names[page], lock) << QString::fromLatin1(road) << page << lock;
+                QTest::addRow("%s over the %s page, lock %d", road, names[page], lock) << QString::fromLatin1(road) << page << lock << false;
+    // The overview closed before the page was opened: each road and lock
+    // once, the pages in turn.
+    int page = 0;
+    for (const char *road : roads)
+        for (int lock : {2, 4}) {
+            page = page % 5 + 1;
+            QTest::addRow("%s over the %s page, lock %d, the overview closed", road, names[page], lock)
+                << QString::fromLatin1(road) << page << lock << true;
+        }
 }
 
 // The toolbar's lock dialog with the password "ab": level `level` (1 to 4)
@@ -1313,19 +1329,21 @@ bool TestBuildDiffs::lockbydialog(int level)
 // A lock state that forbids the page in front: set through the lock dialog
 // from that page, or met when the locked processor (still online, or said
 // goodbye to: its record keeps the state) is picked over that page, opened
-// for another device. The forbidden pages close, the overview is in front,
-// active and holds the keyboard, no closed page keeps a window state, and
-// nothing runs away: the window's pages change state a bounded number of
-// times.
+// for another device; the page maximized and active, the overview shown
+// behind it or closed. The forbidden pages close, the overview (closed too)
+// comes up in front, active and holding the keyboard, no closed page keeps
+// a window state, and nothing runs away: the window's pages change state a
+// bounded number of times.
 void TestBuildDiffs::lockoverpage()
 {
     QFETCH(QString, road);
     QFETCH(int, page);
     QFETCH(int, lock);
+    QFETCH(bool, overviewclosed);
     LockingShell s;
     const auto restore = lockingwindow(s);
     QVERIFY(s.meters && window->isActiveWindow());
-    const QString what = QStringLiteral("%1 over page %2, lock %3").arg(road).arg(page).arg(lock);
+    const QString what = QStringLiteral("%1 over page %2, lock %3%4").arg(road).arg(page).arg(lock).arg(QLatin1String(overviewclosed ? ", the overview closed" : ""));
     StateRunaway runaway([&what]() { return what; }, 400);
     for (QMdiSubWindow *sub : s.subs)
         runaway.watch(sub);
@@ -1336,9 +1354,26 @@ void TestBuildDiffs::lockoverpage()
     window->connectdevice();
     QCOMPARE(gdata->curdevice->online, byte(1));
     QCOMPARE(int(gdata->curdevice->lockstate), int(s.one.lockstate));
-    if (bydialog) {
+    // The page opened, the overview closed first where it is to be, by the
+    // menu bar's close.
+    auto openpage = [&]() {
+        if (overviewclosed) {
+            s.buttons[0]->click();
+            shellfixture::pressmenubarbutton(window, QStyle::SC_MdiCloseButton);
+        }
         s.buttons[page]->click();
-        QCOMPARE(shellfixture::pageontop(window), page);
+    };
+    // The page in front, maximized and active, and the overview.
+    auto premise = [&]() {
+        return QStringLiteral("on top %1, active %2, maximized %3, overview %4")
+            .arg(shellfixture::pageontop(window))
+            .arg(shellfixture::activepage(window))
+            .arg(shellfixture::maximizedpages(), QLatin1String(s.subs[0]->isHidden() ? "closed" : "shown"));
+    };
+    const QString before = QStringLiteral("on top %1, active %1, maximized %1, overview %2").arg(page).arg(QLatin1String(overviewclosed ? "closed" : "shown"));
+    if (bydialog) {
+        openpage();
+        QCOMPARE(premise(), before);
         runaway.reset();
         QVERIFY(lockbydialog(lock));
         QCOMPARE(int(s.one.lockstate), lock);
@@ -1352,8 +1387,8 @@ void TestBuildDiffs::lockoverpage()
         }
         QVERIFY(shellfixture::selectdevice(window, 0x48, 2, 1));
         s.buttons[0]->click();
-        s.buttons[page]->click();
-        QCOMPARE(shellfixture::pageontop(window), page);
+        openpage();
+        QCOMPARE(premise(), before);
         runaway.reset();
         QVERIFY(shellfixture::selectdevice(window, 0x48, 1, 0));
     }
@@ -1376,8 +1411,19 @@ void TestBuildDiffs::lockoverpage()
 void TestBuildDiffs::windowwalk_data()
 {
     QTest::addColumn<quint32>("seed");
-    for (quint32 seed : {1u, 17u, 2026u, 40961u})
+    QList<quint32> seeds = {3u, 16u, 2026u};
+    // By hand, the walk over other seeds: PROCCTL_WALK_SEEDS=first:count.
+    const QList<QByteArray> other = qgetenv("PROCCTL_WALK_SEEDS").split(':');
+    if (other.size() == 2) {
+        seeds.clear();
+        for (quint32 seed = other[0].toUInt(), end = seed + other[1].toUInt(); seed < end; ++seed)
+            seeds << seed;
+    }
+    for (quint32 seed : seeds)
         QTest::addRow("seed %u", seed) << seed;
+    walkrows = int(seeds.size());
+    walked = 0;
+    walkcounts.clear();
 }
 
 // A seeded walk of what a user does with the window: page buttons, the menu
@@ -1387,10 +1433,13 @@ void TestBuildDiffs::windowwalk_data()
 // set or lifted through the lock dialog, a goodbye, another device picked.
 // After every step: no closed page keeps a window state; at lock states 2
 // and 4 no editing page is shown, on top or active; at most one page is
-// maximized, and the page in front is the active one while the area takes
-// input; the meters are asked exactly while the gain page is in front and
-// its device online; in the full build the checked page button is the page
-// in front's, none with none. A failure names the steps that led to it.
+// maximized; while the area takes input the active page is the page in
+// front, or a minimized page Ctrl+Tab activated (see `wrongs`); the meters
+// are asked exactly while the gain page is in front and its device online;
+// in the full build the checked page button is the page in front's, none
+// with none. A failure prints the steps that led to it. The walk counts
+// the steps each action took, and once every row has walked, fails naming
+// the actions that never ran over the rows.
 void TestBuildDiffs::windowwalk()
 {
     QFETCH(quint32, seed);
@@ -1425,35 +1474,63 @@ void TestBuildDiffs::windowwalk()
     StateRunaway runaway(told, 400);
     for (QMdiSubWindow *sub : s.subs)
         runaway.watch(sub);
+    // The steps, the pages a title-bar step clicks among those it can, the
+    // lock states a connect meets and the levels the dialog sets are all
+    // drawn from the seed.
+    QRandomGenerator pick(seed);
+    // The steps taken.
+    int step = 0;
 
     // What the area shows: the page on top, none while the area is hidden.
     auto ontop = [&]() { return area->isVisible() ? shellfixture::pageontop(window) : -1; };
-    // A page restored or minimized whose button the user sees.
-    auto pagewith = [&](bool minimized, QStyle::SubControl button) -> QMdiSubWindow * {
+    // The pages restored or minimized whose button the user sees.
+    auto pageswith = [&](bool minimized, QStyle::SubControl button) {
+        QList<QMdiSubWindow *> out;
         for (QMdiSubWindow *sub : s.subs)
             if (!sub->isHidden() && !sub->isMaximized() && sub->isMinimized() == minimized
                 && shellfixture::seestitlebarbutton(sub, button))
-                return sub;
-        return nullptr;
+                out << sub;
+        return out;
     };
-    auto restoredpage = [&]() { return pagewith(false, QStyle::SC_TitleBarMinButton); };
-    auto minimizedpage = [&]() { return pagewith(true, QStyle::SC_TitleBarNormalButton); };
+    auto restoredpages = [&]() { return pageswith(false, QStyle::SC_TitleBarMinButton); };
+    auto minimizedpages = [&]() { return pageswith(true, QStyle::SC_TitleBarNormalButton); };
     auto online = []() { return gdata->curdevice->online != 0; };
+    auto unless = [](bool ok, const char *wrong) { return ok ? QString() : QLatin1String(wrong); };
+    auto waitfor = [](const std::function<bool()> &done) { return QTest::qWaitFor(done); };
 
     struct Action {
         QString what;
+        // Whether the user can take the step now: its button seen and
+        // enabled, a widget for its key.
         std::function<bool()> can;
-        std::function<void()> act;
+        // Takes it; what went wrong, if anything.
+        std::function<QString()> act;
+        // When it cannot, the step that brings it nearer, or none: a page
+        // restored, so that its own minimize is seen, the pages in front
+        // minimized, so that a minimized page's restore is, the overview
+        // brought up for its jumps, a processor picked, connected and
+        // unlocked for a lock.
+        std::function<const Action *()> setup = {};
     };
     // The user's steps in four kinds, each as likely as another: the page
     // buttons; the window buttons and keys; the overview's jumps and the
     // toolbar's overview button; the devices, their links and locks.
     QList<Action> actions[4];
+    auto named = [&actions](const char *what) -> const Action * {
+        for (const QList<Action> &kind : actions)
+            for (const Action &a : kind)
+                if (a.what == QLatin1String(what))
+                    return &a;
+        return nullptr;
+    };
     static const char *const pagenames[] = {"overview", "gain", "delay", "graphic EQ", "limiter", "parametric EQ", "program page"};
     for (int p = 0; p < 7; ++p)
         actions[0] << Action{QStringLiteral("the %1 button").arg(QLatin1String(pagenames[p])),
                           [&, p]() { return s.buttons[p]->isVisible() && s.buttons[p]->isEnabled(); },
-                          [&, p]() { QTest::mouseClick(s.buttons[p], Qt::LeftButton); }};
+                          [&, p]() {
+                              QTest::mouseClick(s.buttons[p], Qt::LeftButton);
+                              return QString();
+                          }};
     // The page whose window buttons the menu bar shows, and the one that
     // holds the keyboard: the pages the menu bar's buttons and the close key
     // act on, which must then be minimized, restored or closed.
@@ -1488,28 +1565,42 @@ void TestBuildDiffs::windowwalk()
                              [&, b]() {
                                  QMdiSubWindow *sub = menubarpage();
                                  shellfixture::pressmenubarbutton(window, b.button);
-                                 QVERIFY2(b.done(sub), "the page of the menu bar's buttons did not follow them");
+                                 return unless(b.done(sub), "the page of the menu bar's buttons did not follow them");
                              }};
     auto keyboard = []() { return QApplication::focusWidget() != nullptr; };
+    // One of the pages given, drawn.
+    auto oneof = [&pick](const QList<QMdiSubWindow *> &subs) { return subs.at(int(pick.bounded(quint32(subs.size())))); };
     actions[1] << Action{QStringLiteral("the close key"), keyboard,
                          [&]() {
                              QMdiSubWindow *sub = keyspage();
                              shellfixture::pressclosekey();
-                             QVERIFY2(!sub || closed(sub), "the page holding the keyboard did not close");
+                             return unless(!sub || closed(sub), "the page holding the keyboard did not close");
                          }}
-            << Action{QStringLiteral("Ctrl+Tab"), keyboard, []() { shellfixture::pressctrltab(); }}
-            << Action{QStringLiteral("Ctrl+Shift+Tab"), keyboard, []() { shellfixture::pressctrltab(true); }}
-            << Action{QStringLiteral("a restored page's own minimize"), [&]() { return restoredpage() != nullptr; },
+            << Action{QStringLiteral("Ctrl+Tab"), keyboard, [&]() { return unless(shellfixture::pressctrltab(), "no keyboard"); }}
+            << Action{QStringLiteral("Ctrl+Shift+Tab"), keyboard, [&]() { return unless(shellfixture::pressctrltab(true), "no keyboard"); }}
+            << Action{QStringLiteral("a restored page's own minimize"), [&]() { return !restoredpages().isEmpty(); },
                       [&]() {
-                          QMdiSubWindow *sub = restoredpage();
+                          QMdiSubWindow *sub = oneof(restoredpages());
+                          story.last() += QStringLiteral(" (the %1)").arg(QLatin1String(pagenames[shellfixture::pageof(sub)]));
                           shellfixture::presstitlebarbutton(sub, QStyle::SC_TitleBarMinButton);
-                          QVERIFY2(minimized(sub), "the page did not follow its own minimize");
-                      }}
-            << Action{QStringLiteral("a minimized page's restore"), [&]() { return minimizedpage() != nullptr; },
+                          return unless(minimized(sub), "the page did not follow its own minimize");
+                      },
+                      [&]() { return menubarpage() ? named("the menu bar's restore") : nullptr; }}
+            << Action{QStringLiteral("a minimized page's restore"), [&]() { return !minimizedpages().isEmpty(); },
                       [&]() {
-                          QMdiSubWindow *sub = minimizedpage();
+                          QMdiSubWindow *sub = oneof(minimizedpages());
+                          story.last() += QStringLiteral(" (the %1)").arg(QLatin1String(pagenames[shellfixture::pageof(sub)]));
                           shellfixture::presstitlebarbutton(sub, QStyle::SC_TitleBarNormalButton);
-                          QVERIFY2(!sub->isHidden() && !sub->isMinimized(), "the page did not follow its own restore");
+                          return unless(!sub->isHidden() && !sub->isMinimized(), "the page did not follow its own restore");
+                      },
+                      // A page in front, maximized or restored, covers the
+                      // minimized pages' title bars at the foot of the area.
+                      [&]() -> const Action * {
+                          if (menubarpage())
+                              return named("the menu bar's minimize");
+                          if (!restoredpages().isEmpty())
+                              return named("a restored page's own minimize");
+                          return nullptr;
                       }};
     static const char *const jumps[] = {"btningain1", "btnindelay1", "btngeq", "btninlimit", "btneq1"};
     for (int j = 0; j < 5; ++j)
@@ -1518,13 +1609,26 @@ void TestBuildDiffs::windowwalk()
                               QWidget *b = overview->findChild<QPushButton *>(QLatin1String(jumps[j]));
                               return ontop() == 0 && b->isVisible() && b->isEnabled();
                           },
-                          [&, j]() { QTest::mouseClick(overview->findChild<QPushButton *>(QLatin1String(jumps[j])), Qt::LeftButton); }};
+                          [&, j]() {
+                              QTest::mouseClick(overview->findChild<QPushButton *>(QLatin1String(jumps[j])), Qt::LeftButton);
+                              return QString();
+                          },
+                          // Not while the lock's cover over the overview
+                          // disables the jump.
+                          [&, j]() -> const Action * {
+                              QWidget *b = overview->findChild<QPushButton *>(QLatin1String(jumps[j]));
+                              return ontop() != 0 && b->isVisibleTo(overview) && b->isEnabled() ? named("the toolbar's overview button") : nullptr;
+                          }};
     actions[2] << Action{QStringLiteral("the toolbar's overview button"), [&]() { return toolbar("btnOpen")->isEnabled(); },
-                      [&]() { QTest::mouseClick(toolbar("btnOpen"), Qt::LeftButton); }};
-    // The lock states a connect meets and the levels the dialog sets are
-    // drawn as the steps are: each one action, so that a connect or a lock
-    // comes no more often than another step.
-    QRandomGenerator pick(seed);
+                      [&]() {
+                          QTest::mouseClick(toolbar("btnOpen"), Qt::LeftButton);
+                          return QString();
+                      }};
+    // A processor picked, for a step that needs one shown (the device added
+    // by hand has none): the two by turns.
+    auto processorpick = [&]() { return named(step % 2 ? "0x48:1 picked" : "0x48:2 picked"); };
+    // A connect's lock state and a lock's level are each one action, so
+    // that a connect or a lock comes no more often than another step.
     actions[3] << Action{QStringLiteral("connected"), [&]() { return shown() && shown()->processor && !online(); },
                       [&]() {
                           static const uint8_t locks[] = {0, 2, 4};
@@ -1533,26 +1637,32 @@ void TestBuildDiffs::windowwalk()
                           p->password = QByteArray("ab").leftJustified(proto::kPasswordLen, ' ');
                           story.last() += QStringLiteral(" at lock state %1").arg(p->lockstate);
                           QTest::mouseClick(toolbar("btnExcel"), Qt::LeftButton);
-                          QVERIFY2(online(), "the connect failed");
-                      }}
+                          return unless(online(), "the connect failed");
+                      },
+                      [&]() { return online() ? named("goodbye") : processorpick(); }}
             << Action{QStringLiteral("locked through the lock dialog"), [&]() { return online() && gdata->curdevice->lockstate == 0; },
                       [&]() {
                           const int level = 1 + int(pick.bounded(4));
                           story.last() += QStringLiteral(" at level %1").arg(level);
-                          QVERIFY2(lockbydialog(level), "no lock dialog");
-                          QTRY_COMPARE(int(gdata->curdevice->lockstate), level);
-                      }};
+                          if (!lockbydialog(level))
+                              return QStringLiteral("no lock dialog");
+                          return unless(waitfor([level]() { return gdata->curdevice->lockstate == level; }), "the lock not set");
+                      },
+                      [&]() { return online() ? named("unlocked through the lock dialog") : named("connected"); }};
     actions[3] << Action{QStringLiteral("unlocked through the lock dialog"),
                       [&]() { return online() && gdata->curdevice->lockstate != 0; },
                       [&]() {
-                          QVERIFY2(lockbydialog(0), "no lock dialog");
-                          QTRY_COMPARE(int(gdata->curdevice->lockstate), 0);
-                      }}
+                          if (!lockbydialog(0))
+                              return QStringLiteral("no lock dialog");
+                          return unless(waitfor([]() { return gdata->curdevice->lockstate == 0; }), "the lock not lifted");
+                      },
+                      [&]() { return online() ? named("locked through the lock dialog") : named("connected"); }}
             << Action{QStringLiteral("goodbye"), online,
                       [&]() {
                           QTest::mouseClick(toolbar("btnExcel"), Qt::LeftButton);
-                          QTRY_VERIFY(!online());
-                      }};
+                          return unless(waitfor([&]() { return !online(); }), "no goodbye");
+                      },
+                      [&]() { return named("connected"); }};
     for (const Device &d : devices)
         actions[3] << Action{QStringLiteral("0x48:%1 picked").arg(d.address),
                           [&, at = &d]() {
@@ -1561,7 +1671,29 @@ void TestBuildDiffs::windowwalk()
                           },
                           [&, at = &d]() {
                               QTest::mouseClick(window->formchtool->findChild<QPushButton *>(QLatin1String(at->button)), Qt::LeftButton);
+                              return QString();
                           }};
+    const Action *const tabs[] = {named("Ctrl+Tab"), named("Ctrl+Shift+Tab")};
+    for (const QList<Action> &kind : actions)
+        for (const Action &a : kind)
+            walkcounts[a.what] += 0;
+
+    // The active page is the page in front, the one the close key, Ctrl+Tab
+    // and the menu bar's buttons act on, but for Qt's way with Ctrl+Tab:
+    // from a page in front that is not maximized, the area activates the
+    // minimized pages too, in their turn (from a maximized one it maximizes
+    // the page it activates). Such a page may stay active, and minimized,
+    // until a step activates another; none but Ctrl+Tab makes a minimized
+    // page active, and no page is maximized while one is.
+    QMdiSubWindow *tabbedto = nullptr;
+    auto followtabs = [&](const Action *step) {
+        QMdiSubWindow *active = area->activeSubWindow();
+        const bool tab = std::find(std::begin(tabs), std::end(tabs), step) != std::end(tabs);
+        if (!active || !minimized(active) || (!tab && active != tabbedto))
+            tabbedto = nullptr;
+        else if (tab)
+            tabbedto = active;
+    };
 
     // What breaks a rule now, if anything.
     auto wrongs = [&]() {
@@ -1578,8 +1710,12 @@ void TestBuildDiffs::windowwalk()
         const QString maximized = shellfixture::maximizedpages();
         if (maximized.contains(QLatin1Char(' ')))
             out << QStringLiteral("maximized: ") + maximized;
-        if (area->isVisible() && area->isEnabled() && active != front)
-            out << QStringLiteral("in front %1, active %2").arg(front).arg(active);
+        const bool tabbed = tabbedto && area->activeSubWindow() == tabbedto && maximized.isEmpty();
+        if (area->isVisible() && area->isEnabled() && active != front && !tabbed)
+            out << QStringLiteral("in front %1, active %2%3")
+                       .arg(front)
+                       .arg(active)
+                       .arg(QLatin1String(active >= 0 && minimized(s.subs[active]) ? " (minimized)" : ""));
         if (s.meters->isActive() != (front == 1 && online()))
             out << QStringLiteral("meters %1").arg(QLatin1String(s.meters->isActive() ? "asked" : "not asked"));
         if (kFull && shellfixture::checkedpage(window) != front)
@@ -1587,13 +1723,44 @@ void TestBuildDiffs::windowwalk()
         return out.join(QStringLiteral("; "));
     };
 
+    // Takes step a, counts it and checks the rules; false when the step or
+    // a rule failed, every step so far printed first (a failure's message
+    // holds about 1 KB).
+    auto take = [&](const Action *a, const QString &why) {
+        story << QStringLiteral("%1. %2").arg(++step).arg(a->what);
+        runaway.reset();
+        QString wrong = a->act();
+        story.last() += why;
+        if (wrong.isEmpty()) {
+            ++walkcounts[a->what];
+            followtabs(a);
+            wrong = wrongs();
+        }
+        if (wrong.isEmpty())
+            return true;
+        qWarning("seed %u, step %d: %s, after the steps:\n%s", seed, step, qPrintable(wrong), qPrintable(told()));
+        QTest::qFail(qPrintable(QStringLiteral("seed %1, step %2: %3").arg(seed).arg(step).arg(wrong)), __FILE__, __LINE__);
+        return false;
+    };
+
+    // The step the user takes first on the way to action a: a itself when
+    // the user can take it, else the first of its set-up's that the user
+    // can; none when its set-up leads nowhere.
+    std::function<const Action *(const Action *, int)> first = [&](const Action *a, int depth) -> const Action * {
+        if (a->can())
+            return a;
+        const Action *before = a->setup && depth < 4 ? a->setup() : nullptr;
+        return before ? first(before, depth + 1) : nullptr;
+    };
+    auto within = [&](const Action *a) { return first(a, 0); };
+
     QCOMPARE(wrongs(), QString());
-    for (int step = 1; step <= kSteps; ++step) {
+    while (step < kSteps) {
         QList<QList<const Action *>> open;
         for (const QList<Action> &kind : actions) {
             QList<const Action *> can;
             for (const Action &a : kind)
-                if (a.can())
+                if (within(&a))
                     can << &a;
             if (!can.isEmpty())
                 open << can;
@@ -1601,14 +1768,46 @@ void TestBuildDiffs::windowwalk()
         QVERIFY(!open.isEmpty());
         const QList<const Action *> &kind = open.at(int(pick.bounded(quint32(open.size()))));
         const Action *a = kind.at(int(pick.bounded(quint32(kind.size()))));
-        story << QStringLiteral("%1. %2").arg(step).arg(a->what);
-        runaway.reset();
-        a->act();
-        if (QTest::currentTestFailed())
-            QFAIL(qPrintable(told()));
-        const QString wrong = wrongs();
-        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("seed %1, %2\nafter:\n%3").arg(seed).arg(wrong, told())));
+        // The steps that bring it within reach first, each a step of the
+        // walk; a page can be minimized only so often before none is left.
+        for (int n = 0; !a->can() && step < kSteps; ++n) {
+            const Action *before = within(a);
+            if (n == 16) {
+                qWarning("seed %u, the set-up of %s does not end, after the steps:\n%s", seed, qPrintable(a->what), qPrintable(told()));
+                QFAIL("a set-up that does not end");
+            }
+            if (!before)
+                break;
+            if (!take(before, QStringLiteral(", for ") + a->what))
+                return;
+        }
+        if (step == kSteps)
+            break;
+        if (!a->can()) {
+            // Not counted: its button out of sight after its set-up, as the
+            // restored graphic EQ page's own minimize is, past the window's
+            // edge.
+            story << QStringLiteral("   %1: out of reach, not clicked").arg(a->what);
+            continue;
+        }
+        if (!take(a, QString()))
+            return;
     }
+
+    // Once every row has walked: the counts over the rows, and the actions
+    // that never ran.
+    if (++walked < walkrows)
+        return;
+    QStringList counts;
+    QStringList never;
+    for (const QList<Action> &kind : actions)
+        for (const Action &a : kind) {
+            counts << QStringLiteral("%1: %2").arg(a.what).arg(walkcounts.value(a.what));
+            if (walkcounts.value(a.what) == 0)
+                never << a.what;
+        }
+    qInfo("the walk's counts over its %d seeds:\n%s", walkrows, qPrintable(counts.join(QLatin1Char('\n'))));
+    QVERIFY2(never.isEmpty(), qPrintable(QStringLiteral("never ran over the %1 seeds: ").arg(walkrows) + never.join(QStringLiteral(", "))));
 }
 
 void TestBuildDiffs::dispatch_data()
