@@ -893,7 +893,10 @@ void TestShellWidgets::aboutform()
     auto *box = about.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
     QVERIFY(box);
     QCOMPARE(box->parentWidget(), back);
-    QCOMPARE(box->geometry(), QRect(10, 140, 91, 32));
+    // Wider than the 91 pixels the form was drawn with, which squeezed OK
+    // and Cancel below the width they ask for (and cut their texts beside
+    // the icons a desktop gives them); it still ends left of the texts.
+    QCOMPARE(box->geometry(), QRect(10, 140, 166, 32));
     QCOMPARE(box->orientation(), Qt::Horizontal);
     QCOMPARE(box->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
 }
