@@ -6,8 +6,8 @@
 #include "hextext.h"
 #include "msgbox.h"
 #include "replywait.h"
-#include "textroom.h"
 #include "textplaces.h"
+#include "textroom.h"
 #include "ui_dialogdevicelock.h"
 #include "waitedrequest.h"
 
