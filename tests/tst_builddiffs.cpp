@@ -1496,7 +1496,6 @@ void TestBuildDiffs::windowwalk()
     auto minimizedpages = [&]() { return pageswith(true, QStyle::SC_TitleBarNormalButton); };
     auto online = []() { return gdata->curdevice->online != 0; };
     auto unless = [](bool ok, const char *wrong) { return ok ? QString() : QLatin1String(wrong); };
-    auto waitfor = [](const std::function<bool()> &done) { return QTest::qWaitFor(done); };
 
     struct Action {
         QString what;
@@ -1646,7 +1645,7 @@ void TestBuildDiffs::windowwalk()
                           story.last() += QStringLiteral(" at level %1").arg(level);
                           if (!lockbydialog(level))
                               return QStringLiteral("no lock dialog");
-                          return unless(waitfor([level]() { return gdata->curdevice->lockstate == level; }), "the lock not set");
+                          return unless(QTest::qWaitFor([level]() { return gdata->curdevice->lockstate == level; }), "the lock not set");
                       },
                       [&]() { return online() ? named("unlocked through the lock dialog") : named("connected"); }};
     actions[3] << Action{QStringLiteral("unlocked through the lock dialog"),
@@ -1654,13 +1653,13 @@ void TestBuildDiffs::windowwalk()
                       [&]() {
                           if (!lockbydialog(0))
                               return QStringLiteral("no lock dialog");
-                          return unless(waitfor([]() { return gdata->curdevice->lockstate == 0; }), "the lock not lifted");
+                          return unless(QTest::qWaitFor([]() { return gdata->curdevice->lockstate == 0; }), "the lock not lifted");
                       },
                       [&]() { return online() ? named("locked through the lock dialog") : named("connected"); }}
             << Action{QStringLiteral("goodbye"), online,
                       [&]() {
                           QTest::mouseClick(toolbar("btnExcel"), Qt::LeftButton);
-                          return unless(waitfor([&]() { return !online(); }), "no goodbye");
+                          return unless(QTest::qWaitFor([&]() { return !online(); }), "no goodbye");
                       },
                       [&]() { return named("connected"); }};
     for (const Device &d : devices)

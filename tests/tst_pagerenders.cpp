@@ -271,10 +271,13 @@ void TestPageRenders::dialogs()
 {
     QPushButton *slot = nullptr;
     QVERIFY(showdevice(slot));
-    const auto show = [this](QWidget *w, const char *name) {
+    // Each dialog saved, and every text of it checked to show whole.
+    QStringList overruns;
+    const auto show = [this, &overruns](QWidget *w, const char *name) {
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         save(w, QLatin1String(name));
+        overruns << textfit::overruns(w);
         w->hide();
     };
     show(aboutdlg, "dialog-about");
@@ -291,22 +294,8 @@ void TestPageRenders::dialogs()
     DialogInputStr input(window);
     show(&input, "dialog-inputname");
 
-    // Every text of every dialog whole, the About box's buttons also with the
-    // icons a desktop gives dialog buttons (the offscreen platform gives none).
-    QWidget *const all[] = {aboutdlg, comdlg,
-#if PROCCTL_HAS_TCP
-                            tcpdlg,
-#endif
-                            &copy, &link, &lock, &input};
-    QStringList overruns;
-    const auto fit = [&overruns](QWidget *w) {
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        overruns << textfit::overruns(w);
-        w->hide();
-    };
-    for (QWidget *w : all)
-        fit(w);
+    // The About box's buttons also with the icons a desktop gives dialog
+    // buttons (the offscreen platform gives none).
     auto *box = aboutdlg->findChild<QDialogButtonBox *>();
     QVERIFY(box);
     const auto icons = [box](bool on) {
@@ -317,7 +306,7 @@ void TestPageRenders::dialogs()
         }
     };
     icons(true);
-    fit(aboutdlg);
+    show(aboutdlg, "dialog-about-icons");
     icons(false);
     QVERIFY2(overruns.isEmpty(), qPrintable(overruns.join(QLatin1Char('\n'))));
 }
